@@ -1,0 +1,67 @@
+#include "engine/audio/AudioClip.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+
+#include "engine/audio/WavReader.h"
+#include "engine/core/Log.h"
+
+namespace skyrun {
+namespace {
+
+constexpr int kSilentRate = 44100;
+constexpr int kSilentFrames = 441;  // 10 ms: long enough for every backend to accept
+
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+AudioClipPtr SilentStandIn(std::string name) {
+    return std::make_shared<const AudioClip>(
+        std::move(name), std::vector<std::int16_t>(kSilentFrames, 0), 1, kSilentRate, false);
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels,
+                     int sampleRate, bool loaded)
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      channels_(channels == 2 ? 2 : 1),
+      sampleRate_(sampleRate > 0 ? sampleRate : kSilentRate),
+      loaded_(loaded),
+      serial_(NextSerial()) {
+    if (samples_.size() < static_cast<std::size_t>(channels_)) samples_.assign(channels_, 0);
+    samples_.resize(samples_.size() - samples_.size() % channels_);
+}
+
+AudioClipPtr AudioClip::Load(const std::filesystem::path& path) {
+    const std::string name = path.stem().string();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Warning("Sound file '" + path.string() + "' is missing; using silence");
+        return SilentStandIn(name);
+    }
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    WavParseResult parsed = WavReader::Parse(bytes);
+    if (!parsed.ok()) {
+        Log::Warning("Sound file '" + path.string() + "' is unreadable: " + parsed.error +
+                     "; using silence");
+        return SilentStandIn(name);
+    }
+    return std::make_shared<const AudioClip>(name, std::move(parsed.data.samples),
+                                             parsed.data.channels, parsed.data.sampleRate, true);
+}
+
+AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,
+                                    int channels, int sampleRate) {
+    return std::make_shared<const AudioClip>(std::move(name), std::move(samples), channels,
+                                             sampleRate, true);
+}
+
+AudioClipPtr AudioClip::Silent(std::string name) { return SilentStandIn(std::move(name)); }
+
+}  // namespace skyrun

@@ -1,0 +1,72 @@
+#include "engine/core/Math.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skyrun {
+
+Quat AngleAxis(float degrees, Vec3 axis) {
+    return glm::angleAxis(degrees * kDegToRad, glm::normalize(axis));
+}
+
+Quat Euler(float x, float y, float z) {
+    // Applied z first, then x, then y: the rightmost factor acts first.
+    return AngleAxis(y, {0, 1, 0}) * AngleAxis(x, {1, 0, 0}) * AngleAxis(z, {0, 0, 1});
+}
+
+float WrapAngle360(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+Vec3 EulerAngles(Quat q) {
+    // Decomposes R = Ry * Rx * Rz; the x angle sits in the matrix's (1,2) entry.
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    const float sinX = Clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sinX);
+    float y = 0.0f;
+    float z = 0.0f;
+    if (std::abs(sinX) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Gimbal lock: fold the whole turn into y.
+        y = std::atan2(-m[0][2], m[0][0]);
+    }
+    return {WrapAngle360(x * kRadToDeg), WrapAngle360(y * kRadToDeg),
+            WrapAngle360(z * kRadToDeg)};
+}
+
+float Clamp(float value, float lo, float hi) { return std::min(std::max(value, lo), hi); }
+float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+
+float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
+Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
+
+Quat Slerp(Quat a, Quat b, float t) {
+    return glm::normalize(glm::slerp(glm::normalize(a), glm::normalize(b), Clamp01(t)));
+}
+
+float MoveTowards(float current, float target, float maxDistance) {
+    if (std::abs(target - current) <= maxDistance) return target;
+    return current + (target > current ? maxDistance : -maxDistance);
+}
+
+template <typename V>
+static V MoveTowardsVec(V current, V target, float maxDistance) {
+    const V delta = target - current;
+    const float distance = glm::length(delta);
+    if (distance <= maxDistance || distance == 0.0f) return target;
+    return current + delta / distance * maxDistance;
+}
+
+Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) {
+    return MoveTowardsVec(current, target, maxDistance);
+}
+Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
+    return MoveTowardsVec(current, target, maxDistance);
+}
+
+}  // namespace skyrun

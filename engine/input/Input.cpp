@@ -1,0 +1,120 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+#include "engine/input/Screen.h"
+
+namespace skyrun {
+
+using Type = InputEvent::Type;
+
+void Input::Reset() {
+    fingers_.clear();
+    touches_.clear();
+    mouseHeld_ = mouseDown_ = mouseUp_ = {};
+    keyHeld_ = keyDown_ = keyUp_ = {};
+    mousePosition_ = {0, 0};
+    hasFocus_ = true;
+    focusChanges_.clear();
+    quitRequested_ = false;
+}
+
+void Input::BeginFrame(std::span<const InputEvent> events) {
+    mouseDown_ = mouseUp_ = {};
+    keyDown_ = keyUp_ = {};
+    focusChanges_.clear();
+    // Fingers that ended last frame leave; the rest start the frame still.
+    std::erase_if(fingers_, [](const Finger& f) { return f.ended || f.canceled; });
+    for (Finger& finger : fingers_) {
+        finger.previous = finger.position;
+        finger.began = false;
+        if (finger.endPending) {
+            finger.endPending = false;
+            finger.ended = true;
+        }
+    }
+    for (const InputEvent& event : events) Apply(event);
+    BuildTouches();
+}
+
+void Input::Apply(const InputEvent& event) {
+    switch (event.type) {
+        case Type::FingerDown:
+        case Type::FingerMove:
+        case Type::FingerUp:
+        case Type::FingerCancel: ApplyFinger(event); break;
+        case Type::MouseDown:
+            mouseHeld_[Index(event.button)] = true;
+            mouseDown_[Index(event.button)] = true;
+            mousePosition_ = event.position;
+            break;
+        case Type::MouseUp:
+            mouseHeld_[Index(event.button)] = false;
+            mouseUp_[Index(event.button)] = true;
+            mousePosition_ = event.position;
+            break;
+        case Type::MouseMove: mousePosition_ = event.position; break;
+        case Type::KeyDown:
+            if (!keyHeld_[Index(event.key)]) keyDown_[Index(event.key)] = true;
+            keyHeld_[Index(event.key)] = true;
+            break;
+        case Type::KeyUp:
+            keyHeld_[Index(event.key)] = false;
+            keyUp_[Index(event.key)] = true;
+            break;
+        case Type::FocusGained:
+        case Type::FocusLost:
+            hasFocus_ = event.type == Type::FocusGained;
+            focusChanges_.push_back(hasFocus_);
+            break;
+        case Type::Resize: Screen::SetSize(event.width, event.height); break;
+        case Type::Quit: quitRequested_ = true; break;
+    }
+}
+
+Input::Finger* Input::FindFinger(int id) {
+    for (Finger& finger : fingers_)
+        if (finger.id == id && !finger.ended && !finger.canceled) return &finger;
+    return nullptr;
+}
+
+void Input::ApplyFinger(const InputEvent& event) {
+    Finger* finger = FindFinger(event.fingerId);
+    if (event.type == Type::FingerDown) {
+        if (!finger) {
+            fingers_.push_back({event.fingerId, event.position, event.position, true});
+            return;
+        }
+        finger->position = event.position;
+        return;
+    }
+    if (!finger) return;
+    finger->position = event.position;
+    if (event.type == Type::FingerCancel) {
+        finger->canceled = true;
+    } else if (event.type == Type::FingerUp) {
+        // A tap that begins and ends within one frame still shows as Began for a frame.
+        if (finger->began)
+            finger->endPending = true;
+        else
+            finger->ended = true;
+    }
+}
+
+void Input::BuildTouches() {
+    touches_.clear();
+    for (const Finger& finger : fingers_) {
+        TouchPhase phase = TouchPhase::Stationary;
+        if (finger.began)
+            phase = TouchPhase::Began;
+        else if (finger.canceled)
+            phase = TouchPhase::Canceled;
+        else if (finger.ended)
+            phase = TouchPhase::Ended;
+        else if (finger.position != finger.previous)
+            phase = TouchPhase::Moved;
+        touches_.push_back({finger.id, finger.position, finger.position - finger.previous, phase});
+    }
+}
+
+}  // namespace skyrun

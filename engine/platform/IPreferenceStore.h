@@ -1,0 +1,25 @@
+#pragma once
+// The key-value store the game keeps its progress in: typed int, float and text values.
+#include <string>
+#include <string_view>
+
+namespace skyrun {
+
+class IPreferenceStore {
+public:
+    virtual ~IPreferenceStore() = default;
+    // Reads never fail: an absent key, a value of another type or a read error gives the default.
+    virtual int GetInt(std::string_view key, int defaultValue = 0) = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) = 0;
+    // Writes are committed when the call returns; a key holds one value of one type.
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    // Presence regardless of value or type.
+    virtual bool HasKey(std::string_view key) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+};
+
+}  // namespace skyrun

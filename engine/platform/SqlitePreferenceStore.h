@@ -1,0 +1,46 @@
+#pragma once
+// The game's saved progress: typed preference values in an SQLite database in the data folder.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/IPreferenceStore.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/SqliteDatabase.h"
+
+namespace skyrun {
+
+class SqlitePreferenceStore final : public IPreferenceStore {
+public:
+    // Opens (or creates) the database `file`; a damaged one is moved aside and replaced, and
+    // when no database can be made at all the values live in memory for this run.
+    explicit SqlitePreferenceStore(const std::filesystem::path& file);
+
+    int GetInt(std::string_view key, int defaultValue = 0) override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) override;
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+
+    // False when values are only kept in memory because no database could be opened.
+    bool IsPersistent() const { return db_.IsOpen(); }
+    // Where a damaged database was moved at opening; empty when none was.
+    const std::filesystem::path& MovedAsidePath() const { return db_.MovedAsidePath(); }
+
+private:
+    // Stored in the type column; a read of another type gives the caller's default.
+    enum class ValueType { Int = 0, Float = 1, Text = 2 };
+
+    bool Find(SqliteStatement& query, std::string_view key, ValueType type);
+    SqliteStatement StartWrite(std::string_view key, ValueType type);
+    void Finish(SqliteStatement& statement, std::string_view action, std::string_view key);
+
+    SqliteDatabase db_;
+    MemoryPreferenceStore fallback_;
+};
+
+}  // namespace skyrun

@@ -1,0 +1,143 @@
+#pragma once
+// A named thing in a scene: a transform, a tag, an active flag and its components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace skyrun {
+
+class World;
+
+class GameObject : public Handled {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    // Free-form layer number (sorting and query filters may use it).
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Activates or deactivates this object and, through the hierarchy, its children.
+    void SetActive(bool active);
+    // True once Destroy was called on it (it still exists until the end of the frame).
+    bool isBeingDestroyed() const { return destroying_; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    World& world() const { return *world_; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args);
+    // The first component of type T on this object, or nullptr.
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    // The first T on this object or its descendants, depth first; inactive ones only if asked.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The first T on this object or its ancestors.
+    template <typename T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class World;
+    friend class Transform;
+    void RefreshActiveInHierarchy();
+    void RegisterComponent(Component& component);
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+
+    World* world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroying_ = false;
+    bool persistent_ = false;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <typename T, typename... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    RegisterComponent(*raw);
+    return raw;
+}
+
+template <typename T>
+T* GameObject::GetComponent() const {
+    for (const auto& component : components_)
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyed_)
+            return typed;
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : components_)
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyed_)
+            found.push_back(typed);
+    return found;
+}
+
+template <typename T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
+                                   bool firstOnly) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& component : components_)
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyed_) {
+            out.push_back(typed);
+            if (firstOnly) return;
+        }
+    for (const Transform* child : transform_.children()) {
+        child->gameObject().CollectInChildren(out, includeInactive, firstOnly);
+        if (firstOnly && !out.empty()) return;
+    }
+}
+
+template <typename T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    CollectInChildren(found, includeInactive, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    CollectInChildren(found, includeInactive, false);
+    return found;
+}
+
+template <typename T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (T* found = t->gameObject().GetComponent<T>()) return found;
+    return nullptr;
+}
+
+}  // namespace skyrun

@@ -1,0 +1,138 @@
+#pragma once
+// Every live object of the loaded scene, the per-frame dispatch to their components, deferred
+// destruction and scene changes.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
+
+namespace skyrun {
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world of the running app (there is exactly one while an App exists).
+    static World& Current();
+    static World* CurrentOrNull();
+
+    // Creates an empty active object, under `parent` when given.
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // Destroys `object` and its children at the end of the frame, or after `delay` scaled seconds.
+    void Destroy(GameObject* object, float delay = 0.0f);
+    // Removes one component at the end of the frame.
+    void DestroyComponent(Component* component);
+
+    // Components of type T on active objects, in creation order.
+    template <typename T>
+    std::vector<T*> FindObjectsOfType() const;
+    template <typename T>
+    T* FindObjectOfType() const;
+    // The first active object with this name, or nullptr.
+    GameObject* Find(std::string_view name) const;
+    int objectCount() const { return static_cast<int>(objects_.size()); }
+
+    RoutineScheduler& routines() { return routines_; }
+
+    // While a build scope is open, Awake and OnEnable wait until the outermost scope closes,
+    // so builders can finish setting fields first.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    // Scenes: builders registered by name; a load is applied at the end of the frame.
+    using SceneBuilder = std::function<void(World&)>;
+    static void RegisterScene(std::string name, SceneBuilder builder);
+    static bool IsSceneRegistered(std::string_view name);
+    void RequestSceneLoad(std::string_view name);
+    // Loads a scene at once (start-up, tests); false for an unknown name.
+    bool LoadSceneNow(std::string_view name);
+    const std::string& activeSceneName() const { return activeScene_; }
+    bool hasPendingSceneLoad() const { return !pendingScene_.empty(); }
+    void MarkPersistent(GameObject& object);
+
+    // Frame steps, called by the app in the frame order.
+    void StartAndUpdate();
+    void LateUpdate();
+    void BroadcastFocus(bool hasFocus);
+    void FlushDestroys();
+    void ApplyPendingSceneLoad();
+
+    // Internal: called by GameObject and Component.
+    void AddToUpdates(Component& component);
+    void RefreshComponent(Component& component);
+
+private:
+    void MarkForDestroy(GameObject& object);
+    void TearDown(GameObject& object);
+    void TearDown(Component& component);
+    void ReleaseDestroyed();
+    void EndBuild();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> updates_;
+    std::vector<Component*> newComponents_;
+    std::vector<Component*> waitingForBuild_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    struct TimedDestroy {
+        Ref<GameObject> object;
+        double at = 0.0;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+    RoutineScheduler routines_;
+    int buildDepth_ = 0;
+    bool anyDestroyed_ = false;
+    std::string activeScene_;
+    std::string pendingScene_;
+};
+
+template <typename T>
+std::vector<T*> World::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (const auto& object : objects_) {
+        if (!object->activeInHierarchy() || object->isBeingDestroyed()) continue;
+        for (const auto& component : object->components())
+            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+    }
+    return found;
+}
+
+template <typename T>
+T* World::FindObjectOfType() const {
+    for (const auto& object : objects_) {
+        if (!object->activeInHierarchy() || object->isBeingDestroyed()) continue;
+        if (T* typed = object->GetComponent<T>()) return typed;
+    }
+    return nullptr;
+}
+
+// Shorthands for the current world.
+inline void Destroy(GameObject* object, float delay = 0.0f) {
+    World::Current().Destroy(object, delay);
+}
+template <typename T>
+std::vector<T*> FindObjectsOfType() {
+    return World::Current().FindObjectsOfType<T>();
+}
+template <typename T>
+T* FindObjectOfType() {
+    return World::Current().FindObjectOfType<T>();
+}
+
+}  // namespace skyrun

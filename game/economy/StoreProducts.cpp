@@ -1,0 +1,88 @@
+#include "game/economy/StoreProducts.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/services/PluginManager.h"
+
+namespace skyrun {
+
+namespace {
+// Remote keys in price order; Robot has none, and Cezar's key says "Caesar".
+constexpr std::array<std::string_view, kCharacterCount> kCharacterPriceKeys{
+    "CharacterPrice_Alien",   "CharacterPrice_Angel",  "CharacterPrice_Caesar",
+    "CharacterPrice_Cowboy",  "CharacterPrice_Mozart", "",
+    "CharacterPrice_Vampire", "CharacterPrice_Viking", "CharacterPrice_Yokozu"};
+constexpr std::array<std::string_view, kFollowerCount> kFollowerPriceKeys{
+    "FollowerPrice_Alien", "FollowerPrice_Happy", "FollowerPrice_Pirate", "FollowerPrice_Ghost",
+    "FollowerPrice_Cool",  "FollowerPrice_Devil", "FollowerPrice_Cute",   "FollowerPrice_Poop",
+    "FollowerPrice_Kiss",  "FollowerPrice_Dumb"};
+constexpr std::array<int, kCharacterCount> kMorvexCharacterPrices{
+    5000, 7200, 9500, 13400, 17500, 0, 22000, 30000, 35000};
+constexpr std::array<int, kFollowerCount> kMorvexFollowerPrices{
+    2000, 3000, 8500, 6000, 14000, 25000, 3750, 12500, 36000, 22000};
+constexpr int kRobotIndex = static_cast<int>(CharacterNames::Robot);
+
+// A negative price or payout would pay the player for buying; such a setting is refused.
+// Without a remote service every key reads as absent.
+int ReadAmount(const StoreProducts::RemoteInt& remoteInt, std::string_view key, int defaultValue) {
+    const int value = remoteInt ? remoteInt(key, defaultValue) : defaultValue;
+    if (value >= 0) return value;
+    Log::Warning("remote setting '" + std::string(key) + "' is " + std::to_string(value) +
+                 ", below 0; using " + std::to_string(defaultValue));
+    return defaultValue;
+}
+}  // namespace
+
+int StoreProducts::GetCharacterPrice(CharacterNames characterName) {
+    const auto index = static_cast<int>(characterName);
+    return index >= 0 && index < kCharacterCount ? characterPrices_[index] : 0;
+}
+
+int StoreProducts::GetFollowerPrice(FollowerNames followerName) {
+    const auto index = static_cast<int>(followerName);
+    return index >= 0 && index < kFollowerCount ? followerPrices_[index] : 0;
+}
+
+void StoreProducts::InitializeStoreProducts() {
+    if (PluginManager::targetAppStore == TargetAppstore::Morvex) ApplyMorvexPrices();
+}
+
+void StoreProducts::SetProductsInfo(TargetAppstore targetAppstore, const RemoteInt& remoteInt) {
+    switch (targetAppstore) {
+        case TargetAppstore::Appstore:
+        case TargetAppstore::GooglePlay:
+        case TargetAppstore::Tarvino_iOS:
+        case TargetAppstore::Tarvino_Android: ApplyRemoteSettings(remoteInt); break;
+        case TargetAppstore::Morvex: ApplyMorvexPrices(); break;
+        case TargetAppstore::CafeBazaar:
+        case TargetAppstore::Charkhoone:
+        case TargetAppstore::Amazon: break;
+    }
+}
+
+void StoreProducts::ResetToInitialValues() {
+    FREE_ERASER_PACK_AMOUNT = kInitialFreeEraserAmount;
+    FREE_COIN_PACK_AMOUNT = kInitialFreeCoinAmount;
+    characterPrices_ = kInitialCharacterPrices;
+    followerPrices_ = kInitialFollowerPrices;
+}
+
+void StoreProducts::ApplyMorvexPrices() {
+    for (int i = 0; i < kCharacterCount; ++i)
+        if (i != kRobotIndex) characterPrices_[i] = kMorvexCharacterPrices[i];
+    followerPrices_ = kMorvexFollowerPrices;
+}
+
+void StoreProducts::ApplyRemoteSettings(const RemoteInt& remoteInt) {
+    FREE_ERASER_PACK_AMOUNT = ReadAmount(remoteInt, "FreeErasersByVideo", 40);
+    FREE_COIN_PACK_AMOUNT = ReadAmount(remoteInt, "FreeCoinsByVideo", 1000);
+    for (int i = 0; i < kCharacterCount; ++i)
+        if (i != kRobotIndex)
+            characterPrices_[i] =
+                ReadAmount(remoteInt, kCharacterPriceKeys[i], kInitialCharacterPrices[i]);
+    for (int i = 0; i < kFollowerCount; ++i)
+        followerPrices_[i] = ReadAmount(remoteInt, kFollowerPriceKeys[i], kInitialFollowerPrices[i]);
+}
+
+}  // namespace skyrun

@@ -1,0 +1,7 @@
+#include "game/frontend/GameVersion.h"
+
+namespace skyrun {
+
+std::string GameVersion::Installed() { return SKYRUN_VERSION; }
+
+}  // namespace skyrun

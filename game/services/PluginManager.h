@@ -1,0 +1,60 @@
+#pragma once
+// The process-wide registry through which game code reaches the outside services of the
+// build's target store, and the shared UI objects that the active scene publishes.
+#include <functional>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "game/common/TargetAppstore.h"
+#include "game/services/IAdsPlugin.h"
+#include "game/services/IPushNotificationPlugin.h"
+#include "game/services/ISocialPlugin.h"
+#include "game/services/IStoreRating.h"
+
+namespace skyrun {
+
+class Animator;
+class WarningPopup;
+
+class PluginManager {
+public:
+    // Fills the registry for `targetAppstore`: records the store, runs
+    // `initializeStoreProducts` (the per-store prices, which live outside this folder), logs,
+    // and installs fresh empty social and ads services. Other slots keep what they hold.
+    explicit PluginManager(TargetAppstore targetAppstore,
+                           const std::function<void()>& initializeStoreProducts = {});
+
+    // The store this build targets.
+    static inline TargetAppstore targetAppStore = TargetAppstore::Appstore;
+    // The active scene's please-wait overlay and warning popup (borrowed from that scene).
+    static inline Ref<Animator> pleaseWaitAnimator;
+    static inline Ref<WarningPopup> warningPopup;
+
+    // The current services; a slot that was never filled answers with its empty service.
+    static IAdsPlugin& adsPlugin();
+    static ISocialPlugin& socialPlugin();
+    static IStoreRating& storeRatingPlugin();
+    static IPushNotificationPlugin& pushNotificationPlugin();
+
+    // Installs a service in its slot; the registry owns it. nullptr empties the slot.
+    static void SetAdsPlugin(std::unique_ptr<IAdsPlugin> plugin);
+    static void SetSocialPlugin(std::unique_ptr<ISocialPlugin> plugin);
+    static void SetStoreRatingPlugin(std::unique_ptr<IStoreRating> plugin);
+    static void SetPushNotificationPlugin(std::unique_ptr<IPushNotificationPlugin> plugin);
+    // True when the slot holds an installed service rather than the stand-in.
+    static bool HasAdsPlugin() { return ads_ != nullptr; }
+    static bool HasSocialPlugin() { return social_ != nullptr; }
+    static bool HasStoreRatingPlugin() { return rating_ != nullptr; }
+    static bool HasPushNotificationPlugin() { return push_ != nullptr; }
+
+    // Back to the state before any construction: empty slots, Appstore, no UI objects.
+    static void Reset();
+
+private:
+    static inline std::unique_ptr<IAdsPlugin> ads_;
+    static inline std::unique_ptr<ISocialPlugin> social_;
+    static inline std::unique_ptr<IStoreRating> rating_;
+    static inline std::unique_ptr<IPushNotificationPlugin> push_;
+};
+
+}  // namespace skyrun

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/app/AppOptions.h"
+
+namespace skyrun {
+namespace {
+
+TEST(AppOptionsTest, ParsesEveryValueAndFlag) {
+    const ParsedOptions parsed = ParseAppOptions(
+        {"--data-dir", "d", "--window", "800x600", "--seed", "9", "--frames", "12", "--headless",
+         "--ads", "demo", "--dev", "--screenshot", "s.png", "--remote-settings", "r.json"});
+    ASSERT_EQ(parsed.error, "");
+    const AppOptions& o = parsed.options;
+    EXPECT_EQ(o.dataDir, "d");
+    EXPECT_EQ(o.windowWidth, 800);
+    EXPECT_EQ(o.windowHeight, 600);
+    EXPECT_EQ(o.seed, 9u);
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_TRUE(o.headless && o.dev);
+    EXPECT_EQ(o.ads, "demo");
+    EXPECT_EQ(o.screenshot, "s.png");
+    EXPECT_EQ(o.remoteSettings, "r.json");
+}
+
+TEST(AppOptionsTest, RejectsUnknownOptionsMissingAndBadValues) {
+    const struct { std::vector<std::string> args; const char* fragment; } cases[] = {
+        {{"--fly"}, "unknown option '--fly'"},
+        {{"--seed"}, "needs a value"},
+        {{"--window", "big"}, "bad value 'big'"},
+        {{"--window", "10x10"}, "bad value"},
+        {{"--frames", "-3"}, "bad value"},
+        {{"--ads", "lots"}, "bad value 'lots'"},
+        {{"--frames", "3", "--seconds", "2"}, "cannot be combined"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = ParseAppOptions(c.args).error;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+}
+
+int RunGame(const std::string& arguments) {
+    const std::string command = std::string(SKYRUN_BINARY) + " " + arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GameCommandTest, HeadlessRunExitsCleanlyAndBadOptionsExitWithTwo) {
+    const auto dataDir = std::filesystem::temp_directory_path() / "skyrun-cli-test";
+    std::filesystem::remove_all(dataDir);
+    EXPECT_EQ(RunGame("--headless --frames 30 --data-dir " + dataDir.string()), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(dataDir));
+    EXPECT_EQ(RunGame("--help"), 0);
+    EXPECT_EQ(RunGame("--no-such-option"), 2);
+    EXPECT_EQ(RunGame("--window 12"), 2);
+    std::filesystem::remove_all(dataDir);
+}
+
+}  // namespace
+}  // namespace skyrun

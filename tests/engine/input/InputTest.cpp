@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "support/AppFixture.h"
+
+namespace skyrun::test {
+namespace {
+
+// Records the touches it sees in Update, to prove input reaches the same frame.
+class TouchReader : public Component {
+public:
+    std::vector<std::pair<long, TouchPhase>> seen;
+    void Update() override {
+        for (const Touch& touch : Input::touches()) seen.emplace_back(Time::frameCount(), touch.phase);
+    }
+};
+
+class InputTest : public AppFixture {};
+
+TEST_F(InputTest, TouchPhasesFollowTheFingerAndReachUpdateInTheSameFrame) {
+    auto* reader = world().CreateObject("reader")->AddComponent<TouchReader>();
+    Frames(1);
+    input.TouchDown(3, {100, 50});
+    Frames(1);
+    input.TouchMove(3, {120, 50});
+    Frames(1);
+    Frames(1);
+    input.TouchUp(3, {120, 50});
+    Frames(1);
+    Frames(1);
+    using P = TouchPhase;
+    EXPECT_EQ(reader->seen, (std::vector<std::pair<long, TouchPhase>>{
+                                {2, P::Began}, {3, P::Moved}, {4, P::Stationary}, {5, P::Ended}}));
+}
+
+TEST_F(InputTest, TapWithinOneFrameStillBeginsThenEnds) {
+    input.TouchDown(1, {10, 10});
+    input.TouchUp(1, {10, 10});
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, TwoFingersAreTrackedSeparatelyWithDeltas) {
+    input.TouchDown(1, {10, 10});
+    input.TouchDown(2, {500, 10});
+    Frames(1);
+    input.TouchMove(2, {520, 40});
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(1).deltaPosition, Vec2(20, 30));
+}
+
+TEST_F(InputTest, KeysAndMouseButtonsReportDownHeldAndUp) {
+    input.KeyDown(Key::Escape);
+    input.MouseDown(MouseButton::Left, {5, 6});
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+    EXPECT_TRUE(Input::GetMouseButtonDown(MouseButton::Left));
+    EXPECT_EQ(Input::mousePosition(), Vec2(5, 6));
+    Frames(1);
+    EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
+    EXPECT_TRUE(Input::GetKey(Key::Escape));
+    input.KeyUp(Key::Escape);
+    input.MouseUp(MouseButton::Left, {5, 6});
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyUp(Key::Escape));
+    EXPECT_FALSE(Input::GetKey(Key::Escape));
+    EXPECT_TRUE(Input::GetMouseButtonUp(MouseButton::Left));
+    EXPECT_FALSE(Input::GetMouseButton(MouseButton::Left));
+}
+
+TEST_F(InputTest, ResizeAndQuitReachScreenAndApp) {
+    input.Resize(801, 600);
+    Frames(1);
+    EXPECT_EQ(Screen::width(), 801);
+    EXPECT_EQ(Screen::height(), 600);
+    input.Quit();
+    Frames(5);
+    EXPECT_TRUE(app.quitRequested());
+    EXPECT_EQ(Time::frameCount(), 2);
+    Screen::SetSize(1280, 720);
+}
+
+}  // namespace
+}  // namespace skyrun::test
