@@ -13,6 +13,7 @@ App::App(std::unique_ptr<FrameClock> clock, InputSource* input)
     physics_ = std::make_unique<PhysicsWorld>();
     animation_ = std::make_unique<AnimationSystem>();
     render_ = std::make_unique<RenderSystem>();
+    audio_ = std::make_unique<AudioSystem>();
     world_ = std::make_unique<World>();
 }
 
@@ -40,6 +41,7 @@ void App::Step() {
                                    Time::unscaledTimeAsDouble());
     // 5. Animators after the behaviours that set their parameters this frame.
     animation_->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+    audio_->Update(Time::unscaledDeltaTime());
     // 6. LateUpdate after animation (cameras follow final poses), then draw, then capture.
     world_->LateUpdate();
     render_->Render();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/FixedStepper.h"
 #include "engine/core/FrameClock.h"
 #include "engine/input/InputSource.h"
@@ -34,6 +35,7 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     AnimationSystem& animation() { return *animation_; }
     RenderSystem& render() { return *render_; }
+    AudioSystem& audio() { return *audio_; }
     FrameClock& clock() { return *clock_; }
     void SetInputSource(InputSource* input) { input_ = input; }
 
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<RenderSystem> render_;
+    std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<World> world_;
 };
 
