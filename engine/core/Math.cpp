@@ -9,9 +9,28 @@ Quat AngleAxis(float degrees, Vec3 axis) {
     return glm::angleAxis(degrees * kDegToRad, glm::normalize(axis));
 }
 
+namespace {
+struct HalfAngle {
+    float c = 1.0f;
+    float s = 0.0f;
+};
+
+// Most rotations in a 2D game turn about z alone; zero angles skip the trigonometry.
+HalfAngle HalfAngleOf(float degrees) {
+    if (degrees == 0.0f) return {};
+    const float half = degrees * kDegToRad * 0.5f;
+    return {std::cos(half), std::sin(half)};
+}
+}  // namespace
+
 Quat Euler(float x, float y, float z) {
-    // Applied z first, then x, then y: the rightmost factor acts first.
-    return AngleAxis(y, {0, 1, 0}) * AngleAxis(x, {1, 0, 0}) * AngleAxis(z, {0, 0, 1});
+    // Ry * Rx * Rz written out (z applied first, then x, then y): this runs for every
+    // rotated object every frame, and three generic products cost several times more.
+    const HalfAngle hx = HalfAngleOf(x), hy = HalfAngleOf(y), hz = HalfAngleOf(z);
+    return Quat(hy.c * hx.c * hz.c + hx.s * hy.s * hz.s,
+                hy.c * hx.s * hz.c + hx.c * hy.s * hz.s,
+                hx.c * hy.s * hz.c - hy.c * hx.s * hz.s,
+                hy.c * hx.c * hz.s - hx.s * hy.s * hz.c);
 }
 
 float WrapAngle360(float degrees) {

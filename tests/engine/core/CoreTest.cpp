@@ -53,6 +53,20 @@ TEST(MathTest, PositiveZTurnsCounterClockwiseAndPositiveXPitchesDown) {
     EXPECT_LT(forward.y, 0.0f);
 }
 
+TEST(MathTest, EulerAppliesZThenXThenY) {
+    const Vec3 cases[] = {{10, 20, 30}, {-45, 0, 90}, {0, 170, 0}, {89, -30, 200}};
+    const Vec3 probe(0.3f, -0.5f, 0.8f);
+    for (const Vec3& c : cases) {
+        const Quat stepwise =
+            AngleAxis(c.y, {0, 1, 0}) * AngleAxis(c.x, {1, 0, 0}) * AngleAxis(c.z, {0, 0, 1});
+        const Vec3 expected = stepwise * probe;
+        const Vec3 actual = Euler(c) * probe;
+        EXPECT_NEAR(actual.x, expected.x, 1e-5f);
+        EXPECT_NEAR(actual.y, expected.y, 1e-5f);
+        EXPECT_NEAR(actual.z, expected.z, 1e-5f);
+    }
+}
+
 TEST(MathTest, EulerRoundTripsIntoTheZeroTo360Range) {
     const struct { Vec3 in, out; } cases[] = {
         {{0, 0, -90}, {0, 0, 270}},
