@@ -21,7 +21,8 @@ public:
                 std::to_string(std::random_device{}()))) {
         std::filesystem::create_directories(dir_);
         store_.emplace(dir_ / "prefs.db");
-        for (int i = 0; i < 300; ++i) store_->SetInt("Vampire_Item" + std::to_string(i) + "_isUnLocked", i);
+        for (int i = 0; i < 300; ++i)
+            store_->SetInt("Vampire_Item" + std::to_string(i) + "_isUnLocked", i);
     }
     ~BenchStore() {
         store_.reset();
@@ -41,16 +42,21 @@ void BM_PrefsSetIntCommitted(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) bench.store().SetInt("currency_KiroCoin_balance", ++value);
 }
-BENCHMARK(BM_PrefsSetIntCommitted)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsSetIntCommitted)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PrefsGetInt(benchmark::State& state) {
     BenchStore bench;
     bench.store().SetInt("currency_KiroCoin_balance", 5000);
-    for (auto _ : state) benchmark::DoNotOptimize(bench.store().GetInt("currency_KiroCoin_balance"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.store().GetInt("currency_KiroCoin_balance"));
 }
-BENCHMARK(BM_PrefsGetInt)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsGetInt)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace skyrun
-
-BENCHMARK_MAIN();

@@ -28,11 +28,15 @@ void MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
 void MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
 }
-bool MemoryPreferenceStore::HasKey(std::string_view key) { return values_.contains(key); }
+bool MemoryPreferenceStore::HasKey(std::string_view key) {
+    return values_.contains(key);
+}
 void MemoryPreferenceStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
-void MemoryPreferenceStore::DeleteAll() { values_.clear(); }
+void MemoryPreferenceStore::DeleteAll() {
+    values_.clear();
+}
 
 }  // namespace skyrun

@@ -18,7 +18,9 @@ std::filesystem::path FromEnv(const char* variable, const char* buildDefault) {
 }
 }  // namespace
 
-void Paths::SetDataDirOverride(const std::filesystem::path& dir) { g_dataOverride = dir; }
+void Paths::SetDataDirOverride(const std::filesystem::path& dir) {
+    g_dataOverride = dir;
+}
 
 std::filesystem::path Paths::DataDir() {
     if (!g_dataOverride.empty()) return Created(g_dataOverride);
@@ -30,7 +32,9 @@ std::filesystem::path Paths::CacheDir() {
     return Created(XdgFolder("XDG_CACHE_HOME", ".cache"));
 }
 
-std::filesystem::path Paths::ContentDir() { return FromEnv("SKYRUN_CONTENT", SKYRUN_CONTENT_DIR); }
+std::filesystem::path Paths::ContentDir() {
+    return FromEnv("SKYRUN_CONTENT", SKYRUN_CONTENT_DIR);
+}
 
 std::filesystem::path Paths::GeneratedDir() {
     return FromEnv("SKYRUN_GENERATED", SKYRUN_GENERATED_DIR);
@@ -39,7 +43,8 @@ std::filesystem::path Paths::GeneratedDir() {
 std::filesystem::path Paths::XdgFolder(const char* variable, const char* homeFallback) {
     // XDG says relative values are invalid and must be ignored.
     const char* xdg = std::getenv(variable);
-    if (xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / kAppFolder;
+    if (xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / kAppFolder;
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / homeFallback / kAppFolder;
     static bool warned = false;

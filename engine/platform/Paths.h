@@ -11,7 +11,8 @@ public:
     static void SetDataDirOverride(const std::filesystem::path& dir);
     // Saved data: the override, else $XDG_DATA_HOME/gorvik-skyrun (~/.local/share/gorvik-skyrun).
     static std::filesystem::path DataDir();
-    // Disposable files (screenshots to share): <override>/cache, else $XDG_CACHE_HOME/gorvik-skyrun.
+    // Disposable files (screenshots to share): <override>/cache, else
+    // $XDG_CACHE_HOME/gorvik-skyrun.
     static std::filesystem::path CacheDir();
     // Read-only content (art, animations, texts, levels); env SKYRUN_CONTENT wins over the build's.
     static std::filesystem::path ContentDir();

@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -14,6 +16,7 @@ namespace {
 // Long enough for a second instance of the game to finish its write, short enough not to
 // freeze a frame for long if the other instance hangs.
 constexpr int kBusyTimeoutMs = 2000;
+constexpr int kOpenRetryMs = 10;
 constexpr std::size_t kMaxFinding = 160;
 
 // Failures that mean the file itself is bad, as opposed to a busy lock or a full disk, which
@@ -66,7 +69,7 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path, std::string schema)
     : path_(std::move(path)), schema_(std::move(schema)) {
     std::string problem;
     int code = SQLITE_OK;
-    if (Open(problem, code)) return;
+    if (OpenPatiently(problem, code)) return;
     std::error_code error;
     if (!IsDamage(code) || !std::filesystem::exists(path_, error)) {
         Log::Warning("cannot open saved data " + path_.string() + ": " + problem +
@@ -74,15 +77,30 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path, std::string schema)
         return;
     }
     MoveAside(problem);
-    if (!Open(problem, code))
+    if (!OpenPatiently(problem, code))
         Log::Warning("cannot start fresh saved data " + path_.string() + ": " + problem +
                      "; changes will not be kept");
 }
 
-SqliteDatabase::~SqliteDatabase() { Close(); }
+SqliteDatabase::~SqliteDatabase() {
+    Close();
+}
+
+bool SqliteDatabase::OpenPatiently(std::string& problem, int& code) {
+    // Setting up the log mode and the schema can meet another instance doing the same, and
+    // SQLite answers some of those clashes with an immediate "busy" instead of waiting.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    while (!Open(problem, code)) {
+        bool busy = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+        if (!busy || std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryMs));
+    }
+    return true;
+}
 
 bool SqliteDatabase::Open(std::string& problem, int& code) {
-    code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    code =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code == SQLITE_OK) {
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         if (CheckIntegrity(problem, code) && Configure(problem, code)) return true;

@@ -1,5 +1,6 @@
 #pragma once
-// One SQLite database file of saved data: opened durably, repaired by replacement, statements cached.
+// One SQLite database file of saved data: opened durably, repaired by replacement, statements
+// cached.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -35,6 +36,8 @@ public:
     bool Execute(std::string_view sql);
 
 private:
+    // Open, retried while another connection holds the file busy.
+    bool OpenPatiently(std::string& problem, int& code);
     bool Open(std::string& problem, int& code);
     bool Configure(std::string& problem, int& code);
     bool CheckIntegrity(std::string& problem, int& code);

@@ -24,7 +24,8 @@ SqliteStatement& SqliteStatement::BindInt(int index, std::int64_t value) {
 }
 
 SqliteStatement& SqliteStatement::BindDouble(int index, double value) {
-    if (statement_ && sqlite3_bind_double(statement_, index, value) != SQLITE_OK) bindFailed_ = true;
+    if (statement_ && sqlite3_bind_double(statement_, index, value) != SQLITE_OK)
+        bindFailed_ = true;
     return *this;
 }
 

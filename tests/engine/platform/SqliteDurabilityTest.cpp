@@ -16,23 +16,33 @@
 namespace skyrun {
 namespace {
 
-std::string EntryKey(int i) { return "entry " + std::to_string(i); }
+std::string EntryKey(int i) {
+    return "entry " + std::to_string(i);
+}
 
 // Writes entries of rotating types, then a "latest" marker, and reports `i` once both returned.
 [[noreturn]] void WriteForever(const std::filesystem::path& file, int first, int reportFd) {
     SqlitePreferenceStore store(file);
     for (int i = first;; ++i) {
         switch (i % 3) {
-            case 0: store.SetInt(EntryKey(i), i); break;
-            case 1: store.SetFloat(EntryKey(i), static_cast<float>(i) + 0.5f); break;
-            default: store.SetString(EntryKey(i), "value " + std::to_string(i)); break;
+            case 0:
+                store.SetInt(EntryKey(i), i);
+                break;
+            case 1:
+                store.SetFloat(EntryKey(i), static_cast<float>(i) + 0.5f);
+                break;
+            default:
+                store.SetString(EntryKey(i), "value " + std::to_string(i));
+                break;
         }
         store.SetInt("latest", i);
         if (::write(reportFd, &i, sizeof i) != sizeof i) ::_exit(3);
     }
 }
 
-bool ReadReport(int fd, int& value) { return ::read(fd, &value, sizeof value) == sizeof value; }
+bool ReadReport(int fd, int& value) {
+    return ::read(fd, &value, sizeof value) == sizeof value;
+}
 
 // Runs a writer, kills it with SIGKILL after `reportsBeforeKill` reports; returns every report.
 std::vector<int> KillWriterMidStream(const std::filesystem::path& file, int first,
@@ -70,12 +80,19 @@ std::string IntegrityCheck(const std::filesystem::path& file) {
     return verdict;
 }
 
-void ExpectEveryReportedWriteReadable(SqlitePreferenceStore& store, const std::vector<int>& reported) {
+void ExpectEveryReportedWriteReadable(SqlitePreferenceStore& store,
+                                      const std::vector<int>& reported) {
     for (int i : reported) {
         switch (i % 3) {
-            case 0: EXPECT_EQ(store.GetInt(EntryKey(i), -1), i); break;
-            case 1: EXPECT_EQ(store.GetFloat(EntryKey(i), -1.0f), static_cast<float>(i) + 0.5f); break;
-            default: EXPECT_EQ(store.GetString(EntryKey(i)), "value " + std::to_string(i)); break;
+            case 0:
+                EXPECT_EQ(store.GetInt(EntryKey(i), -1), i);
+                break;
+            case 1:
+                EXPECT_EQ(store.GetFloat(EntryKey(i), -1.0f), static_cast<float>(i) + 0.5f);
+                break;
+            default:
+                EXPECT_EQ(store.GetString(EntryKey(i)), "value " + std::to_string(i));
+                break;
         }
     }
     EXPECT_GE(store.GetInt("latest", -1), reported.back());

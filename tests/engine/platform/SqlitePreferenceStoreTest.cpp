@@ -103,7 +103,8 @@ std::string ValidDatabaseWithDamagedPage(const test::TempDir& dir) {
     std::filesystem::path file = dir / "source.db";
     {
         SqlitePreferenceStore store(file);
-        for (int i = 0; i < 200; ++i) store.SetString("key " + std::to_string(i), std::string(200, 'v'));
+        for (int i = 0; i < 200; ++i)
+            store.SetString("key " + std::to_string(i), std::string(200, 'v'));
     }
     std::string bytes = ReadFile(file);
     // Overwrites the middle of the table, past the header page, with noise.

@@ -1,0 +1,34 @@
+#include "engine/platform/PlatformFakes.h"
+
+#include "engine/platform/Paths.h"
+#include "engine/platform/Platform.h"
+
+namespace skyrun {
+
+PlatformFakes::PlatformFakes()
+    : PlatformFakes(PhraseTable::Load(Paths::ContentDir() / "text" / "phrases.csv")) {}
+
+PlatformFakes::PlatformFakes(PhraseTable phrases)
+    : localization(std::move(phrases), serviceRecord, "English"), notifications(serviceRecord) {
+    Platform::SetPrefs(&prefs);
+    Platform::SetLocalization(&localization);
+    Platform::SetAnalytics(&analytics);
+    Platform::SetRemoteSettings(&remoteSettings);
+    Platform::SetNotifications(&notifications);
+    Platform::SetHaptics(&haptics);
+    Platform::SetShare(&share);
+    Platform::SetUrlOpener(&urlOpener);
+}
+
+PlatformFakes::~PlatformFakes() {
+    Platform::SetPrefs(nullptr);
+    Platform::SetLocalization(nullptr);
+    Platform::SetAnalytics(nullptr);
+    Platform::SetRemoteSettings(nullptr);
+    Platform::SetNotifications(nullptr);
+    Platform::SetHaptics(nullptr);
+    Platform::SetShare(nullptr);
+    Platform::SetUrlOpener(nullptr);
+}
+
+}  // namespace skyrun
