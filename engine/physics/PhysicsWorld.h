@@ -1,10 +1,29 @@
 #pragma once
-// The 2D physics world: bodies, colliders and contacts, stepped at a fixed rate.
+// The 2D physics world (Box2D inside): bodies, colliders and contacts, stepped at a fixed rate.
+// Before each step it moves bodies whose objects were moved by transform; after it, it writes
+// dynamic bodies back to their objects and delivers the step's contact messages.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/ContactTracker.h"
+
+class b2World;
+class b2Body;
 
 namespace skyrun {
 
+class Collider2D;
+class Rigidbody2D;
+class Transform;
+class PhysicsContactListener;
+
 class PhysicsWorld {
 public:
+    // The project's gravity: a head without thrust settles at about 5 units/s (gravity / 4,
+    // against its 4 x frame-time blend toward zero), some two seconds from the ceiling down.
+    static constexpr Vec2 kDefaultGravity{0.0f, -20.0f};
+
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -14,6 +33,44 @@ public:
     static PhysicsWorld* Current();
     // One fixed step of `seconds`, then the contact messages it produced.
     void FixedStep(float seconds);
+
+    Vec2 gravity() const;
+    void SetGravity(Vec2 gravity);
+    // The enabled colliders under a world point (topmost first is not defined: creation order).
+    std::vector<Collider2D*> OverlapPointAll(Vec2 point);
+    // The first enabled collider under a world point, or nullptr.
+    Collider2D* OverlapPoint(Vec2 point);
+    // True while the two colliders overlap as of the last step.
+    bool AreTouching(const Collider2D& a, const Collider2D& b) const;
+    // Moves every body to its object's current transform (steps and queries do this first).
+    void SyncTransforms();
+    int bodyCount() const { return static_cast<int>(bodies_.size()); }
+    int colliderCount() const { return static_cast<int>(colliders_.size()); }
+
+private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    void SyncBody(Rigidbody2D& body);
+    void SyncCollider(Collider2D& collider);
+    // The registered body nearest up the hierarchy from `transform`, or nullptr.
+    Rigidbody2D* FindOwner(const Transform& transform) const;
+    void RehomeCollider(Collider2D& collider, Rigidbody2D* owner);
+    void RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose, Vec2 scale);
+    void DestroyFixtures(Collider2D& collider);
+    void WriteBackBodies();
+    void CollectTriggerPairs(std::vector<ContactTracker::Pair>& out);
+    void CollectSolidPairs(std::vector<ContactTracker::Pair>& out);
+
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<PhysicsContactListener> listener_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    ContactTracker tracker_;
 };
 
 }  // namespace skyrun

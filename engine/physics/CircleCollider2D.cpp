@@ -1,0 +1,14 @@
+#include "engine/physics/CircleCollider2D.h"
+
+namespace skyrun {
+
+void CircleCollider2D::SetRadius(float radius) {
+    radius_ = radius;
+    ShapeChanged();
+}
+
+std::vector<ColliderShape2D> CircleCollider2D::Shapes() const {
+    return {ColliderShape2D::Circle(radius_)};
+}
+
+}  // namespace skyrun

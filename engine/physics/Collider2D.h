@@ -1,0 +1,66 @@
+#pragma once
+// The contact area of an object: solid or trigger, with an offset. It belongs to the nearest
+// Rigidbody2D on its object or up the hierarchy; with none at all it is static and follows its
+// object's transform. Contact messages go to its own object and to its body's object.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/ColliderShape2D.h"
+#include "engine/scene/Component.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace skyrun {
+
+class PhysicsWorld;
+class Rigidbody2D;
+
+class Collider2D : public Component {
+public:
+    ~Collider2D() override;
+
+    // A trigger reports overlaps (OnTriggerEnter2D/Exit2D) and never pushes anything.
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger);
+    // Shift of the shape from the object's position, in the object's axes.
+    Vec2 offset() const { return offset_; }
+    void SetOffset(Vec2 offset);
+    // The body this collider belongs to, or nullptr for a static collider.
+    Rigidbody2D* attachedRigidbody() const;
+    // True when the world point lies inside this (enabled) collider.
+    bool OverlapPoint(Vec2 worldPoint) const;
+    // True while this collider and `other` overlap as of the last physics step.
+    bool IsTouching(const Collider2D& other) const;
+
+    // Engine side: registered, enabled, on an active object and on a simulated body.
+    bool takesPartInContacts() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The pieces of this collider in its own frame, before the object's scale.
+    virtual std::vector<ColliderShape2D> Shapes() const = 0;
+
+protected:
+    Collider2D() = default;
+    // Subclasses call this when their size changes, so the physics shape is rebuilt.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsWorld;
+
+    PhysicsWorld* world_ = nullptr;
+    // The body the fixtures hang on: the owner's, or a static one of this collider's own.
+    Rigidbody2D* owner_ = nullptr;
+    b2Body* ownBody_ = nullptr;
+    std::vector<b2Fixture*> fixtures_;
+    bool isTrigger_ = false;
+    Vec2 offset_{0.0f, 0.0f};
+    bool shapeDirty_ = true;
+    // Pose relative to the owning body (and scale) the current fixtures were built for.
+    Vec3 builtPose_{0.0f, 0.0f, 0.0f};  // x, y, angle in degrees
+    Vec2 builtScale_{1.0f, 1.0f};
+};
+
+}  // namespace skyrun

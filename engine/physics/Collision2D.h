@@ -1,0 +1,47 @@
+#pragma once
+// What OnCollisionEnter2D receives: the other collider and object, where and how fast they met.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace skyrun {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+class Transform;
+
+struct ContactPoint2D {
+    Vec2 point{0.0f, 0.0f};
+    // Points from the other collider toward this side's collider.
+    Vec2 normal{0.0f, 0.0f};
+};
+
+class Collision2D {
+public:
+    Collision2D(Collider2D* other, Collider2D* own, std::vector<ContactPoint2D> contacts,
+                Vec2 relativeVelocity);
+
+    // The other collider (as in the usual engine convention, `collider` is the incoming one).
+    Collider2D* collider() const;
+    // This side's collider.
+    Collider2D* otherCollider() const;
+    // The other collider's object, transform and body (nullptr for a static collider).
+    GameObject& gameObject() const;
+    Transform& transform() const;
+    Rigidbody2D* rigidbody() const;
+    const std::vector<ContactPoint2D>& contacts() const { return contacts_; }
+    int contactCount() const { return static_cast<int>(contacts_.size()); }
+    ContactPoint2D GetContact(int index) const { return contacts_.at(index); }
+    // Velocity of the other side relative to this side when they met.
+    Vec2 relativeVelocity() const { return relativeVelocity_; }
+
+private:
+    Ref<Collider2D> collider_;
+    Ref<Collider2D> own_;
+    std::vector<ContactPoint2D> contacts_;
+    Vec2 relativeVelocity_;
+};
+
+}  // namespace skyrun

@@ -1,0 +1,200 @@
+// The physics world's side of bodies and colliders: creating and removing them and keeping
+// Box2D in step with the objects' transforms.
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Pose2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+
+namespace skyrun {
+
+namespace {
+constexpr float kScaleTolerance = 1e-5f;
+// Smallest circle radius Box2D gets; a zero radius would give a shape with no mass.
+constexpr float kMinRadius = 1e-3f;
+
+b2Body* CreateBodyAt(b2World& world, const Pose2D& pose) {
+    b2BodyDef def;
+    def.position.Set(pose.position.x, pose.position.y);
+    def.angle = pose.angle * kDegToRad;
+    return world.CreateBody(&def);
+}
+
+Pose2D PoseOf(const b2Body& body) {
+    const b2Vec2 p = body.GetPosition();
+    return {Vec2(p.x, p.y), body.GetAngle() * kRadToDeg};
+}
+
+void MoveBodyTo(b2Body& body, const Pose2D& pose) {
+    if (!pose.DiffersFrom(PoseOf(body))) return;
+    body.SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.angle * kDegToRad);
+    // A teleported dynamic body must fall again; kinematic ones moved by transform may sleep,
+    // which keeps them out of Box2D's solver (the trigger pass does not need them awake).
+    if (body.GetType() == b2_dynamicBody) body.SetAwake(true);
+}
+
+Vec2 Scale2D(const Transform& transform) {
+    const Vec3 scale = transform.lossyScale();
+    return {scale.x, scale.y};
+}
+
+// A point of a shape, moved into the body's frame: offset and scale, then the relative pose.
+b2Vec2 PlacePoint(Vec2 point, Vec2 offset, Vec2 scale, Vec3 pose) {
+    const Vec2 local = (point + offset) * scale;
+    const float c = std::cos(pose.z * kDegToRad);
+    const float s = std::sin(pose.z * kDegToRad);
+    return {pose.x + c * local.x - s * local.y, pose.y + s * local.x + c * local.y};
+}
+
+float PolygonArea(const std::vector<b2Vec2>& points) {
+    float twice = 0.0f;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const b2Vec2 a = points[i];
+        const b2Vec2 b = points[(i + 1) % points.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) * 0.5f;
+}
+}  // namespace
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+    if (rb.world_) return;
+    rb.world_ = this;
+    rb.body_ = CreateBodyAt(*world_, Pose2D::Of(rb.gameObject().transform()));
+    rb.ApplySettings();
+    bodies_.push_back(&rb);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+    if (rb.world_ != this) return;
+    // Its colliders fall back to static bodies (or a body further up) at the next sync.
+    for (Collider2D* collider : colliders_)
+        if (collider->owner_ == &rb) {
+            DestroyFixtures(*collider);
+            collider->owner_ = nullptr;
+        }
+    rb.velocity_ = rb.velocity();
+    rb.angularVelocity_ = rb.angularVelocity();
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    rb.world_ = nullptr;
+    std::erase(bodies_, &rb);
+}
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+    if (collider.world_) return;
+    collider.world_ = this;
+    collider.shapeDirty_ = true;
+    colliders_.push_back(&collider);
+    SyncCollider(collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+    if (collider.world_ != this) return;
+    tracker_.Forget(collider);
+    DestroyFixtures(collider);
+    if (collider.ownBody_) world_->DestroyBody(collider.ownBody_);
+    collider.ownBody_ = nullptr;
+    collider.owner_ = nullptr;
+    collider.world_ = nullptr;
+    std::erase(colliders_, &collider);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
+    for (Collider2D* collider : colliders_) SyncCollider(*collider);
+}
+
+void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
+    MoveBodyTo(*rb.body_, Pose2D::Of(rb.gameObject().transform()));
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& collider) {
+    Rigidbody2D* owner = FindOwner(collider.gameObject().transform());
+    if (owner != collider.owner_ || (!owner && !collider.ownBody_)) RehomeCollider(collider, owner);
+    const Transform& transform = collider.gameObject().transform();
+    const Pose2D world = Pose2D::Of(transform);
+    b2Body* body = owner ? owner->body_ : collider.ownBody_;
+    if (!owner) MoveBodyTo(*body, world);
+    const b2Vec2 local = b2MulT(body->GetTransform(), b2Vec2(world.position.x, world.position.y));
+    const Vec3 pose(local.x, local.y, world.angle - body->GetAngle() * kRadToDeg);
+    const Vec2 scale = Scale2D(transform);
+    const bool moved =
+        Pose2D{Vec2(pose), pose.z}.DiffersFrom(
+            Pose2D{Vec2(collider.builtPose_), collider.builtPose_.z}) ||
+        glm::any(glm::greaterThan(glm::abs(scale - collider.builtScale_), Vec2(kScaleTolerance)));
+    if (collider.shapeDirty_ || moved) RebuildFixtures(collider, *body, pose, scale);
+}
+
+Rigidbody2D* PhysicsWorld::FindOwner(const Transform& transform) const {
+    for (const Transform* t = &transform; t; t = t->parent())
+        for (const auto& component : t->gameObject().components())
+            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get());
+                body && body->world_ == this)
+                return body;
+    return nullptr;
+}
+
+void PhysicsWorld::RehomeCollider(Collider2D& collider, Rigidbody2D* owner) {
+    DestroyFixtures(collider);
+    if (owner && collider.ownBody_) {
+        world_->DestroyBody(collider.ownBody_);
+        collider.ownBody_ = nullptr;
+    } else if (!owner && !collider.ownBody_) {
+        collider.ownBody_ = CreateBodyAt(*world_, Pose2D::Of(collider.gameObject().transform()));
+    }
+    collider.owner_ = owner;
+}
+
+void PhysicsWorld::RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose, Vec2 scale) {
+    DestroyFixtures(collider);
+    b2FixtureDef def;
+    def.isSensor = collider.isTrigger();
+    def.density = 1.0f;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    for (const ColliderShape2D& shape : collider.Shapes()) {
+        const b2Vec2 center = PlacePoint(shape.center, collider.offset(), scale, pose);
+        if (shape.kind == ColliderShape2D::Kind::Circle) {
+            b2CircleShape circle;
+            circle.m_p = center;
+            const float s = std::max(std::fabs(scale.x), std::fabs(scale.y));
+            circle.m_radius = std::max(shape.radius * s, kMinRadius);
+            def.shape = &circle;
+            collider.fixtures_.push_back(body.CreateFixture(&def));
+            continue;
+        }
+        std::vector<b2Vec2> points;
+        for (Vec2 p : shape.points) points.push_back(PlacePoint(p, collider.offset(), scale, pose));
+        if (points.size() < 3 || points.size() > b2_maxPolygonVertices ||
+            PolygonArea(points) < b2_linearSlop * b2_linearSlop) {
+            Log::Warning("Collider on '" + collider.gameObject().name() +
+                         "' has a flat or degenerate polygon; that piece is left out");
+            continue;
+        }
+        b2PolygonShape polygon;
+        polygon.Set(points.data(), static_cast<int32>(points.size()));
+        def.shape = &polygon;
+        collider.fixtures_.push_back(body.CreateFixture(&def));
+    }
+    collider.builtPose_ = pose;
+    collider.builtScale_ = scale;
+    collider.shapeDirty_ = false;
+    if (collider.owner_) collider.owner_->ApplyMass();
+}
+
+void PhysicsWorld::DestroyFixtures(Collider2D& collider) {
+    if (collider.fixtures_.empty()) return;
+    b2Body* body = collider.fixtures_.front()->GetBody();
+    for (b2Fixture* fixture : collider.fixtures_) body->DestroyFixture(fixture);
+    collider.fixtures_.clear();
+    collider.shapeDirty_ = true;
+    if (collider.owner_) collider.owner_->ApplyMass();
+}
+
+}  // namespace skyrun
