@@ -1,8 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
@@ -44,8 +44,11 @@ AudioClipPtr AudioClip::Load(const std::filesystem::path& path) {
         Log::Warning("Sound file '" + path.string() + "' is missing; using silence");
         return SilentStandIn(name);
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
+    in.seekg(0, std::ios::end);
+    std::vector<std::uint8_t> bytes(
+        static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())));
+    in.seekg(0, std::ios::beg);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     WavParseResult parsed = WavReader::Parse(bytes);
     if (!parsed.ok()) {
         Log::Warning("Sound file '" + path.string() + "' is unreadable: " + parsed.error +
@@ -62,6 +65,8 @@ AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<std::int16_t> 
                                              sampleRate, true);
 }
 
-AudioClipPtr AudioClip::Silent(std::string name) { return SilentStandIn(std::move(name)); }
+AudioClipPtr AudioClip::Silent(std::string name) {
+    return SilentStandIn(std::move(name));
+}
 
 }  // namespace skyrun

@@ -33,7 +33,8 @@ struct Format {
 std::string CheckFormat(const Format& f) {
     if (f.code != kFormatPcm && f.code != kFormatExtensible)
         return "unsupported encoding (format code " + std::to_string(f.code) + ", need PCM)";
-    if (f.bits != 16) return "unsupported sample size " + std::to_string(f.bits) + " bits (need 16)";
+    if (f.bits != 16)
+        return "unsupported sample size " + std::to_string(f.bits) + " bits (need 16)";
     if (f.channels != 1 && f.channels != 2)
         return "unsupported channel count " + std::to_string(f.channels);
     if (f.sampleRate < 1000 || f.sampleRate > 192000)

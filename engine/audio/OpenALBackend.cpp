@@ -1,0 +1,178 @@
+#include "engine/audio/OpenALBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace skyrun {
+namespace {
+
+constexpr float kMinPitch = 0.05f;
+constexpr float kMaxPitch = 8.0f;
+constexpr float kMaxGain = 4.0f;
+
+float OnePoleGain(float cutoffHz) {
+    const float ratio = OpenALBackend::kFilterReferenceHz / cutoffHz;
+    return 1.0f / std::sqrt(1.0f + ratio * ratio);
+}
+
+}  // namespace
+
+OpenALBackend::OpenALBackend(std::unique_ptr<OpenALDevice> device) : device_(std::move(device)) {}
+
+OpenALBackend::~OpenALBackend() {
+    device_->MakeCurrent();
+    std::vector<VoiceId> ids;
+    for (const auto& [id, voice] : voices_) ids.push_back(id);
+    for (VoiceId id : ids) Stop(id);
+    for (const Channel& channel : freeChannels_) {
+        alDeleteSources(1, &channel.source);
+        if (channel.filter) device_->deleteFilters(1, &channel.filter);
+    }
+    for (const auto& [serial, buffer] : buffers_) alDeleteBuffers(1, &buffer.buffer);
+}
+
+float OpenALBackend::HighFrequencyGain(float cutoffHz) {
+    if (!(cutoffHz < kNoLowPassHz)) return 1.0f;
+    const float gain = OnePoleGain(std::max(cutoffHz, 1.0f)) / OnePoleGain(kNoLowPassHz);
+    return std::clamp(gain, 0.0f, 1.0f);
+}
+
+bool OpenALBackend::TakeChannel(Channel& channel) {
+    if (!freeChannels_.empty()) {
+        channel = freeChannels_.back();
+        freeChannels_.pop_back();
+        return true;
+    }
+    if (channelsMade_ >= kMaxVoices) return false;
+    alGetError();
+    alGenSources(1, &channel.source);
+    if (alGetError() != AL_NO_ERROR) return false;
+    if (device_->hasFilters()) {
+        device_->genFilters(1, &channel.filter);
+        device_->filteri(channel.filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    }
+    // Sounds are not placed in space: centred on the listener, never attenuated by distance.
+    alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(channel.source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSourcef(channel.source, AL_ROLLOFF_FACTOR, 0.0f);
+    alSourcef(channel.source, AL_MAX_GAIN, kMaxGain);
+    ++channelsMade_;
+    return true;
+}
+
+void OpenALBackend::Release(const Channel& channel) {
+    alSourceStop(channel.source);
+    alSourcei(channel.source, AL_BUFFER, 0);
+    freeChannels_.push_back(channel);
+}
+
+ALuint OpenALBackend::BufferFor(const AudioClipPtr& clip) {
+    auto found = buffers_.find(clip->serial());
+    if (found != buffers_.end()) return found->second.buffer;
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    const auto bytes = static_cast<ALsizei>(clip->samples().size() * sizeof(std::int16_t));
+    alBufferData(buffer, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                 clip->samples().data(), bytes, clip->sampleRate());
+    buffers_[clip->serial()] = Buffer{clip, buffer};
+    return buffer;
+}
+
+void OpenALBackend::Apply(const Channel& channel, const VoiceParams& params) {
+    alSourcef(channel.source, AL_GAIN, std::clamp(params.gain, 0.0f, kMaxGain));
+    alSourcef(channel.source, AL_PITCH, std::clamp(params.pitch, kMinPitch, kMaxPitch));
+    alSourcei(channel.source, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
+    if (!channel.filter) return;
+    device_->filterf(channel.filter, AL_LOWPASS_GAIN, 1.0f);
+    device_->filterf(channel.filter, AL_LOWPASS_GAINHF, HighFrequencyGain(params.lowPassCutoffHz));
+    // A filter's values are copied when attached, so it is attached again after each change.
+    alSourcei(channel.source, AL_DIRECT_FILTER, static_cast<ALint>(channel.filter));
+}
+
+VoiceId OpenALBackend::Start(const AudioClipPtr& clip, const VoiceParams& params) {
+    if (!clip) return 0;
+    device_->MakeCurrent();
+    Channel channel;
+    if (!TakeChannel(channel)) {
+        if (!warnedFull_) Log::Warning("audio: too many sounds at once; some are skipped");
+        warnedFull_ = true;
+        return 0;
+    }
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
+    Apply(channel, params);
+    alSourcePlay(channel.source);
+    const VoiceId id = nextId_++;
+    voices_[id] = Voice{channel, clip, params};
+    return id;
+}
+
+void OpenALBackend::SetParams(VoiceId voice, const VoiceParams& params) {
+    auto found = voices_.find(voice);
+    if (found == voices_.end() || found->second.params == params) return;
+    found->second.params = params;
+    device_->MakeCurrent();
+    Apply(found->second.channel, params);
+}
+
+void OpenALBackend::SetPaused(VoiceId voice, bool paused) {
+    auto found = voices_.find(voice);
+    if (found == voices_.end()) return;
+    device_->MakeCurrent();
+    const ALuint source = found->second.channel.source;
+    if (paused)
+        alSourcePause(source);
+    else
+        alSourcePlay(source);
+}
+
+void OpenALBackend::Stop(VoiceId voice) {
+    auto found = voices_.find(voice);
+    if (found == voices_.end()) return;
+    device_->MakeCurrent();
+    Release(found->second.channel);
+    voices_.erase(found);
+}
+
+VoiceState OpenALBackend::State(VoiceId voice) const {
+    auto found = voices_.find(voice);
+    if (found == voices_.end()) return VoiceState::Stopped;
+    device_->MakeCurrent();
+    ALint state = AL_STOPPED;
+    alGetSourcei(found->second.channel.source, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING) return VoiceState::Playing;
+    return state == AL_PAUSED ? VoiceState::Paused : VoiceState::Stopped;
+}
+
+float OpenALBackend::Position(VoiceId voice) const {
+    auto found = voices_.find(voice);
+    if (found == voices_.end()) return 0.0f;
+    device_->MakeCurrent();
+    ALfloat seconds = 0.0f;
+    alGetSourcef(found->second.channel.source, AL_SEC_OFFSET, &seconds);
+    return seconds;
+}
+
+void OpenALBackend::Advance(float) {
+    device_->MakeCurrent();
+    std::vector<VoiceId> ended;
+    for (const auto& [id, voice] : voices_)
+        if (State(id) == VoiceState::Stopped) ended.push_back(id);
+    for (VoiceId id : ended) Stop(id);
+    PurgeBuffers();
+}
+
+void OpenALBackend::PurgeBuffers() {
+    // Playing voices hold their clip, so a clip nobody holds has no source using its buffer.
+    for (auto it = buffers_.begin(); it != buffers_.end();) {
+        if (it->second.clip.expired()) {
+            alDeleteBuffers(1, &it->second.buffer);
+            it = buffers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace skyrun

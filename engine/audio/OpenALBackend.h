@@ -1,0 +1,71 @@
+#pragma once
+// Plays voices through OpenAL Soft: one AL source per voice from a reused pool, clip buffers
+// uploaded once per clip, the mixer's low-pass as an EFX direct filter on the source.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/IAudioBackend.h"
+#include "engine/audio/OpenALDevice.h"
+
+namespace skyrun {
+
+class OpenALBackend : public IAudioBackend {
+public:
+    // Plays on `device` (owned).
+    explicit OpenALBackend(std::unique_ptr<OpenALDevice> device);
+    ~OpenALBackend() override;
+    OpenALBackend(const OpenALBackend&) = delete;
+    OpenALBackend& operator=(const OpenALBackend&) = delete;
+
+    const char* name() const override { return "openal"; }
+    VoiceId Start(const AudioClipPtr& clip, const VoiceParams& params) override;
+    void SetParams(VoiceId voice, const VoiceParams& params) override;
+    void SetPaused(VoiceId voice, bool paused) override;
+    void Stop(VoiceId voice) override;
+    VoiceState State(VoiceId voice) const override;
+    float Position(VoiceId voice) const override;
+    void Advance(float realSeconds) override;
+    bool lost() const override { return !device_->connected(); }
+
+    OpenALDevice& device() { return *device_; }
+    // Most voices playing at once; further starts are refused.
+    static constexpr int kMaxVoices = 64;
+    // The cutoff a low-pass gain is measured at (OpenAL Soft's reference frequency).
+    static constexpr float kFilterReferenceHz = 5000.0f;
+    // High-frequency gain at the reference that stands for `cutoffHz`: that of a one-pole
+    // low-pass, scaled so an unfiltered cutoff gives exactly 1.
+    static float HighFrequencyGain(float cutoffHz);
+
+private:
+    struct Channel {
+        ALuint source = 0;
+        ALuint filter = 0;
+    };
+    struct Voice {
+        Channel channel;
+        AudioClipPtr clip;
+        VoiceParams params;
+    };
+    struct Buffer {
+        std::weak_ptr<const AudioClip> clip;
+        ALuint buffer = 0;
+    };
+
+    bool TakeChannel(Channel& channel);
+    void Release(const Channel& channel);
+    ALuint BufferFor(const AudioClipPtr& clip);
+    void Apply(const Channel& channel, const VoiceParams& params);
+    void PurgeBuffers();
+
+    std::unique_ptr<OpenALDevice> device_;
+    std::unordered_map<VoiceId, Voice> voices_;
+    std::unordered_map<std::uint64_t, Buffer> buffers_;
+    std::vector<Channel> freeChannels_;
+    int channelsMade_ = 0;
+    VoiceId nextId_ = 1;
+    bool warnedFull_ = false;
+};
+
+}  // namespace skyrun
