@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace skyrun {
 
@@ -9,6 +10,7 @@ App::App(std::unique_ptr<FrameClock> clock, InputSource* input)
     : clock_(std::move(clock)), input_(input), stepper_(Time::fixedDeltaTime()) {
     Time::Reset();
     Input::Reset();
+    EventSystem::Reset();
     events_.reserve(64);
     physics_ = std::make_unique<PhysicsWorld>();
     animation_ = std::make_unique<AnimationSystem>();
@@ -29,8 +31,10 @@ void App::CollectInput() {
 
 void App::Step() {
     Time::BeginFrame(clock_->Tick());
-    // 1. Input first, so a touch that begins this frame reaches this frame's Update.
+    // 1. Input first, so a touch that begins this frame reaches this frame's Update; pointer
+    //    events (UI, then world objects) are delivered right after, before any Update.
     CollectInput();
+    EventSystem::Process();
     // 2. Physics before Update: behaviours read this frame's contacts and body positions.
     const int steps = stepper_.Advance(Time::deltaTime());
     for (int i = 0; i < steps; ++i) physics_->FixedStep(Time::fixedDeltaTime());
@@ -46,6 +50,8 @@ void App::Step() {
     world_->LateUpdate();
     render_->Render();
     world_->routines().ResumeEndOfFrame();
+    // Shown only after the end-of-frame captures have read the drawn frame.
+    render_->Present();
     // 7. Destroys and scene loads last, so nothing vanishes mid-frame.
     world_->FlushDestroys();
     world_->ApplyPendingSceneLoad();

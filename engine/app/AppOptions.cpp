@@ -61,6 +61,7 @@ const std::map<std::string, bool AppOptions::*>& FlagOptions() {
     static const std::map<std::string, bool AppOptions::*> flags = {
         {"--dev", &AppOptions::dev},           {"--fullscreen", &AppOptions::fullscreen},
         {"--headless", &AppOptions::headless}, {"--autoplay", &AppOptions::autoplay},
+        {"--no-vsync", &AppOptions::noVsync},
         {"--notifications", &AppOptions::listNotifications}, {"--help", &AppOptions::help},
         {"-h", &AppOptions::help},
     };
@@ -108,11 +109,13 @@ std::string AppUsage() {
            "  --window WxH            window size in pixels (default 1280x720)\n"
            "  --fullscreen            start in fullscreen (F11 or Alt+Enter toggles)\n"
            "  --headless              run without a window or sound\n"
+           "  --no-vsync              do not wait for the display's refresh\n"
            "  --autoplay              a built-in player plays the arena\n"
            "  --seed N                seed the random generator\n"
            "  --frames N              stop after N frames\n"
            "  --seconds S             stop after S seconds of game time\n"
-           "  --screenshot FILE       render the last frame into a PNG and exit\n"
+           "  --screenshot FILE       render frame N (--frames, default 60) offscreen at the\n"
+           "                          window size into a PNG and exit (no display needed)\n"
            "  --ads none|demo         rewarded-video service (default none)\n"
            "  --remote-settings FILE  read remote settings from FILE\n"
            "  --notifications         list pending local notifications and exit\n"

@@ -14,6 +14,7 @@ struct AppOptions {
     int windowHeight = 720;
     bool fullscreen = false;      // --fullscreen
     bool headless = false;        // --headless
+    bool noVsync = false;         // --no-vsync
     bool autoplay = false;        // --autoplay
     std::optional<unsigned> seed; // --seed N
     long frames = 0;              // --frames N (0: until quit)

@@ -10,6 +10,10 @@ enum class Key {
     F11, LeftAlt, RightAlt, Count
 };
 
+// Touches made by the desktop mapping (mouse, keys, gamepad) use ids from here up, so pointer
+// routing can tell them from real fingers.
+inline constexpr int kFirstSyntheticFinger = 1000;
+
 enum class MouseButton { Left = 0, Right = 1, Middle = 2, Count = 3 };
 
 struct InputEvent {

@@ -1,16 +1,216 @@
 #include "engine/render/RenderSystem.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/ScreenEffects.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/scene/GameObject.h"
+
 namespace skyrun {
 
 namespace {
+
 RenderSystem* g_current = nullptr;
+
+std::vector<IWorldRenderable*>& WorldList() {
+    static std::vector<IWorldRenderable*> list;
+    return list;
 }
 
-RenderSystem::RenderSystem() { g_current = this; }
+std::vector<IOverlayRenderable*>& OverlayList() {
+    static std::vector<IOverlayRenderable*> list;
+    return list;
+}
+
+SDL_Rect ToSdl(Rect r) {
+    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+            static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+}
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() {
+    g_current = this;
+}
+
 RenderSystem::~RenderSystem() {
+    StopBackend();
     if (g_current == this) g_current = nullptr;
 }
-RenderSystem* RenderSystem::Current() { return g_current; }
-void RenderSystem::Render() {}
+
+RenderSystem* RenderSystem::Current() {
+    return g_current;
+}
+FontLibrary& RenderSystem::fonts() {
+    return FontLibrary::Shared();
+}
+
+void RenderSystem::AddWorld(IWorldRenderable* r) {
+    WorldList().push_back(r);
+}
+void RenderSystem::RemoveWorld(IWorldRenderable* r) {
+    std::erase(WorldList(), r);
+}
+void RenderSystem::AddOverlay(IOverlayRenderable* r) {
+    OverlayList().push_back(r);
+}
+void RenderSystem::RemoveOverlay(IOverlayRenderable* r) {
+    std::erase(OverlayList(), r);
+}
+
+Rect RenderSystem::FitGameView(int outputWidth, int outputHeight, float aspect) {
+    const float w = static_cast<float>(std::max(1, outputWidth));
+    const float h = static_cast<float>(std::max(1, outputHeight));
+    if (w / h > aspect) {
+        const float viewW = std::round(h * aspect);
+        return {std::floor((w - viewW) * 0.5f), 0.0f, viewW, h};
+    }
+    const float viewH = std::round(w / aspect);
+    return {0.0f, std::floor((h - viewH) * 0.5f), w, viewH};
+}
+
+bool RenderSystem::AttachRenderer(SDL_Renderer* renderer) {
+    if (!renderer) {
+        Log::Warning(std::string("renderer: cannot start: ") + SDL_GetError());
+        return false;
+    }
+    if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) Log::Warning("renderer: PNG support is missing");
+    renderer_ = renderer;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    sprites_ = std::make_unique<SpriteCache>(renderer_);
+    frame_ = std::make_unique<FrameBuilder>(sprites_.get(), &FontLibrary::Shared());
+    effects_ = std::make_unique<ScreenEffects>(renderer_);
+    RefreshOutputSize();
+    return true;
+}
+
+bool RenderSystem::StartOffscreen(int width, int height) {
+    StopBackend();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_ || !AttachRenderer(SDL_CreateSoftwareRenderer(surface_))) {
+        StopBackend();
+        return false;
+    }
+    backend_ = RenderBackend::Offscreen;
+    return true;
+}
+
+bool RenderSystem::StartWindow(SDL_Window* window, bool vsync) {
+    StopBackend();
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    window_ = window;
+    if (!AttachRenderer(renderer)) {
+        window_ = nullptr;
+        return false;
+    }
+    backend_ = RenderBackend::Window;
+    return true;
+}
+
+void RenderSystem::StopBackend() {
+    effects_.reset();
+    frame_.reset();
+    sprites_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+    window_ = nullptr;
+    backend_ = RenderBackend::Headless;
+}
+
+void RenderSystem::RefreshOutputSize() {
+    if (!renderer_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    outputWidth_ = w;
+    outputHeight_ = h;
+    gameView_ = FitGameView(w, h);
+    Screen::SetSize(static_cast<int>(gameView_.width), static_cast<int>(gameView_.height));
+}
+
+void RenderSystem::Render() {
+    ++stats_.frames;
+    if (!renderer_) return;
+    RefreshOutputSize();
+    stats_.drawCalls = 0;
+    stats_.quads = 0;
+    if (drawEnabled_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (Camera* camera : Camera::allCameras()) DrawCamera(*camera);
+    DrawOverlays();
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+    const bool effects =
+        drawEnabled_ && ScreenEffects::Wanted(camera) && effects_->BeginCamera(gameView_);
+    const Rect view = effects ? Rect{0, 0, gameView_.width, gameView_.height} : gameView_;
+    if (drawEnabled_ && camera.clearFlags == Camera::ClearFlags::SolidColor) {
+        const Color& c = camera.backgroundColor;
+        SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+        const SDL_Rect rect = ToSdl(view);
+        SDL_RenderFillRect(renderer_, &rect);
+        ++stats_.drawCalls;
+    }
+    frame_->Begin(view);
+    frame_->SetCamera(camera);
+    for (IWorldRenderable* r : WorldList())
+        if (camera.cullingMask & (1u << (static_cast<unsigned>(r->renderLayer()) & 31u)))
+            r->SubmitWorld(*frame_, camera);
+    Submit();
+    if (effects) stats_.drawCalls += effects_->EndCamera(camera, gameView_);
+}
+
+void RenderSystem::DrawOverlays() {
+    frame_->Begin(gameView_);
+    for (IOverlayRenderable* r : std::vector<IOverlayRenderable*>(OverlayList()))
+        r->SubmitOverlay(*frame_);
+    Submit();
+}
+
+void RenderSystem::Submit() {
+    stats_.quads += frame_->quadCount();
+    stats_.drawCalls += frame_->Flush(drawEnabled_ ? renderer_ : nullptr);
+}
+
+void RenderSystem::Present() {
+    if (backend_ == RenderBackend::Window && renderer_) SDL_RenderPresent(renderer_);
+}
+
+CapturedImage RenderSystem::CaptureFrame(bool wholeOutput) const {
+    CapturedImage image;
+    if (!renderer_) return image;
+    const SDL_Rect rect =
+        wholeOutput ? SDL_Rect{0, 0, outputWidth_, outputHeight_} : ToSdl(gameView_);
+    image.width = rect.w;
+    image.height = rect.h;
+    image.rgb.resize(static_cast<std::size_t>(rect.w) * rect.h * 3);
+    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGB24, image.rgb.data(),
+                             rect.w * 3) != 0) {
+        Log::Warning(std::string("screen capture failed: ") + SDL_GetError());
+        return {};
+    }
+    return image;
+}
 
 }  // namespace skyrun

@@ -2,7 +2,9 @@
 
 namespace skyrun {
 
-float SmoothFactor(float rate, float frameTime) { return Clamp01(rate * frameTime); }
+float SmoothFactor(float rate, float frameTime) {
+    return Clamp01(rate * frameTime);
+}
 
 Vec3 SmoothFollow(Vec3 current, Vec3 target, float rate, float frameTime) {
     return Lerp(current, target, SmoothFactor(rate, frameTime));

@@ -35,7 +35,9 @@ std::string EnumName(CurrencyName currency) {
     return NameOf(kCurrencyNames, static_cast<int>(currency));
 }
 
-std::string EnumName(TargetAppstore store) { return NameOf(kStoreNames, static_cast<int>(store)); }
+std::string EnumName(TargetAppstore store) {
+    return NameOf(kStoreNames, static_cast<int>(store));
+}
 
 std::optional<TargetAppstore> ParseTargetAppstore(std::string_view name) {
     for (int i = 0; i < kTargetAppstoreCount; ++i)

@@ -22,14 +22,15 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
 bool LocalTime(std::int64_t universalTicks, std::tm& out) {
     // The device's zone may have changed since the last call; localtime_r does not re-read it.
     tzset();
-    const std::time_t seconds =
-        static_cast<std::time_t>(FloorDiv(universalTicks - TimeStamp::kUnixEpochTicks,
-                                          TimeStamp::kTicksPerSecond));
+    const std::time_t seconds = static_cast<std::time_t>(
+        FloorDiv(universalTicks - TimeStamp::kUnixEpochTicks, TimeStamp::kTicksPerSecond));
     return localtime_r(&seconds, &out) != nullptr;
 }
 }  // namespace
 
-TimeStamp TimeStamp::Now() { return FromInstant(WallClock::Now()); }
+TimeStamp TimeStamp::Now() {
+    return FromInstant(WallClock::Now());
+}
 
 TimeStamp TimeStamp::FromInstant(std::chrono::system_clock::time_point instant) {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
@@ -83,7 +84,9 @@ std::int64_t TimeStamp::ToBinary() const {
     return static_cast<std::int64_t>(bits);
 }
 
-std::string TimeStamp::ToText() const { return std::to_string(ToBinary()); }
+std::string TimeStamp::ToText() const {
+    return std::to_string(ToBinary());
+}
 
 std::chrono::seconds TimeStamp::LocalOffset() const {
     std::tm local{};
@@ -112,7 +115,8 @@ double TimeStamp::SecondsSince(TimeStamp earlier) const {
 }
 
 int TimeStamp::CalendarDaysSince(TimeStamp earlier) const {
-    const auto days = std::chrono::sys_days(LocalDate()) - std::chrono::sys_days(earlier.LocalDate());
+    const auto days =
+        std::chrono::sys_days(LocalDate()) - std::chrono::sys_days(earlier.LocalDate());
     return static_cast<int>(days.count());
 }
 

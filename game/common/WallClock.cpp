@@ -14,6 +14,8 @@ std::chrono::system_clock::time_point WallClock::Now() {
     return current ? current() : std::chrono::system_clock::now();
 }
 
-void WallClock::SetSource(Source source) { WallClock::source() = std::move(source); }
+void WallClock::SetSource(Source source) {
+    WallClock::source() = std::move(source);
+}
 
 }  // namespace skyrun

@@ -17,7 +17,9 @@ namespace skyrun {
 namespace {
 constexpr std::string_view kSkipThisVersionKey = "SkipThisVersion";
 
-IPreferenceStore& Store() { return Platform::Prefs(); }
+IPreferenceStore& Store() {
+    return Platform::Prefs();
+}
 
 std::string CurrencyKey(CurrencyName currency) {
     return "currency_" + EnumName(currency) + "_balance";
@@ -48,8 +50,10 @@ struct SettingKey {
 
 std::optional<SettingKey> KeyOf(DataStorage::SettingSections section) {
     switch (section) {
-        case DataStorage::SettingSections::SFX: return SettingKey{PrefsNames::SFX_VOLUME, 1.0f};
-        case DataStorage::SettingSections::Music: return SettingKey{PrefsNames::MUSIC_VOLUME, 1.0f};
+        case DataStorage::SettingSections::SFX:
+            return SettingKey{PrefsNames::SFX_VOLUME, 1.0f};
+        case DataStorage::SettingSections::Music:
+            return SettingKey{PrefsNames::MUSIC_VOLUME, 1.0f};
         case DataStorage::SettingSections::Graphics:
             return SettingKey{PrefsNames::GRAPHICS_QUALITY, 0.5f};
     }
@@ -58,10 +62,14 @@ std::optional<SettingKey> KeyOf(DataStorage::SettingSections section) {
 
 std::optional<std::string_view> KeyOf(CatalogueObjects page) {
     switch (page) {
-        case CatalogueObjects::AirPlane: return PrefsNames::AIRPLANE_CATALOGUE_SHOWN;
-        case CatalogueObjects::Cloud: return PrefsNames::CLOUD_CATALOGUE_SHOWN;
-        case CatalogueObjects::Tree: return PrefsNames::TREE_CATALOGUE_SHOWN;
-        case CatalogueObjects::Invert: return PrefsNames::INVERT_CATALOGUE_SHOWN;
+        case CatalogueObjects::AirPlane:
+            return PrefsNames::AIRPLANE_CATALOGUE_SHOWN;
+        case CatalogueObjects::Cloud:
+            return PrefsNames::CLOUD_CATALOGUE_SHOWN;
+        case CatalogueObjects::Tree:
+            return PrefsNames::TREE_CATALOGUE_SHOWN;
+        case CatalogueObjects::Invert:
+            return PrefsNames::INVERT_CATALOGUE_SHOWN;
     }
     return std::nullopt;
 }
@@ -168,21 +176,33 @@ void DataStorage::SaveHighscore(int highscroe) {
     Store().SetInt(PrefsNames::PLAYER_HIGH_SCORE, highscroe);
 }
 
-int DataStorage::GetHighscore() { return Store().GetInt(PrefsNames::PLAYER_HIGH_SCORE); }
+int DataStorage::GetHighscore() {
+    return Store().GetInt(PrefsNames::PLAYER_HIGH_SCORE);
+}
 
-void DataStorage::SaveLastLevel(int level) { Store().SetInt(PrefsNames::LAST_LEVEL_REACHED, level); }
+void DataStorage::SaveLastLevel(int level) {
+    Store().SetInt(PrefsNames::LAST_LEVEL_REACHED, level);
+}
 
-int DataStorage::GetLastLevel() { return Store().GetInt(PrefsNames::LAST_LEVEL_REACHED); }
+int DataStorage::GetLastLevel() {
+    return Store().GetInt(PrefsNames::LAST_LEVEL_REACHED);
+}
 
 void DataStorage::SetCurrentPlayedRound(int currentPlayedRound) {
     Store().SetInt(PrefsNames::ROUNDS_PLAYED, currentPlayedRound);
 }
 
-int DataStorage::GetCurrentPlayedRound() { return Store().GetInt(PrefsNames::ROUNDS_PLAYED); }
+int DataStorage::GetCurrentPlayedRound() {
+    return Store().GetInt(PrefsNames::ROUNDS_PLAYED);
+}
 
-void DataStorage::SaveCurrentRewardDay(int day) { Store().SetInt(PrefsNames::REWARD_DAY, day); }
+void DataStorage::SaveCurrentRewardDay(int day) {
+    Store().SetInt(PrefsNames::REWARD_DAY, day);
+}
 
-int DataStorage::GetCurrentRewardDay() { return Store().GetInt(PrefsNames::REWARD_DAY); }
+int DataStorage::GetCurrentRewardDay() {
+    return Store().GetInt(PrefsNames::REWARD_DAY);
+}
 
 void DataStorage::SaveLastSpinTime(TimeStamp time) {
     Store().SetString(PrefsNames::LAST_SPIN_TIME, time.ToText());
@@ -247,6 +267,8 @@ bool DataStorage::IsSkippedThisVersion(std::string_view version) {
     return Store().GetString(kSkipThisVersionKey) == version;
 }
 
-void DataStorage::DeleteAll() { Store().DeleteAll(); }
+void DataStorage::DeleteAll() {
+    Store().DeleteAll();
+}
 
 }  // namespace skyrun

@@ -1,6 +1,7 @@
 #include "game/economy/StoreProducts.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "game/services/PluginManager.h"
@@ -17,16 +18,15 @@ constexpr std::array<std::string_view, kFollowerCount> kFollowerPriceKeys{
     "FollowerPrice_Alien", "FollowerPrice_Happy", "FollowerPrice_Pirate", "FollowerPrice_Ghost",
     "FollowerPrice_Cool",  "FollowerPrice_Devil", "FollowerPrice_Cute",   "FollowerPrice_Poop",
     "FollowerPrice_Kiss",  "FollowerPrice_Dumb"};
-constexpr std::array<int, kCharacterCount> kMorvexCharacterPrices{
-    5000, 7200, 9500, 13400, 17500, 0, 22000, 30000, 35000};
-constexpr std::array<int, kFollowerCount> kMorvexFollowerPrices{
-    2000, 3000, 8500, 6000, 14000, 25000, 3750, 12500, 36000, 22000};
+constexpr std::array<int, kCharacterCount> kMorvexCharacterPrices{5000, 7200,  9500,  13400, 17500,
+                                                                  0,    22000, 30000, 35000};
+constexpr std::array<int, kFollowerCount> kMorvexFollowerPrices{2000,  3000, 8500,  6000,  14000,
+                                                                25000, 3750, 12500, 36000, 22000};
 constexpr int kRobotIndex = static_cast<int>(CharacterNames::Robot);
 
 // A negative price or payout would pay the player for buying; such a setting is refused.
-// Without a remote service every key reads as absent.
-int ReadAmount(const StoreProducts::RemoteInt& remoteInt, std::string_view key, int defaultValue) {
-    const int value = remoteInt ? remoteInt(key, defaultValue) : defaultValue;
+int ReadAmount(const IRemoteSettings& remoteSettings, std::string_view key, int defaultValue) {
+    const int value = remoteSettings.GetInt(key, defaultValue);
     if (value >= 0) return value;
     Log::Warning("remote setting '" + std::string(key) + "' is " + std::to_string(value) +
                  ", below 0; using " + std::to_string(defaultValue));
@@ -48,16 +48,22 @@ void StoreProducts::InitializeStoreProducts() {
     if (PluginManager::targetAppStore == TargetAppstore::Morvex) ApplyMorvexPrices();
 }
 
-void StoreProducts::SetProductsInfo(TargetAppstore targetAppstore, const RemoteInt& remoteInt) {
+void StoreProducts::SetProductsInfo(TargetAppstore targetAppstore,
+                                    const IRemoteSettings& remoteSettings) {
     switch (targetAppstore) {
         case TargetAppstore::Appstore:
         case TargetAppstore::GooglePlay:
         case TargetAppstore::Tarvino_iOS:
-        case TargetAppstore::Tarvino_Android: ApplyRemoteSettings(remoteInt); break;
-        case TargetAppstore::Morvex: ApplyMorvexPrices(); break;
+        case TargetAppstore::Tarvino_Android:
+            ApplyRemoteSettings(remoteSettings);
+            break;
+        case TargetAppstore::Morvex:
+            ApplyMorvexPrices();
+            break;
         case TargetAppstore::CafeBazaar:
         case TargetAppstore::Charkhoone:
-        case TargetAppstore::Amazon: break;
+        case TargetAppstore::Amazon:
+            break;
     }
 }
 
@@ -74,15 +80,16 @@ void StoreProducts::ApplyMorvexPrices() {
     followerPrices_ = kMorvexFollowerPrices;
 }
 
-void StoreProducts::ApplyRemoteSettings(const RemoteInt& remoteInt) {
-    FREE_ERASER_PACK_AMOUNT = ReadAmount(remoteInt, "FreeErasersByVideo", 40);
-    FREE_COIN_PACK_AMOUNT = ReadAmount(remoteInt, "FreeCoinsByVideo", 1000);
+void StoreProducts::ApplyRemoteSettings(const IRemoteSettings& remoteSettings) {
+    FREE_ERASER_PACK_AMOUNT = ReadAmount(remoteSettings, "FreeErasersByVideo", 40);
+    FREE_COIN_PACK_AMOUNT = ReadAmount(remoteSettings, "FreeCoinsByVideo", 1000);
     for (int i = 0; i < kCharacterCount; ++i)
         if (i != kRobotIndex)
             characterPrices_[i] =
-                ReadAmount(remoteInt, kCharacterPriceKeys[i], kInitialCharacterPrices[i]);
+                ReadAmount(remoteSettings, kCharacterPriceKeys[i], kInitialCharacterPrices[i]);
     for (int i = 0; i < kFollowerCount; ++i)
-        followerPrices_[i] = ReadAmount(remoteInt, kFollowerPriceKeys[i], kInitialFollowerPrices[i]);
+        followerPrices_[i] =
+            ReadAmount(remoteSettings, kFollowerPriceKeys[i], kInitialFollowerPrices[i]);
 }
 
 }  // namespace skyrun

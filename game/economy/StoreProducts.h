@@ -2,8 +2,9 @@
 // The process-wide coin prices of characters and followers and the amounts the two free
 // videos pay, set per target store and from remote settings.
 #include <array>
-#include <functional>
-#include <string_view>
+
+#include "engine/platform/IRemoteSettings.h"
+#include "engine/platform/Platform.h"
 
 #include "game/common/CharacterNames.h"
 #include "game/common/FollowerNames.h"
@@ -12,10 +13,6 @@
 namespace skyrun {
 
 class StoreProducts {
-public:
-    // An integer remote setting by key, or `defaultValue` when the service has none.
-    using RemoteInt = std::function<int(std::string_view key, int defaultValue)>;
-
 private:
     // Declared before the named fields, which refer into them.
     static constexpr std::array<int, kCharacterCount> kInitialCharacterPrices{
@@ -61,15 +58,17 @@ public:
     static int GetFollowerPrice(FollowerNames followerName);
     // Start-up: a Morvex build (the registry's target store) gets its own price tables.
     static void InitializeStoreProducts();
-    // Applies the target store's values: remote settings for Appstore, GooglePlay and the
-    // Tarvino stores, the Morvex tables for Morvex, nothing for the others.
-    static void SetProductsInfo(TargetAppstore targetAppstore, const RemoteInt& remoteInt);
+    // Applies the target store's values: remote settings (each with its initial value as
+    // default; the free videos with 40 and 1000) for Appstore, GooglePlay and the Tarvino
+    // stores, the Morvex tables for Morvex, nothing for the others.
+    static void SetProductsInfo(TargetAppstore targetAppstore,
+                                const IRemoteSettings& remoteSettings = Platform::RemoteSettings());
     // Back to the values the process starts with.
     static void ResetToInitialValues();
 
 private:
     static void ApplyMorvexPrices();
-    static void ApplyRemoteSettings(const RemoteInt& remoteInt);
+    static void ApplyRemoteSettings(const IRemoteSettings& remoteSettings);
 };
 
 }  // namespace skyrun

@@ -2,6 +2,8 @@
 
 namespace skyrun {
 
-std::string GameVersion::Installed() { return SKYRUN_VERSION; }
+std::string GameVersion::Installed() {
+    return SKYRUN_VERSION;
+}
 
 }  // namespace skyrun

@@ -28,7 +28,9 @@ PluginManager::PluginManager(TargetAppstore targetAppstore,
     ads_ = std::make_unique<EmptyAdsPlugin>();
 }
 
-IAdsPlugin& PluginManager::adsPlugin() { return ads_ ? *ads_ : StandIn<EmptyAdsPlugin>(); }
+IAdsPlugin& PluginManager::adsPlugin() {
+    return ads_ ? *ads_ : StandIn<EmptyAdsPlugin>();
+}
 
 ISocialPlugin& PluginManager::socialPlugin() {
     return social_ ? *social_ : StandIn<EmptySocialPlugin>();
@@ -42,7 +44,9 @@ IPushNotificationPlugin& PluginManager::pushNotificationPlugin() {
     return push_ ? *push_ : StandIn<EmptyPushNotificationPlugin>();
 }
 
-void PluginManager::SetAdsPlugin(std::unique_ptr<IAdsPlugin> plugin) { ads_ = std::move(plugin); }
+void PluginManager::SetAdsPlugin(std::unique_ptr<IAdsPlugin> plugin) {
+    ads_ = std::move(plugin);
+}
 
 void PluginManager::SetSocialPlugin(std::unique_ptr<ISocialPlugin> plugin) {
     social_ = std::move(plugin);

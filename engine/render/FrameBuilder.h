@@ -1,0 +1,78 @@
+#pragma once
+// Gathers one camera's (or the overlay's) quads, projects them into output pixels, sorts them
+// by sorting order then depth, and batches runs on one texture into single geometry calls.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawCommand.h"
+#include "engine/render/Rect.h"
+
+struct SDL_Renderer;
+
+namespace skyrun {
+
+class Camera;
+class SpriteCache;
+class FontLibrary;
+class TextureAtlas;
+
+class FrameBuilder {
+public:
+    FrameBuilder(SpriteCache* sprites, FontLibrary* fonts);
+
+    // Starts a pass into the game view `view` (output pixels, top-left origin).
+    void Begin(Rect view);
+    Rect view() const { return view_; }
+    SpriteCache* sprites() const { return sprites_; }
+    FontLibrary* fonts() const { return fonts_; }
+    TextureAtlas* atlas() const;
+
+    // Game-view point (pixels, bottom-left origin) to output pixels.
+    Vec2 ToOutput(Vec2 screen) const;
+    // A quad from four game-view corners (bottom left, bottom right, top right, top left).
+    void AddScreenQuad(const Vec2 corners[4], const TextureRegion& region, Vec2 uvMin, Vec2 uvMax,
+                       Color color, DrawKey key);
+    // Takes the camera's pose once, so the world quads after it project cheaply.
+    void SetCamera(const Camera& camera);
+    // A world point in game-view pixels through the current camera; z is the view depth.
+    Vec3 ProjectToScreen(Vec3 world) const;
+    // A quad from four world corners seen through `camera`; skipped when behind it.
+    void AddWorldQuad(const Camera& camera, const Vec3 corners[4], const TextureRegion& region,
+                      Color color, DrawKey key, bool flipX = false, bool flipY = false);
+    // A general polygon fan in game-view pixels (radial fills).
+    void AddScreenFan(const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, int page,
+                      Color color, DrawKey key);
+    // Clip subsequent quads to a game-view rect (bottom-left origin); PopClip restores.
+    void PushClip(Rect screenRect);
+    void PopClip();
+    std::uint32_t NextSequence() { return sequence_++; }
+
+    // Sorts and draws everything gathered; returns the number of geometry calls.
+    int Flush(SDL_Renderer* renderer);
+    int quadCount() const { return static_cast<int>(quads_.size()); }
+    const std::vector<Quad>& quads() const { return quads_; }
+    // Sorts the gathered quads into drawing order (exposed for tests).
+    void Sort();
+
+private:
+    void AddQuad(Quad quad);
+
+    struct CameraSnapshot {
+        const Camera* camera = nullptr;
+        Vec3 position{0, 0, 0};
+        Quat inverseRotation = IdentityQuat();
+        float scaleX = 1.0f;  // 1 / (tan(fov / 2) * aspect)
+        float scaleY = 1.0f;  // 1 / tan(fov / 2)
+        float nearClip = 0.3f;
+        float farClip = 1000.0f;
+    };
+    SpriteCache* sprites_;
+    FontLibrary* fonts_;
+    CameraSnapshot camera_;
+    Rect view_;
+    std::vector<Quad> quads_;
+    std::vector<Rect> clips_;
+    std::uint32_t sequence_ = 0;
+};
+
+}  // namespace skyrun

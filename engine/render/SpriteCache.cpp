@@ -1,0 +1,138 @@
+#include "engine/render/SpriteCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/render/TextureAtlas.h"
+
+namespace skyrun {
+
+namespace {
+
+// Drawn for art that is missing or broken, so the object stays visible and obviously wrong.
+constexpr const char* kPlaceholderSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'>"
+    "<rect x='2' y='2' width='60' height='60' rx='8' fill='#FF4FD8' stroke='#2A2A33' "
+    "stroke-width='4'/><path d='M14 14 L50 50 M50 14 L14 50' stroke='#2A2A33' "
+    "stroke-width='6'/></svg>";
+
+float ViewBoxAspect(const std::string& svg) {
+    static const std::regex viewBox(
+        R"(viewBox\s*=\s*["']\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([\d.eE]+)[\s,]+([\d.eE]+))");
+    std::smatch match;
+    if (std::regex_search(svg, match, viewBox)) {
+        const float w = std::stof(match[3]);
+        const float h = std::stof(match[4]);
+        if (w > 0 && h > 0) return w / h;
+    }
+    return 1.0f;
+}
+
+std::map<std::string, std::string>& RegisteredArt() {
+    static std::map<std::string, std::string> art;
+    return art;
+}
+
+}  // namespace
+
+void SpriteCache::RegisterArt(const std::string& art, std::string svg) {
+    RegisteredArt()[art] = std::move(svg);
+}
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer)
+    : atlas_(std::make_unique<TextureAtlas>(renderer)) {}
+
+SpriteCache::~SpriteCache() = default;
+
+int SpriteCache::Bucket(float pixels) {
+    int bucket = kMinPixels;
+    while (bucket < pixels && bucket < kMaxPixels) bucket *= 2;
+    return bucket;
+}
+
+std::string SpriteCache::ArtPath(const std::string& art) {
+    return (Paths::ContentDir() / "art" / (art + ".svg")).string();
+}
+
+void SpriteCache::AddInline(const std::string& art, std::string svg) {
+    Source source;
+    source.aspect = ViewBoxAspect(svg);
+    source.svg = std::move(svg);
+    sources_[art] = std::move(source);
+    std::erase_if(regions_, [&](const auto& entry) { return entry.first.first == art; });
+}
+
+SpriteCache::Source& SpriteCache::Load(const std::string& art) {
+    auto found = sources_.find(art);
+    if (found != sources_.end()) return found->second;
+    Source source;
+    if (auto registered = RegisteredArt().find(art); registered != RegisteredArt().end()) {
+        source.svg = registered->second;
+    } else {
+        std::ifstream file(ArtPath(art), std::ios::binary);
+        std::stringstream text;
+        if (file) text << file.rdbuf();
+        source.svg = text.str();
+    }
+    if (source.svg.find("<svg") == std::string::npos) {
+        Log::Warning("art '" + art + "': missing or not SVG (" + ArtPath(art) +
+                     "); drawing a placeholder");
+        source.svg = kPlaceholderSvg;
+        source.missing = true;
+    }
+    source.aspect = ViewBoxAspect(source.svg);
+    return sources_.emplace(art, std::move(source)).first->second;
+}
+
+float SpriteCache::Aspect(const std::string& art) {
+    return Load(art).aspect;
+}
+
+TextureRegion SpriteCache::Rasterise(const std::string& art, Source& source, int bucket) {
+    const int w =
+        source.aspect >= 1.0f ? bucket : std::max(1, static_cast<int>(bucket * source.aspect));
+    const int h =
+        source.aspect >= 1.0f ? std::max(1, static_cast<int>(bucket / source.aspect)) : bucket;
+    SDL_RWops* rw = SDL_RWFromConstMem(source.svg.data(), static_cast<int>(source.svg.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface && !source.missing) {
+        Log::Warning("art '" + art + "': the SVG does not parse; drawing a placeholder");
+        source.svg = kPlaceholderSvg;
+        source.missing = true;
+        return Rasterise(art, source, bucket);
+    }
+    TextureRegion region = atlas_->Add(surface);
+    if (surface) SDL_FreeSurface(surface);
+    ++rasterCount_;
+    return region;
+}
+
+TextureRegion SpriteCache::Get(const std::string& art, float pixels) {
+    if (atlas_->generation() != atlasGeneration_) {
+        regions_.clear();
+        atlasGeneration_ = atlas_->generation();
+    }
+    const int bucket = Bucket(pixels);
+    const auto key = std::make_pair(art, bucket);
+    auto found = regions_.find(key);
+    if (found != regions_.end()) return found->second;
+    TextureRegion region = Rasterise(art, Load(art), bucket);
+    if (region.page < 0 && atlas_->pageCount() >= TextureAtlas::kMaxPages) {
+        // Every page is full: start over; what is still on screen is added again.
+        atlas_->Clear();
+        regions_.clear();
+        atlasGeneration_ = atlas_->generation();
+        region = Rasterise(art, Load(art), bucket);
+    }
+    regions_[key] = region;
+    return region;
+}
+
+}  // namespace skyrun

@@ -1,0 +1,53 @@
+#pragma once
+// Draws one piece of SVG art as a quad in the world, facing the camera's axes.
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Component.h"
+
+namespace skyrun {
+
+// Creation defaults for a sprite renderer (designated initialisers keep builders readable).
+struct SpriteDef {
+    std::string sprite{};    // art name: "group/name" for content/art/group/name.svg
+    Vec2 size{1.0f, 1.0f};   // world units
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 from the art's bottom left
+    Color color = Color::White();
+    int sortingOrder = 0;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+class SpriteRenderer : public Component, public IWorldRenderable {
+public:
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(const SpriteDef& def);
+
+    const std::string& sprite() const { return sprite_; }
+    // Art name; empty draws nothing. A missing file draws a placeholder and logs once.
+    void SetSprite(std::string artName) { sprite_ = std::move(artName); }
+    Color color = Color::White();
+    // Later orders draw on top; within one order the farther sprite draws first.
+    int sortingOrder = 0;
+    Vec2 size{1.0f, 1.0f};
+    Vec2 pivot{0.5f, 0.5f};
+    bool flipX = false;
+    bool flipY = false;
+
+    float alpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
+    // The four corners in world space: bottom left, bottom right, top right, top left.
+    void WorldCorners(Vec3 out[4]) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void SubmitWorld(FrameBuilder& frame, const Camera& camera) override;
+    int renderLayer() const override;
+
+private:
+    std::string sprite_;
+};
+
+}  // namespace skyrun

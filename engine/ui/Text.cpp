@@ -1,0 +1,110 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawContext.h"
+
+namespace skyrun {
+
+namespace {
+
+Text::PhraseResolver& Resolver() {
+    static Text::PhraseResolver resolver;
+    return resolver;
+}
+unsigned g_phraseGeneration = 1;
+
+int Column(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}
+int Row(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}
+
+}  // namespace
+
+void Text::SetPhraseResolver(PhraseResolver resolver) {
+    Resolver() = std::move(resolver);
+    PhrasesChanged();
+}
+
+void Text::PhrasesChanged() {
+    ++g_phraseGeneration;
+}
+
+void Text::SetText(std::string text) {
+    text_ = std::move(text);
+    phraseKey_.clear();
+}
+
+void Text::SetPhrase(std::string key) {
+    phraseKey_ = std::move(key);
+    resolvedGeneration_ = 0;
+}
+
+const std::string& Text::text() const {
+    if (phraseKey_.empty()) return text_;
+    if (resolvedGeneration_ != g_phraseGeneration) {
+        resolved_ = Resolver() ? Resolver()(phraseKey_) : phraseKey_;
+        resolvedGeneration_ = g_phraseGeneration;
+    }
+    return resolved_;
+}
+
+Vec2 Text::PreferredSize(float wrapWidth) const {
+    TextStyle style{font, std::max(1, fontSize), wrapWidth, lineSpacing, Column(alignment)};
+    return FontLibrary::Shared().Layout(text(), style, nullptr).size;
+}
+
+const TextLayout& Text::LayoutFor(FrameBuilder& frame, const std::string& shown,
+                                  const TextStyle& style) {
+    TextureAtlas* atlas = frame.atlas();
+    const unsigned generation = atlas ? atlas->generation() : 0;
+    if (shown != layoutText_ || !(style == layoutStyle_) || atlas != layoutAtlas_ ||
+        generation != layoutGeneration_) {
+        FontLibrary& fonts = frame.fonts() ? *frame.fonts() : FontLibrary::Shared();
+        layout_ = fonts.Layout(shown, style, atlas);
+        layoutText_ = shown;
+        layoutStyle_ = style;
+        layoutAtlas_ = atlas;
+        layoutGeneration_ = atlas ? atlas->generation() : 0;
+    }
+    return layout_;
+}
+
+void Text::Draw(FrameBuilder& frame, const UiDrawContext& context) {
+    const std::string& shown = text();
+    const Color c = DrawColor();
+    if (shown.empty() || c.a <= 0.0f) return;
+    const float ppu = context.pixelsPerUnit;
+    const Rect r = rectTransform().rect();
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ppu)));
+    const TextStyle style{font, pixelSize, wrap ? r.width * ppu : 0.0f, lineSpacing,
+                          Column(alignment)};
+    const TextLayout& layout = LayoutFor(frame, shown, style);
+    // Place the laid-out block in the rect (pixels from the rect's top left).
+    const float offsetX =
+        (r.width * ppu - layout.size.x) * 0.5f * static_cast<float>(Column(alignment));
+    const float offsetY =
+        (r.height * ppu - layout.size.y) * 0.5f * static_cast<float>(Row(alignment));
+    const Mat4 m = transform().localToWorld();  // once: every glyph shares it
+    auto world = [&m](float x, float y) { return Vec3(m * Vec4(x, y, 0, 1)); };
+    for (const GlyphQuad& g : layout.glyphs) {
+        if (g.region.page < 0) continue;
+        const float x0 = r.x + (offsetX + g.rect.x) / ppu;
+        const float x1 = x0 + g.rect.width / ppu;
+        const float y1 = r.y + r.height - (offsetY + g.rect.y) / ppu;
+        const float y0 = y1 - g.rect.height / ppu;
+        const Vec3 corners[4] = {world(x0, y0), world(x1, y0), world(x1, y1), world(x0, y1)};
+        context.Quad(frame, corners, g.region, {0, 0}, {1, 1}, c);
+    }
+}
+
+}  // namespace skyrun

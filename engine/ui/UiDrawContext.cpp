@@ -1,0 +1,26 @@
+#include "engine/ui/UiDrawContext.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/FrameBuilder.h"
+
+namespace skyrun {
+
+Vec2 UiDrawContext::ToScreen(const FrameBuilder& frame, Vec3 world) const {
+    if (!camera) return {world.x, world.y};
+    const Vec3 v = camera->WorldToViewportPoint(world);
+    return {v.x * frame.view().width, v.y * frame.view().height};
+}
+
+void UiDrawContext::Quad(FrameBuilder& frame, const Vec3 corners[4], const TextureRegion& region,
+                         Vec2 uvMin, Vec2 uvMax, Color color) const {
+    if (color.a <= 0.0f) return;
+    Vec2 screen[4];
+    for (int i = 0; i < 4; ++i) {
+        if (camera && camera->WorldToViewportPoint(corners[i]).z <= camera->nearClipPlane) return;
+        screen[i] = ToScreen(frame, corners[i]);
+    }
+    frame.AddScreenQuad(screen, region, uvMin, uvMax, color,
+                        {sortingOrder, depth, frame.NextSequence()});
+}
+
+}  // namespace skyrun

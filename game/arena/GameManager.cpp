@@ -1,0 +1,327 @@
+#include "game/arena/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/arena/AudioManager.h"
+#include "game/arena/CameraController.h"
+#include "game/arena/CatalogueView.h"
+#include "game/arena/EnergyBarController.h"
+#include "game/arena/GameOverScript.h"
+#include "game/arena/LevelManager.h"
+#include "game/arena/PlayerControllerBase.h"
+#include "game/arena/RunRules.h"
+#include "game/characters/CharacterItemManagerBase.h"
+#include "game/economy/DataStorage.h"
+#include "game/economy/PrefsNames.h"
+#include "game/services/PluginManager.h"
+
+namespace skyrun {
+
+void GameManager::Start() {
+    if (loadingImage) loadingImage->gameObject().SetActive(true);
+    currentHighscore = DataStorage::GetHighscore();
+    if (vignetteEffect)
+        vignetteEffect->SetEnabled(
+            DataStorage::GetSettings(DataStorage::SettingSections::Graphics) > 0.5f);
+    SpawnPlayer();
+    currentPlayedRound = DataStorage::GetCurrentPlayedRound() + 1;
+    DataStorage::SetCurrentPlayedRound(currentPlayedRound);
+    // Ask early so that a video can be ready when the revive is offered.
+    if (!PluginManager::adsPlugin().IsRewardedAdAvailable())
+        PluginManager::adsPlugin().requestRewardedAd();
+}
+
+void GameManager::SpawnPlayer() {
+    int index = DataStorage::LoadSelectedCharacter();
+    if (index < 0 || index >= kCharacterCount ||
+        !playerTemplates[static_cast<std::size_t>(index)]) {
+        Log::Warning("no template for character " + std::to_string(index) + "; using Robot");
+        index = static_cast<int>(CharacterNames::Robot);
+    }
+    GameObject* head = Instantiate(playerTemplates[static_cast<std::size_t>(index)],
+                                   Vec3(0.0f, 5.0f, 0.0f), IdentityQuat());
+    playerController = head->GetComponent<PlayerControllerBase>();
+    if (!playerController) {
+        Log::Warning("character template has no PlayerControllerBase");
+        return;
+    }
+    playerController->gameManager = this;
+    if (energyBarController) {
+        playerController->energyBar = energyBarController;
+        energyBarController->playerController = playerController;
+    }
+    if (cameraController) cameraController->player = playerController;
+}
+
+void GameManager::Update() {
+    if (Input::GetKeyDown(Key::Escape) && !isTutorial) OnEscape();
+    if (Input::GetKeyDown(Key::K)) DebugKill();
+}
+
+void GameManager::OnEscape() {
+    if (cataloguePanel && cataloguePanel->gameObject().activeInHierarchy()) {
+        cataloguePanel->Hide();
+        return;
+    }
+    if (isPaused)
+        resumeGame();
+    else
+        pauseGame();
+    // A dead head cannot pause, so Escape after death leaves the run.
+    if (playerController && playerController->IsDead()) GoToMainMenu();
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) return;
+    if (SceneManager::ActiveSceneName() == "Tutorial") return;
+    if (rateReviewPanel && rateReviewPanel->activeInHierarchy()) return;
+    pauseGame();
+}
+
+void GameManager::AddScore(int amount) {
+    playerScore += amount;
+    if (playerScoreText) playerScoreText->SetText(std::to_string(playerScore));
+    if (playerScoreAnimator) playerScoreAnimator->SetTrigger("blink");
+    if (playerScoreSubAnimator) playerScoreSubAnimator->SetTrigger("blink");
+    if (playerScore > currentHighscore && !isHighscoreChanged) {
+        isHighscoreChanged = true;
+        if (playerScoreSubAnimator) playerScoreSubAnimator->SetTrigger("new best");
+    }
+}
+
+void GameManager::HitShake() {
+    if (gameCamera) gameCamera->SetTrigger("HitShake");
+}
+
+void GameManager::DangerShake(bool isShake) {
+    if (gameCamera) gameCamera->SetBool("DangerShake", isShake);
+}
+
+void GameManager::pauseGame() {
+    if (isPaused || (playerController && playerController->IsDead())) return;
+    isPaused = true;
+    if (levelManager) levelManager->PauseInvert();
+    if (pausePanel) {
+        pausePanel->SetActive(true);
+        if (playerController) {
+            Vec3 at = playerController->transform().position();
+            at.x = RunRules::PausePanelX(at.x);
+            pausePanel->transform().SetPosition(at);
+        }
+    }
+    if (audioManager) audioManager->PauseMusic();
+    Time::SetTimeScale(0.0f);
+    if (pauseButton) pauseButton->SetTrigger("out");
+}
+
+void GameManager::resumeGame() {
+    isPaused = false;
+    if (pausePanel) pausePanel->SetActive(false);
+    Time::SetTimeScale(1.0f);
+    if (levelManager) levelManager->ResumeInvert();
+    if (audioManager) audioManager->ResumeMusic();
+    if (pauseButton) pauseButton->SetTrigger("in");
+}
+
+void GameManager::FreezeGame() {
+    if (audioManager) audioManager->MuteMusic();
+    Time::SetTimeScale(0.0f);
+}
+
+void GameManager::UnFreezeGame() {
+    if (isPaused) {
+        // A pause taken meanwhile stays in force.
+        if (audioManager) audioManager->PauseMusic();
+        return;
+    }
+    Time::SetTimeScale(1.0f);
+    if (audioManager) audioManager->ResumeMusic();
+}
+
+void GameManager::ShowCatalogue(CatalogueObjects catalogueObject) {
+    if (!cataloguePanel) return;
+    cataloguePanel->gameObject().SetActive(true);
+    cataloguePanel->Init(catalogueObject, this);
+    if (pauseButton) pauseButton->SetTrigger("out");
+    FreezeGame();
+}
+
+void GameManager::DebugKill() {
+    if (playerController) playerController->Death(DeathType::BulletHitDeath);
+}
+
+void GameManager::ShowRevivePanel(DeathType gameOverType) {
+    if (playerController) playerController->FreeController();
+    deathType = gameOverType;
+    const bool available = PluginManager::adsPlugin().IsRewardedAdAvailable();
+    if (!RunRules::OffersRevive(available, reviveUsed, playerScore)) {
+        Gameover(false);
+        return;
+    }
+    reviveTimerHandle = StartRoutine(ReviveCountdown());
+    if (revivePanel) revivePanel->SetActive(true);
+}
+
+Routine GameManager::ReviveCountdown() {
+    for (;;) {
+        co_await Seconds{1.0f};
+        if (reviveTime <= 0) break;
+        --reviveTime;
+        if (reviveTimerText) reviveTimerText->SetText(std::to_string(reviveTime));
+    }
+    reviveTimerHandle = {};
+    SkipRevive();
+}
+
+void GameManager::StopReviveCountdown() {
+    if (reviveTimerHandle) StopRoutine(reviveTimerHandle);
+    reviveTimerHandle = {};
+}
+
+void GameManager::Revive() {
+    StopReviveCountdown();
+    Platform::Analytics().LogEvent("Watch Video Ad", {{"Revive Request", std::string("Revive")}});
+    Ref<GameManager> self = this;
+    PluginManager::adsPlugin().ShowRewardedAds(
+        [self](bool) {
+            if (self) self->FreezeGame();
+        },
+        [self](bool success) {
+            if (self) self->OnRewardedVideoClosed(success);
+        });
+}
+
+void GameManager::OnRewardedVideoClosed(bool success) {
+    UnFreezeGame();
+    if (!success) {
+        SkipRevive();
+        return;
+    }
+    reviveUsed = true;
+    HideRevivePanel();
+    if (playerController) playerController->Revive();
+    if (pauseButton) pauseButton->SetTrigger("in");
+    if (levelManager) levelManager->ResumeInvert();
+    Platform::Analytics().LogEvent("Watch Video Ad", {{"Revive Reward", std::string("Revive")}});
+}
+
+void GameManager::HideRevivePanel() {
+    if (!revivePanel) return;
+    if (auto* animated = revivePanel->GetComponentInChildren<Animator>())
+        animated->SetTrigger("hide");
+}
+
+void GameManager::SkipRevive() {
+    StopReviveCountdown();
+    if (reviveButton) reviveButton->SetInteractable(false);
+    HideRevivePanel();
+    Gameover(false);
+}
+
+void GameManager::Gameover(bool skipImmidiate) {
+    if (deathType == DeathType::BulletHitDeath) {
+        if (paperHoleTemplate && playerController)
+            Instantiate(paperHoleTemplate, playerController->transform().position(),
+                        IdentityQuat());
+        Invoke([this] { showResults(); }, 0.5f);
+    } else if (skipImmidiate) {
+        Invoke([this] { showResults(); }, 0.5f);
+    } else {
+        Invoke([this] { showResults(); }, 2.5f);
+    }
+    if (playerController) {
+        if (auto* items = playerController->gameObject().GetComponent<CharacterItemManagerBase>())
+            items->SetSpriteOrder(6);
+    }
+    const int level = levelManager ? levelManager->CurrentLevel() : 0;
+    Platform::Analytics().LogEvent(
+        "Level Failed", {{"Level", std::int64_t{level}}, {"Score", std::int64_t{playerScore}}});
+}
+
+void GameManager::showResults() {
+    const Vec3 at = playerController ? playerController->transform().position() : Vec3(0.0f);
+    Ref<GameOverScript> panel =
+        RunRules::UsesLeftGameOverPanel(at.x) ? gameoverPanelLeft : gameoverPanelRight;
+    if (panel) {
+        panel->transform().SetPosition(at);
+        panel->gameObject().SetActive(true);
+    }
+    XpCounter();
+    if (panel) panel->Init(playerScore, erasersCollected, deathType);
+    if (deathType == DeathType::BulletHitDeath && playerController)
+        playerController->PlayDieAnimation();
+}
+
+void GameManager::XpCounter() {
+    IPreferenceStore& prefs = Platform::Prefs();
+    const int stored = prefs.GetInt(PrefsNames::REMAINED_XP, 0);
+    remainedScore = RunRules::RemainedScore(stored, playerScore);
+    if (isHighscoreChanged) {
+        DataStorage::SaveHighscore(playerScore);
+        PluginManager::socialPlugin().SumbitScoreToLeaderboard(playerScore);
+    }
+    if (levelManager && levelManager->CurrentLevel() > DataStorage::GetLastLevel())
+        DataStorage::SaveLastLevel(levelManager->CurrentLevel());
+    if (erasersCollected >= 1) DataStorage::AddCurrencyItem(CurrencyName::Eraser, erasersCollected);
+    if (coinsCollected >= 1) DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, coinsCollected);
+    prefs.SetInt(PrefsNames::REMAINED_XP, remainedScore);
+}
+
+void GameManager::Unpause() {
+    if (!isPaused) return;
+    isPaused = false;
+    Time::SetTimeScale(1.0f);
+}
+
+void GameManager::Leave(const std::string& sceneName) {
+    if (loadingImage) loadingImage->SetTrigger("show");
+    Invoke([sceneName] { SceneManager::LoadScene(sceneName); }, 0.5f);
+}
+
+void GameManager::Restart() {
+    Unpause();
+    isRestarting = true;
+    Leave(SceneManager::ActiveSceneName());
+}
+
+void GameManager::GoToMainMenu() {
+    Unpause();
+    isRestarting = true;
+    Leave("Main Menu");
+}
+
+void GameManager::ShowLastAvailableCharacter() {
+    Leave("Item Selection");
+}
+
+void GameManager::ShowNotification(const std::string& iconSprite, float showTime) {
+    ShowNotification(iconSprite);
+    StartRoutine(HideNotificationAfter(showTime));
+}
+
+void GameManager::ShowNotification(const std::string& iconSprite) {
+    if (mysteryBoxItemImage) mysteryBoxItemImage->SetSprite(iconSprite);
+    if (!mysteryBoxNotificationAnimator) return;
+    // Off and on again, so the show animation starts from its beginning.
+    GameObject& notification = mysteryBoxNotificationAnimator->gameObject();
+    notification.SetActive(false);
+    notification.SetActive(true);
+}
+
+Routine GameManager::HideNotificationAfter(float seconds) {
+    co_await Seconds{seconds};
+    HideNotification();
+}
+
+void GameManager::HideNotification() {
+    if (mysteryBoxNotificationAnimator) mysteryBoxNotificationAnimator->SetTrigger("hide");
+}
+
+}  // namespace skyrun

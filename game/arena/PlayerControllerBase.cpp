@@ -1,0 +1,275 @@
+#include "game/arena/PlayerControllerBase.h"
+
+#include <array>
+
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/arena/AnimationCustomEvents.h"
+#include "game/arena/AudioManager.h"
+#include "game/arena/EnergyBarController.h"
+#include "game/arena/GameManager.h"
+#include "game/arena/HitReaction.h"
+#include "game/arena/JetpackRules.h"
+#include "game/arena/LevelManager.h"
+#include "game/arena/LootScript.h"
+#include "game/arena/ProjectileBase.h"
+#include "game/arena/StarManager.h"
+#include "game/arena/TutorialManager.h"
+#include "game/characters/FollowerBonus.h"
+#include "game/common/KeyWords.h"
+
+namespace skyrun {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kShotTags{"Bullet", "Sniper Bullet", "Big Bullet",
+                                                    "Rocket", "Thunder"};
+
+bool IsShot(const GameObject& object) {
+    for (std::string_view tag : kShotTags)
+        if (object.CompareTag(tag)) return true;
+    return false;
+}
+
+}  // namespace
+
+void PlayerControllerBase::Start() {
+    boundXMin = -9.0f;
+    boundXMax = 9.0f;
+}
+
+void PlayerControllerBase::Update() {
+    if (isDead) return;
+    ReadTouches(Input::touches());
+    Fly();
+}
+
+void PlayerControllerBase::ReadTouches(std::span<const Touch> touches) {
+    if (touches.empty()) {
+        // No finger: keep steering toward what the fingers last asked for.
+        jetpackTargetPos = {horizontalTargetPos, verticalTargetPos, 0.0f};
+        return;
+    }
+    const float vx = myRigidBody ? myRigidBody->velocity().x : 0.0f;
+    for (const Touch& touch : touches) {
+        if (JetpackRules::IsRightHalf(touch.position.x, Screen::width())) {
+            if (direction == Direction::left && vx > JetpackRules::kTurnSpeed) {
+                direction = Direction::right;
+                setRightTrigger();
+            }
+            isRightPressed = true;
+        } else {
+            if (direction == Direction::right && vx < -JetpackRules::kTurnSpeed) {
+                direction = Direction::left;
+                setLeftTrigger();
+            }
+            isLeftPressed = true;
+        }
+        // A lifted finger releases both halves; a finger still down sets its half again.
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            isRightPressed = false;
+            isLeftPressed = false;
+        }
+    }
+    const Vec2 thrust =
+        JetpackRules::Thrust(isRightPressed, isLeftPressed, speed, speed * riseMultiplier);
+    horizontalTargetPos = thrust.x;
+    verticalTargetPos = thrust.y;
+    jetpackTargetPos = {thrust.x, thrust.y, 0.0f};
+}
+
+void PlayerControllerBase::Fly() {
+    Transform& head = transform();
+    Vec3 target = jetpackTargetPos;
+    if (head.position().y > JetpackRules::kCeiling) target.y = 0.0f;
+    if (currentZone == ZoneType::Wind)
+        target += (windDirection * Vec3(1.0f, 0.0f, 0.0f)) * JetpackRules::kWindStrength;
+    const float dt = Time::deltaTime();
+    Vec2 velocity{0.0f, 0.0f};
+    if (myRigidBody) {
+        velocity =
+            Lerp(myRigidBody->velocity(), Vec2(target.x, target.y), JetpackRules::kSteerRate * dt);
+        myRigidBody->SetVelocity(velocity);
+        const bool high = head.position().y >= JetpackRules::kGravityFloor;
+        myRigidBody->SetGravityScale(high ? acceleration : 0.0f);
+    }
+    targetRotation = velocity.x * JetpackRules::kTiltPerSpeed;
+    head.SetRotation(
+        Slerp(head.rotation(), Euler(0.0f, 0.0f, targetRotation), JetpackRules::kTiltRate * dt));
+    Vec3 position = head.position();
+    if (position.x >= boundXMax) position.x = boundXMax;
+    if (position.x <= boundXMin) position.x = boundXMin;
+    if (position.x != head.position().x) head.SetPosition(position);
+}
+
+void PlayerControllerBase::setRightTrigger() {
+    if (!animator || animator->GetBool("direction")) return;
+    animator->SetTrigger("flip_right");
+    animator->SetBool("direction", true);
+}
+
+void PlayerControllerBase::setLeftTrigger() {
+    if (!animator || !animator->GetBool("direction")) return;
+    animator->SetTrigger("flip_left");
+    animator->SetBool("direction", false);
+}
+
+void PlayerControllerBase::OnTriggerEnter2D(Collider2D& other) {
+    GameObject& object = other.gameObject();
+    if (!hit && !isDead && IsShot(object)) HandleShot(object);
+    if (object.CompareTag("Star") && !isDead) {
+        if (StarManager* star = CurrentStar()) star->SetOnStar(true);
+    }
+    if (object.CompareTag("LootBox") && !isDead) {
+        if (auto* loot = object.GetComponentInParent<LootScript>()) loot->MakeLoot();
+    }
+}
+
+void PlayerControllerBase::OnTriggerExit2D(Collider2D& other) {
+    if (!other.gameObject().CompareTag("Star")) return;
+    if (StarManager* star = CurrentStar()) star->SetOnStar(false);
+}
+
+StarManager* PlayerControllerBase::CurrentStar() const {
+    if (gameManager && gameManager->isTutorial) {
+        auto* tutorial = World::Current().FindObjectOfType<TutorialManager>();
+        return tutorial ? tutorial->point.Get() : nullptr;
+    }
+    LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
+    GameObject* star = level ? level->Star() : nullptr;
+    return star ? star->GetComponentInChildren<StarManager>() : nullptr;
+}
+
+void PlayerControllerBase::HandleShot(GameObject& shot) {
+    if (gameManager && gameManager->levelManager) gameManager->levelManager->noHitFlag = false;
+    const bool thunder = shot.CompareTag("Thunder");
+    ReactToHit(thunder);
+    if (animator) animator->SetBool("hit", true);
+    hit = true;
+    PlaySound(hitSound);
+    if (bloodParticle) bloodParticle->Play();
+    if (!thunder) {
+        if (auto* projectile = shot.GetComponentInParent<ProjectileBase>()) projectile->Hit();
+    }
+    if (!isDead) {
+        hits += 1;
+        restoreHit(2.0f);
+    }
+}
+
+void PlayerControllerBase::ReactToHit(bool thunder) {
+    const HitReaction reaction = HitReaction::For(hits, maxHealth, thunder);
+    if (reaction.kills) {
+        Death(DeathType::BulletHitDeath);
+        return;
+    }
+    if (animator) animator->SetTrigger(reaction.trigger);
+    Shake(reaction.shake == HitReaction::Shake::Danger);
+    if (energyBar) energyBar->Hit();
+    Platform::Haptics().Play(HapticFeedback::Medium);
+}
+
+void PlayerControllerBase::Shake(bool danger) {
+    if (!gameManager) return;
+    if (danger)
+        gameManager->DangerShake(true);
+    else
+        gameManager->HitShake();
+}
+
+void PlayerControllerBase::PlaySound(const std::string& clip) {
+    if (gameManager && gameManager->audioManager) gameManager->audioManager->PlaySound(clip);
+}
+
+void PlayerControllerBase::restoreHit(float delay) {
+    StartRoutine(RestoreHitAfter(delay));
+}
+
+Routine PlayerControllerBase::RestoreHitAfter(float delay) {
+    co_await Seconds{delay};
+    if (animator) animator->SetBool("hit", false);
+    hit = false;
+}
+
+void PlayerControllerBase::Death(DeathType deathType) {
+    // A second death (the K key, a tree, a shot on the same frame) would end the run twice.
+    if (isDead) return;
+    isDead = true;
+    if (gameManager && gameManager->pauseButton) gameManager->pauseButton->SetTrigger("out");
+    if (gameManager) gameManager->HitShake();
+    if (deathType == DeathType::EatenDeath) {
+        Platform::Haptics().Play(HapticFeedback::Error);
+        if (gameManager) gameManager->DangerShake(false);
+        gameObject().SetActive(false);
+    } else {
+        Platform::Haptics().Play(HapticFeedback::Heavy);
+        if (myRigidBody) myRigidBody->SetSimulated(false);
+        if (gameManager) gameManager->DangerShake(false);
+    }
+    if (auto* events = gameObject().GetComponentInChildren<AnimationCustomEvents>(true))
+        events->DieEye();
+    if (gameManager && gameManager->levelManager)
+        gameManager->levelManager->invertCountDown = false;
+    if (gameManager) gameManager->ShowRevivePanel(deathType);
+}
+
+void PlayerControllerBase::Revive() {
+    isDead = false;
+    hit = true;
+    hits = maxHealth;
+    if (energyBar) energyBar->CompleteRegeneration();
+    gameObject().SetActive(true);
+    if (myRigidBody) myRigidBody->SetSimulated(true);
+    restoreHit(3.5f);
+    auto* events = gameObject().GetComponentInChildren<AnimationCustomEvents>(true);
+    if (events && events->eyesAnimator) events->eyesAnimator->SetTrigger("revive");
+}
+
+void PlayerControllerBase::RestoreFromDanger() {
+    if (gameManager) gameManager->DangerShake(false);
+    hits -= 1;
+}
+
+void PlayerControllerBase::FreeController() {
+    isRightPressed = false;
+    isLeftPressed = false;
+    horizontalTargetPos = 0.0f;
+    verticalTargetPos = 0.0f;
+    jetpackTargetPos = {0.0f, 0.0f, 0.0f};
+    if (myRigidBody) myRigidBody->SetVelocity({0.0f, 0.0f});
+}
+
+void PlayerControllerBase::PlayDieAnimation() {
+    if (animator) animator->SetTrigger("die");
+    PlaySound(dieSound);
+    if (energyBar) energyBar->Die();
+}
+
+void PlayerControllerBase::HandleHits(int hitNumber) {
+    hits += hitNumber;
+    if (energyBar) energyBar->Hit();
+}
+
+void PlayerControllerBase::ApplyFollowerParameters(int selectedFollower) {
+    FollowerBonus::Tuning tuning{healthRegenerationTime, speed, maxHealth};
+    FollowerBonus::Apply(selectedFollower, tuning);
+    healthRegenerationTime = tuning.healthRegenerationTime;
+    speed = tuning.speed;
+    maxHealth = tuning.maxHealth;
+}
+
+std::string PlayerControllerBase::GetCharacterName(CharacterNames character) {
+    return std::string(CharacterKeyWord(character));
+}
+
+void PlayerControllerBase::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) return;
+    isRightPressed = false;
+    isLeftPressed = false;
+}
+
+}  // namespace skyrun

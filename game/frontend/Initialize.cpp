@@ -1,0 +1,73 @@
+#include "game/frontend/Initialize.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/economy/DataStorage.h"
+#include "game/economy/PrefsNames.h"
+#include "game/economy/StoreProducts.h"
+#include "game/frontend/KLVInit.h"
+#include "game/frontend/StartingItems.h"
+#include "game/frontend/UpdateManager.h"
+#include "game/services/PluginManager.h"
+
+namespace skyrun {
+
+void Initialize::Start() {
+    Log::Info("Initializing...");
+    Time::SetTargetFrameRate(60);
+    PluginManager{targetAppStore, &StoreProducts::InitializeStoreProducts};
+    SetOptions();
+    StartRoutine(StartGame(1.0f));
+}
+
+void Initialize::SetOptions() {
+    IPreferenceStore& prefs = Platform::Prefs();
+    IS_FIRST_SESSION = !prefs.HasKey(PrefsNames::IS_FIRST_SESSION);
+    IS_UNLIMITED = isUnlimited;
+    KLVInit::IS_GOD_MODE = isGodMode;
+    DEBUG_BUILD = debugBuild;
+    if (!isFreshGame && !IS_FIRST_SESSION) return;
+    // A forced fresh game on a device with saved data starts from an empty store.
+    if (!IS_FIRST_SESSION) prefs.DeleteAll();
+    IS_FIRST_SESSION = true;
+    prefs.SetInt(PrefsNames::IS_FIRST_SESSION, 1);
+    WriteFirstLaunchContents();
+}
+
+void Initialize::WriteFirstLaunchContents() {
+    StartingItems::Give(StartingItems::kRobotItems);
+    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 50);
+    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 5000);
+    DataStorage::PurchasedCharacter(CharacterNames::Robot);
+    DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
+    DataStorage::SaveLastLevel(0);
+    DataStorage::SaveLastSessionTime(TimeStamp::Now());
+    DataStorage::SaveCurrentRewardDay(0);
+}
+
+Routine Initialize::StartGame(float delay) {
+    co_await Seconds{delay};
+    if (Animator* overlay = loadingImage.Get()) {
+        overlay->gameObject().SetActive(true);
+        overlay->SetTrigger("show");
+    }
+    co_await Seconds{delay + 0.1f};
+    gameObject().world().RequestSceneLoad("Main Menu");
+}
+
+void Initialize::GoToGame() {
+    StartRoutine(StartGame(1.0f));
+}
+
+Routine Initialize::CheckLatestVersion() {
+    co_await Seconds{1.0f};
+    UpdateManager* updateManager = gameObject().GetComponent<UpdateManager>();
+    if (updateManager && updateManager->CheckVersion()) co_return;
+    StartRoutine(StartGame(has3rdPartyLogo ? 3.0f : 1.0f));
+}
+
+}  // namespace skyrun

@@ -1,0 +1,29 @@
+#pragma once
+// The main menu until the real one is built: its Go control starts the tutorial while no run
+// has been played yet, else the arena.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+namespace skyrun {
+
+class Animator;
+
+class MainMenuStandIn : public Component {
+public:
+    // The loading overlay fired before the next scene loads.
+    Ref<Animator> loadingImage;
+
+    // "Tutorial" while no round has been played, else "Level"; a build without the tutorial
+    // scene goes to "Level".
+    static std::string NextSceneName();
+    // The Go control: shows the loading overlay and loads the next scene 0.5 s later.
+    void Go();
+
+private:
+    Routine LoadAfterOverlay(std::string sceneName);
+};
+
+}  // namespace skyrun

@@ -1,0 +1,21 @@
+#pragma once
+// The arena scene "Level": notebook-paper arena, ground, camera, the run manager with its
+// panels and display, and the character templates it spawns from.
+
+namespace skyrun {
+
+class World;
+
+class LevelScene {
+public:
+    static constexpr const char* kName = "Level";
+
+    // Registers the scene "Level" and the templates it uses.
+    static void Register();
+    // Registers the templates only ("Robot", "Paper Hole").
+    static void RegisterTemplates();
+    // Builds every object of the scene into `world`.
+    static void Build(World& world);
+};
+
+}  // namespace skyrun

@@ -1,0 +1,56 @@
+#include "game/scenes/MainMenuScene.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/economy/DataStorage.h"
+#include "game/frontend/MainMenuStandIn.h"
+#include "game/scenes/StartupScene.h"
+#include "game/templates/UiFactory.h"
+
+namespace skyrun {
+
+namespace {
+using UF = UiFactory;
+
+const Color kPaper = Color::FromHex("#F6F1E4");
+
+void BuildMenu(World& world, Animator* cover) {
+    Canvas* canvas = UF::ScreenCanvas(world, "Menu", 0);
+    GameObject& root = canvas->gameObject();
+    StartupScene::BuildPaperBackdrop(root);
+    UF::AddText(
+        root, "Title", "Gorvik: Skyrun",
+        {.position = {0, -80}, .size = {1400, 160}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}}, 110,
+        true);
+    UF::AddText(root, "Best", "Best: " + std::to_string(DataStorage::GetHighscore()),
+                {.position = {0, -250}, .size = {900, 90}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}},
+                56, true);
+    auto* menu = root.AddComponent<MainMenuStandIn>();
+    menu->loadingImage = cover;
+    Button* go = UF::AddButton(root, "Go", "", {.size = {420, 220}}, [menu] { menu->Go(); });
+    UF::AddText(go->gameObject(), "Label", "Go", {.size = {420, 220}}, 96, true);
+}
+}  // namespace
+
+void MainMenuScene::Register() {
+    World::RegisterScene(kName, Build);
+}
+
+void MainMenuScene::Build(World& world) {
+    GameObject* camera = world.CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition({0, 0, -10});
+    camera->AddComponent<Camera>()->backgroundColor = kPaper;
+    BuildMenu(world, StartupScene::BuildLoadingCover(world));
+}
+
+}  // namespace skyrun

@@ -1,0 +1,19 @@
+#pragma once
+// "Main Menu" as it stands until the real menu is built: the title, the best score and a Go
+// button that starts the tutorial on the first run and the arena afterwards.
+
+namespace skyrun {
+
+class World;
+
+class MainMenuScene {
+public:
+    static constexpr const char* kName = "Main Menu";
+
+    // Registers the scene "Main Menu".
+    static void Register();
+    // Builds every object of the scene into `world`.
+    static void Build(World& world);
+};
+
+}  // namespace skyrun

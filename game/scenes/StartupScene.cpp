@@ -1,0 +1,146 @@
+#include "game/scenes/StartupScene.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/economy/StoreProducts.h"
+#include "game/frontend/Initialize.h"
+#include "game/frontend/KLVInit.h"
+#include "game/frontend/UpdateManager.h"
+#include "game/services/PluginManager.h"
+#include "game/templates/ArenaControllers.h"
+#include "game/templates/UiFactory.h"
+
+namespace skyrun {
+
+namespace {
+using UF = UiFactory;
+
+const Color kPaper = Color::FromHex("#F6F1E4");
+
+void BuildCamera(World& world) {
+    GameObject* camera = world.CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition({0, 0, -10});
+    camera->AddComponent<Camera>()->backgroundColor = kPaper;
+}
+
+void BuildSplash(World& world) {
+    Canvas* canvas = UF::ScreenCanvas(world, "Splash", 0);
+    GameObject& root = canvas->gameObject();
+    StartupScene::BuildPaperBackdrop(root);
+    UF::AddImage(root, "Robot", "characters/robot/head", {.position = {0, 60}, .size = {420, 420}});
+    UF::AddText(
+        root, "Title", "Gorvik: Skyrun",
+        {.position = {0, -90}, .size = {1400, 160}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}}, 120,
+        true);
+}
+
+void BuildInitialize(World& world, const StartupSettings& settings, Animator* cover) {
+    GameObject* object = world.CreateObject("Initialize");
+    auto* startup = object->AddComponent<Initialize>();
+    startup->targetAppStore = settings.targetAppStore;
+    startup->isFreshGame = settings.isFreshGame;
+    startup->isGodMode = settings.isGodMode;
+    startup->isUnlimited = settings.isUnlimited;
+    startup->debugBuild = settings.debugBuild;
+    startup->has3rdPartyLogo = settings.has3rdPartyLogo;
+    startup->loadingImage = cover;
+    object->AddComponent<UpdateManager>();
+}
+
+Toggle* AddToggle(GameObject& parent, const char* name, float y) {
+    RectTransform* row = UF::Box(parent, name, {.position = {0, y}, .size = {900, 130}});
+    Image* box = UF::AddImage(row->gameObject(), "Box", "ui/sticky_button",
+                              {.position = {-380, 0}, .size = {120, 120}});
+    auto* toggle = box->gameObject().AddComponent<Toggle>();
+    toggle->targetGraphic = box;
+    toggle->graphic =
+        &UF::AddText(box->gameObject(), "Check", "X", {.size = {120, 120}}, 90, true)->gameObject();
+    toggle->SetIsOnWithoutNotify(false);
+    UF::AddText(row->gameObject(), "Label", name, {.position = {80, 0}, .size = {720, 120}}, 60,
+                true)
+        ->alignment = TextAnchor::MiddleLeft;
+    return toggle;
+}
+
+void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator* cover) {
+    // The developer scene has no Initialize: the registry and frame rate are set up here.
+    Time::SetTargetFrameRate(60);
+    PluginManager{settings.targetAppStore, &StoreProducts::InitializeStoreProducts};
+    Canvas* canvas = UF::ScreenCanvas(world, "Developer Panel", 0);
+    GameObject& root = canvas->gameObject();
+    StartupScene::BuildPaperBackdrop(root);
+    UF::AddText(root, "Title", "Developer start", {.position = {0, 360}, .size = {1200, 140}}, 96,
+                true);
+    auto* panel = root.AddComponent<KLVInit>();
+    panel->godModeToggle = AddToggle(root, "God mode", 180);
+    panel->unlimitedToggle = AddToggle(root, "Unlimited currency", 30);
+    panel->freshGameToggle = AddToggle(root, "Fresh game", -120);
+    panel->loadinImage = cover;
+    // The toggles take effect only when SetOptions runs before the menu loads.
+    Button* start =
+        UF::AddButton(root, "Start", "", {.position = {0, -330}, .size = {420, 160}}, [panel] {
+            panel->SetOptions();
+            panel->StartGame();
+        });
+    UF::AddText(start->gameObject(), "Label", "Start", {.size = {420, 160}}, 64, true);
+}
+}  // namespace
+
+void StartupScene::BuildPaperBackdrop(GameObject& canvasRoot) {
+    auto* paper = UF::Fill(canvasRoot, "Paper")->gameObject().AddComponent<Image>();
+    paper->color = kPaper;
+    paper->raycastTarget = false;
+    for (int rule = 1; rule < 12; ++rule) {
+        Image* line =
+            UF::AddImage(canvasRoot, "Rule", "",
+                         {.position = {0, rule * 90.0f}, .size = {1920, 3}, .anchor = {0.5f, 0}},
+                         Color::FromHex("#9FC3E6"));
+        line->raycastTarget = false;
+    }
+    Image* margin = UF::AddImage(canvasRoot, "Margin", "",
+                                 {.position = {220, 0}, .size = {5, 1080}, .anchor = {0, 0.5f}},
+                                 Color::FromHex("#E07A7A"));
+    margin->raycastTarget = false;
+}
+
+Animator* StartupScene::BuildLoadingCover(World& world) {
+    Canvas* canvas = UF::ScreenCanvas(world, "Loading Cover", 100);
+    RectTransform* cover = UF::Fill(canvas->gameObject(), "Cover");
+    BuildPaperBackdrop(cover->gameObject());
+    UF::AddText(cover->gameObject(), "Loading", "Loading...",
+                {.position = {-80, 70}, .size = {600, 90}, .anchor = {1, 0}, .pivot = {1, 0}}, 56,
+                true);
+    auto* animator = cover->gameObject().AddComponent<Animator>();
+    animator->SetController(ArenaControllers::LoadingCover());
+    // The cover moves in real time so it still plays while the game is frozen.
+    animator->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
+    cover->gameObject().SetActive(false);
+    return animator;
+}
+
+void StartupScene::Register(const StartupSettings& settings) {
+    World::RegisterScene(kName, [settings](World& world) { Build(world, settings); });
+}
+
+void StartupScene::Build(World& world, const StartupSettings& settings) {
+    BuildCamera(world);
+    Animator* cover = BuildLoadingCover(world);
+    if (settings.developer) {
+        BuildDeveloperPanel(world, settings, cover);
+        return;
+    }
+    BuildSplash(world);
+    BuildInitialize(world, settings, cover);
+}
+
+}  // namespace skyrun

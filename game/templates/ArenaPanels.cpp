@@ -1,0 +1,180 @@
+#include "game/templates/ArenaPanels.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/arena/CatalogueView.h"
+#include "game/arena/EnergyBarController.h"
+#include "game/arena/GameManager.h"
+#include "game/arena/GameOverScript.h"
+#include "game/templates/ArenaControllers.h"
+#include "game/templates/UiFactory.h"
+
+namespace skyrun {
+
+namespace {
+
+using UF = UiFactory;
+constexpr int kMostHearts = 6;
+
+// Runs `call` on the run manager if it still exists.
+std::function<void()> On(GameManager& game, void (GameManager::*call)()) {
+    Ref<GameManager> ref = &game;
+    return [ref, call] {
+        if (ref) (ref.Get()->*call)();
+    };
+}
+
+Animator* AddAnimator(GameObject& object, std::shared_ptr<const AnimatorController> controller,
+                      bool unscaled) {
+    auto* animator = object.AddComponent<Animator>();
+    animator->SetController(std::move(controller));
+    if (unscaled) animator->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
+    return animator;
+}
+
+// A torn-paper panel that pops in when shown; its content goes under the returned object.
+GameObject& PopPanel(GameObject& parent, Vec2 position, Vec2 size) {
+    RectTransform* content = UF::Box(parent, "Content", {.position = position, .size = size});
+    AddAnimator(content->gameObject(), ArenaControllers::PopPanel(), true);
+    UF::AddImage(content->gameObject(), "Paper", "ui/panel", {.size = size});
+    return content->gameObject();
+}
+
+void BuildScore(GameObject& hud, GameManager& game) {
+    Text* score =
+        UF::AddText(hud, "Score", "0",
+                    {.position = {0, -90}, .size = {600, 120}, .anchor = {0.5f, 1.0f}}, 96, true);
+    game.playerScoreText = score;
+    game.playerScoreAnimator =
+        AddAnimator(score->gameObject(), ArenaControllers::ScoreBlink(), false);
+    RectTransform* sub = UF::Box(
+        hud, "Score Sub", {.position = {0, -175}, .size = {500, 70}, .anchor = {0.5f, 1.0f}});
+    Text* best = UF::AddText(sub->gameObject(), "New Best", "New Best!", {.size = {500, 70}}, 52);
+    best->color = Color::FromHex("#E07A7A");
+    best->gameObject().SetActive(false);
+    game.playerScoreSubAnimator =
+        AddAnimator(sub->gameObject(), ArenaControllers::ScoreSub(), false);
+}
+
+void BuildHearts(World& world, GameObject& hud, GameManager& game) {
+    auto* bar = world.CreateObject("Heart Bar")->AddComponent<EnergyBarController>();
+    for (int j = 0; j < kMostHearts; ++j) {
+        const UiBox box{.position = {80.0f + 95.0f * static_cast<float>(j), -80},
+                        .size = {84, 84},
+                        .anchor = {0.0f, 1.0f}};
+        bar->hearts.push_back(UF::AddImage(hud, "Heart " + std::to_string(j), "ui/heart", box));
+    }
+    Text* countdown = UF::AddText(
+        hud, "Regeneration", "",
+        {.position = {80, -150}, .size = {300, 60}, .anchor = {0.0f, 1.0f}, .pivot = {0.1f, 0.5f}},
+        44, true);
+    countdown->gameObject().SetActive(false);
+    bar->regenerationText = countdown;
+    game.energyBarController = bar;
+}
+
+}  // namespace
+
+void ArenaPanels::BuildHud(World& world, GameManager& game) {
+    Canvas* canvas = UF::ScreenCanvas(world, "HUD", 10);
+    GameObject& hud = canvas->gameObject();
+    BuildScore(hud, game);
+    BuildHearts(world, hud, game);
+    Button* pause =
+        UF::AddButton(hud, "Pause Button", "",
+                      {.position = {-110, -110}, .size = {150, 150}, .anchor = {1.0f, 1.0f}},
+                      On(game, &GameManager::pauseGame), "ui/pause_button");
+    game.pauseButton = AddAnimator(pause->gameObject(), ArenaControllers::PauseButton(), true);
+}
+
+void ArenaPanels::BuildPausePanel(World& world, GameManager& game) {
+    Canvas* canvas = UF::WorldCanvas(world, "Pause Panel", {560, 470}, 0.01f);
+    GameObject& content = PopPanel(canvas->gameObject(), {0, 0}, {560, 470});
+    UF::AddText(content, "Title", "Paused", {.position = {0, 160}, .size = {480, 90}}, 72);
+    UF::AddButton(content, "Resume", "Resume", {.position = {0, 45}, .size = {380, 105}},
+                  On(game, &GameManager::resumeGame));
+    UF::AddButton(content, "Restart", "Restart", {.position = {-100, -95}, .size = {190, 105}},
+                  On(game, &GameManager::Restart));
+    UF::AddButton(content, "Main Menu", "Main Menu", {.position = {100, -95}, .size = {190, 105}},
+                  On(game, &GameManager::GoToMainMenu));
+    canvas->transform().SetPosition({0.0f, 5.0f, -1.0f});
+    canvas->gameObject().SetActive(false);
+    game.pausePanel = &canvas->gameObject();
+}
+
+void ArenaPanels::BuildRevivePanel(World& world, GameManager& game) {
+    Canvas* canvas = UF::ScreenCanvas(world, "Revive Panel", 20);
+    GameObject& content = PopPanel(canvas->gameObject(), {0, 0}, {760, 620});
+    UF::AddText(content, "Title", "Revive?", {.position = {0, 220}, .size = {640, 100}}, 80);
+    Text* timer =
+        UF::AddText(content, "Timer", "5", {.position = {0, 95}, .size = {200, 130}}, 120, true);
+    game.reviveTimerText = timer;
+    game.reviveButton =
+        UF::AddButton(content, "Revive Button", "Watch a video",
+                      {.position = {0, -70}, .size = {480, 130}}, On(game, &GameManager::Revive));
+    UF::AddButton(content, "Skip Button", "No thanks", {.position = {0, -215}, .size = {320, 95}},
+                  On(game, &GameManager::SkipRevive));
+    canvas->gameObject().SetActive(false);
+    game.revivePanel = &canvas->gameObject();
+}
+
+namespace {
+
+GameOverScript* GameOverPanel(World& world, GameManager& game, const char* name, float side) {
+    Canvas* canvas = UF::WorldCanvas(world, name, {620, 560}, 0.01f);
+    auto* script = canvas->gameObject().AddComponent<GameOverScript>();
+    // The panel sits beside the head, toward the middle of the arena.
+    GameObject& content = PopPanel(canvas->gameObject(), {side * 420.0f, 0}, {620, 560});
+    UF::AddText(content, "Title", "Game Over", {.position = {0, 200}, .size = {560, 100}}, 76);
+    UF::AddText(content, "Score Label", "Score", {.position = {0, 100}, .size = {400, 70}}, 48);
+    script->scoreText =
+        UF::AddText(content, "Score", "0", {.position = {0, 20}, .size = {500, 100}}, 92, true);
+    UF::AddButton(content, "Restart", "Restart", {.position = {-140, -160}, .size = {250, 115}},
+                  On(game, &GameManager::Restart));
+    UF::AddButton(content, "Main Menu", "Main Menu", {.position = {140, -160}, .size = {250, 115}},
+                  On(game, &GameManager::GoToMainMenu));
+    canvas->transform().SetPosition({0.0f, 5.0f, -1.0f});
+    canvas->gameObject().SetActive(false);
+    return script;
+}
+
+}  // namespace
+
+void ArenaPanels::BuildGameOverPanels(World& world, GameManager& game) {
+    game.gameoverPanelLeft = GameOverPanel(world, game, "Game Over Left", -1.0f);
+    game.gameoverPanelRight = GameOverPanel(world, game, "Game Over Right", 1.0f);
+}
+
+void ArenaPanels::BuildCataloguePage(World& world, GameManager& game) {
+    Canvas* canvas = UF::ScreenCanvas(world, "Catalogue Page", 30);
+    auto* view = canvas->gameObject().AddComponent<CatalogueView>();
+    GameObject& content = PopPanel(canvas->gameObject(), {0, 0}, {900, 640});
+    UF::AddText(content, "Title", "New enemy!", {.position = {0, 200}, .size = {800, 110}}, 80);
+    Ref<CatalogueView> ref = view;
+    UF::AddButton(content, "Close", "Close", {.position = {0, -210}, .size = {300, 110}}, [ref] {
+        if (ref) ref->Hide();
+    });
+    canvas->gameObject().SetActive(false);
+    game.cataloguePanel = view;
+}
+
+void ArenaPanels::BuildLoadingCover(World& world, GameManager& game) {
+    Canvas* canvas = UF::ScreenCanvas(world, "Loading Cover", 100);
+    RectTransform* fill = UF::Fill(canvas->gameObject(), "Cover");
+    auto* image = UF::Fill(fill->gameObject(), "Paper")->gameObject().AddComponent<Image>();
+    image->color = Color::FromHex("#F6F1E4");
+    image->raycastTarget = false;
+    game.loadingImage = AddAnimator(fill->gameObject(), ArenaControllers::LoadingCover(), true);
+    fill->gameObject().SetActive(false);
+}
+
+}  // namespace skyrun

@@ -1,0 +1,85 @@
+#include "game/templates/UiFactory.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace skyrun {
+
+Canvas* UiFactory::ScreenCanvas(World& world, const std::string& name, int sortingOrder) {
+    GameObject* object = world.CreateObject(name);
+    object->AddComponent<RectTransform>();
+    auto* canvas = object->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    return canvas;
+}
+
+Canvas* UiFactory::WorldCanvas(World& world, const std::string& name, Vec2 size, float unit) {
+    GameObject* object = world.CreateObject(name);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetSizeDelta(size);
+    object->transform().SetLocalScale({unit, unit, 1.0f});
+    auto* canvas = object->AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->sortingOrder = 50;
+    return canvas;
+}
+
+RectTransform* UiFactory::Box(GameObject& parent, const std::string& name, const UiBox& box) {
+    GameObject* object = parent.world().CreateObject(name, &parent.transform());
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetAnchors(box.anchor, box.anchor);
+    rect->SetPivot(box.pivot);
+    rect->SetSizeDelta(box.size);
+    rect->SetAnchoredPosition(box.position);
+    return rect;
+}
+
+RectTransform* UiFactory::Fill(GameObject& parent, const std::string& name) {
+    GameObject* object = parent.world().CreateObject(name, &parent.transform());
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->Stretch();
+    return rect;
+}
+
+Image* UiFactory::AddImage(GameObject& parent, const std::string& name, const std::string& sprite,
+                           const UiBox& box, Color color) {
+    auto* image = Box(parent, name, box)->gameObject().AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->color = color;
+    return image;
+}
+
+Text* UiFactory::AddText(GameObject& parent, const std::string& name, const std::string& key,
+                         const UiBox& box, int fontSize, bool literal) {
+    auto* text = Box(parent, name, box)->gameObject().AddComponent<Text>();
+    if (literal)
+        text->SetText(key);
+    else
+        text->SetPhrase(key);
+    text->fontSize = fontSize;
+    text->font = kFont;
+    text->color = Ink();
+    text->raycastTarget = false;
+    return text;
+}
+
+Button* UiFactory::AddButton(GameObject& parent, const std::string& name, const std::string& key,
+                             const UiBox& box, std::function<void()> onClick,
+                             const std::string& sprite) {
+    Image* image = AddImage(parent, name, sprite, box);
+    auto* button = image->gameObject().AddComponent<Button>();
+    button->targetGraphic = image;
+    button->onClick.AddListener(std::move(onClick));
+    if (!key.empty()) {
+        UiBox label{.size = box.size};
+        AddText(image->gameObject(), "Label", key, label, static_cast<int>(box.size.y * 0.32f));
+    }
+    return button;
+}
+
+}  // namespace skyrun

@@ -1,0 +1,50 @@
+#pragma once
+// Small builders for the arena's UI: canvases, laid-out rectangles, images, labels and
+// sticky-note buttons, so scene builders stay readable.
+#include <functional>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace skyrun {
+
+class Button;
+class Canvas;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class World;
+
+struct UiBox {
+    Vec2 position{0.0f, 0.0f};  // anchored position, canvas units
+    Vec2 size{100.0f, 100.0f};
+    Vec2 anchor{0.5f, 0.5f};  // point of the parent the position is measured from
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+class UiFactory {
+public:
+    static constexpr const char* kFont = "DejaVu Sans:bold";
+    static Color Ink() { return Color::FromHex("#2A2A33"); }
+
+    // A screen-space canvas over the game view (1920x1080 reference).
+    static Canvas* ScreenCanvas(World& world, const std::string& name, int sortingOrder);
+    // A world-space canvas of `size` canvas units, `unit` world units per canvas unit.
+    static Canvas* WorldCanvas(World& world, const std::string& name, Vec2 size, float unit);
+    static RectTransform* Box(GameObject& parent, const std::string& name, const UiBox& box);
+    // A rectangle stretched over its whole parent.
+    static RectTransform* Fill(GameObject& parent, const std::string& name);
+    static Image* AddImage(GameObject& parent, const std::string& name, const std::string& sprite,
+                           const UiBox& box, Color color = Color::White());
+    // A label showing the phrase `key` (or, with `literal`, the text itself).
+    static Text* AddText(GameObject& parent, const std::string& name, const std::string& key,
+                         const UiBox& box, int fontSize, bool literal = false);
+    // A sticky-note button with a phrase label; `onClick` runs on a click.
+    static Button* AddButton(GameObject& parent, const std::string& name, const std::string& key,
+                             const UiBox& box, std::function<void()> onClick,
+                             const std::string& sprite = "ui/sticky_button");
+};
+
+}  // namespace skyrun

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "OffscreenFixture.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/ColorCurvesEffect.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+
+namespace skyrun::test {
+namespace {
+
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
+
+class RenderTest : public OffscreenFixture {};
+
+TEST_F(RenderTest, OffscreenFrameShowsTheBackgroundAndASpriteInTheMiddle) {
+    MakeCamera();
+    MakeSprite({0, 0, 0}, kRed);
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), kRed));
+    EXPECT_TRUE(Near(PixelAt(5, 5), Color::White()));
+    EXPECT_GT(app.render().stats().drawCalls, 0);
+}
+
+TEST_F(RenderTest, HigherSortingOrderDrawsOnTopWhateverTheDepth) {
+    MakeCamera();
+    MakeSprite({0, 0, 0}, kRed, 2);
+    MakeSprite({0, 0, -2}, kBlue, 1);  // nearer, but a lower order
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), kRed));
+}
+
+TEST_F(RenderTest, WithinOneSortingOrderTheNearerSpriteDrawsOnTop) {
+    MakeCamera();
+    MakeSprite({0, 0, -1}, kGreen);
+    MakeSprite({0, 0, 3}, kBlue);  // farther, submitted later
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), kGreen));
+}
+
+TEST(FrameBuilderTest, SortsBySortingOrderThenFarthestFirstThenSubmission) {
+    FrameBuilder frame(nullptr, nullptr);
+    frame.Begin({0, 0, 100, 100});
+    const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const DrawKey keys[] = {{1, 5.0f, 0}, {0, 2.0f, 1}, {0, 9.0f, 2}, {1, 5.0f, 3}, {-3, 1.0f, 4}};
+    for (const DrawKey& key : keys)
+        frame.AddScreenQuad(corners, {}, {0, 0}, {1, 1}, Color::White(), key);
+    frame.Sort();
+    std::vector<std::uint32_t> order;
+    for (const Quad& q : frame.quads()) order.push_back(q.key.sequence);
+    EXPECT_EQ(order, (std::vector<std::uint32_t>{4, 2, 1, 0, 3}));
+}
+
+TEST_F(RenderTest, ManySpritesOfSeveralArtsBatchIntoFewDrawCalls) {
+    SpriteCache::RegisterArt("test/circle",
+                             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'>"
+                             "<circle cx='4' cy='4' r='4' fill='#fff'/></svg>");
+    MakeCamera();
+    for (int i = 0; i < 200; ++i) {
+        SpriteRenderer* s =
+            MakeSprite({(i % 20) * 0.5f - 5.0f, (i / 20) * 0.5f - 2.5f, static_cast<float>(i % 7)},
+                       kBlue, i % 3, {0.4f, 0.4f});
+        if (i % 2) s->SetSprite("test/circle");
+    }
+    Frames(1);
+    // Background clear plus one batch: the atlas holds both arts.
+    EXPECT_LE(app.render().stats().drawCalls, 3);
+    EXPECT_EQ(app.render().stats().quads, 200);
+}
+
+TEST_F(RenderTest, ArtIsRasterisedOncePerSizeAndMissingArtDrawsAPlaceholderWithOneWarning) {
+    MakeCamera();
+    LogCapture log;
+    SpriteRenderer* missing = MakeSprite({0, 0, 0}, Color::White());
+    missing->SetSprite("no/such-art");
+    MakeSprite({2, 0, 0}, kRed);
+    Frames(3);
+    EXPECT_FALSE(Near(PixelAt(kWidth / 2, kHeight / 2), Color::White()));
+    int warnings = 0;
+    for (const LogLine& line : log.Lines())
+        warnings += line.text.find("no/such-art") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(app.render().sprites().rasterCount(), 2);
+}
+
+TEST_F(RenderTest, NegativeScaleMirrorsTheSprite) {
+    SpriteCache::RegisterArt("test/half",
+                             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'>"
+                             "<rect width='8' height='16' fill='#f00'/>"
+                             "<rect x='8' width='8' height='16' fill='#00f'/></svg>");
+    MakeCamera();
+    SpriteRenderer* s = MakeSprite({0, 0, 0}, Color::White(), 0, {4, 4});
+    s->SetSprite("test/half");
+    Frames(1);
+    const int cx = kWidth / 2, cy = kHeight / 2;
+    EXPECT_TRUE(Near(PixelAt(cx - 15, cy), kRed));
+    s->transform().SetLocalScale({-1, 1, 1});
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(cx - 15, cy), kBlue));
+}
+
+TEST_F(RenderTest, InvertCurvesTurnTheFrameIntoItsNegative) {
+    Camera* camera = MakeCamera();
+    MakeSprite({0, 0, 0}, kRed);
+    auto* curves = camera->gameObject().AddComponent<ColorCurvesEffect>();
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), {0, 1, 1, 1}));
+    EXPECT_TRUE(Near(PixelAt(5, 5), Color::Black()));
+    curves->SetEnabled(false);
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), kRed));
+}
+
+TEST_F(RenderTest, ParticlesBurstFlyAndDieAfterTheirLifetime) {
+    MakeCamera();
+    GameObject* object = world().CreateObject("Burst");
+    auto* particles = object->AddComponent<ParticleSystem>(ParticleDef{
+        .burstCount = 12, .lifetime = 0.5f, .speed = 3.0f, .gravity = 9.8f, .startSize = 0.3f});
+    particles->Play();
+    EXPECT_EQ(particles->particleCount(), 12);
+    Frames(10);
+    EXPECT_EQ(particles->particleCount(), 12);
+    EXPECT_GT(glm::length(particles->particles()[0].position), 0.3f);
+    EXPECT_GT(app.render().stats().quads, 0);
+    Frames(30);
+    EXPECT_EQ(particles->particleCount(), 0);
+}
+
+TEST_F(RenderTest, CaptureWritesAPngOfTheGameView) {
+    MakeCamera();
+    MakeSprite({0, 0, 0}, kRed);
+    Frames(1);
+    const auto path = std::filesystem::temp_directory_path() / "skyrun-capture-test.png";
+    std::filesystem::remove(path);
+    const CapturedImage image = app.render().CaptureFrame();
+    EXPECT_EQ(image.width, kWidth);
+    EXPECT_EQ(image.height, kHeight);
+    ASSERT_TRUE(image.SavePng(path.string()));
+    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    std::filesystem::remove(path);
+}
+
+TEST(RenderSystemTest, GameViewIsLetterboxedOrPillarboxedToSixteenByNine) {
+    const struct {
+        int w, h;
+        Rect view;
+    } cases[] = {
+        {1280, 720, {0, 0, 1280, 720}},
+        {1000, 1000, {0, 218, 1000, 563}},
+        {2560, 1080, {320, 0, 1920, 1080}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RenderSystem::FitGameView(c.w, c.h), c.view) << c.w << "x" << c.h;
+}
+
+TEST(RenderSystemTest, HeadlessRenderDrawsNothingAndCapturesNothing) {
+    RenderSystem render;
+    render.Render();
+    EXPECT_EQ(render.backend(), RenderBackend::Headless);
+    EXPECT_TRUE(render.CaptureFrame().empty());
+}
+
+// Moves its object to the latest touch, to show input reaches the picture without delay.
+class FollowTouch : public Component {
+public:
+    long movedInFrame = -1;
+    void Update() override {
+        for (const Touch& touch : Input::touches()) {
+            if (touch.phase != TouchPhase::Began) continue;
+            const Vec3 world =
+                Camera::main()->ScreenToWorldPoint({touch.position.x, touch.position.y, 10});
+            transform().SetPosition(world);
+            movedInFrame = Time::frameCount();
+        }
+    }
+};
+
+TEST_F(RenderTest, TouchBeganInAFrameIsDrawnInThatSameFrame) {
+    MakeCamera();
+    SpriteRenderer* sprite = MakeSprite({0, 0, 0}, kRed, 0, {0.5f, 0.5f});
+    auto* follower = sprite->gameObject().AddComponent<FollowTouch>();
+    Frames(2);
+    const Vec2 target{60, 40};
+    EXPECT_FALSE(Near(PixelAt(60, 40), kRed));
+    input.TouchDown(0, target);
+    Frames(1);
+    EXPECT_EQ(follower->movedInFrame, Time::frameCount());
+    EXPECT_TRUE(Near(PixelAt(60, 40), kRed));
+}
+
+}  // namespace
+}  // namespace skyrun::test

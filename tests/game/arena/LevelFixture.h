@@ -1,0 +1,96 @@
+#pragma once
+// A headless "Level" scene with in-memory saved data, recorded platform services and a
+// scripted ad service, stepped at 1/60 s with scripted touches and keys.
+#include <functional>
+#include <memory>
+
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RecordingAnalytics.h"
+#include "engine/platform/RecordingHaptics.h"
+#include "engine/scene/World.h"
+#include "game/arena/GameManager.h"
+#include "game/arena/PlayerControllerBase.h"
+#include "game/scenes/LevelScene.h"
+#include "game/services/IAdsPlugin.h"
+#include "game/services/PluginManager.h"
+#include "support/AppFixture.h"
+
+namespace skyrun::test {
+
+// An ad service the test drives: it answers availability as told and keeps the callbacks of
+// the last show so the test can play the video's start and end.
+class ScriptedAds final : public IAdsPlugin {
+public:
+    bool available = false;
+    int requests = 0;
+    int shows = 0;
+    BoolAction start;
+    BoolAction done;
+
+    void ShowBanner() override {}
+    void ShowRewardedAds(BoolAction startAction, BoolAction callback) override {
+        ++shows;
+        start = std::move(startAction);
+        done = std::move(callback);
+    }
+    void ShowTestingSuite() override {}
+    bool IsRewardedAdAvailable() override { return available; }
+    void requestRewardedAd() override { ++requests; }
+};
+
+class LevelFixture : public AppFixture {
+protected:
+    static constexpr Vec2 kRight{1500.0f, 400.0f};
+    static constexpr Vec2 kLeft{300.0f, 400.0f};
+
+    LevelFixture() {
+        Platform::SetPrefs(&prefs);
+        Platform::SetAnalytics(&analytics);
+        Platform::SetHaptics(&haptics);
+        PluginManager::Reset();
+        auto scripted = std::make_unique<ScriptedAds>();
+        ads = scripted.get();
+        PluginManager::SetAdsPlugin(std::move(scripted));
+        LevelScene::Register();
+        World::RegisterScene("Main Menu", [](World& w) { w.CreateObject("Menu Stand-in"); });
+        Screen::SetSize(1920, 1080);
+    }
+    ~LevelFixture() override {
+        Time::SetTimeScale(1.0f);
+        PluginManager::Reset();
+        Platform::SetPrefs(nullptr);
+        Platform::SetAnalytics(nullptr);
+        Platform::SetHaptics(nullptr);
+    }
+
+    // Loads "Level" and runs its first frames, so the head exists and has started.
+    void StartLevel() {
+        ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
+        Frames(2);
+        game = world().FindObjectOfType<GameManager>();
+        ASSERT_NE(game, nullptr);
+        player = game->playerController.Get();
+        ASSERT_NE(player, nullptr);
+    }
+
+    // Runs frames for `seconds` of game time at 1/60 s each.
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    void PressKey(Key key) {
+        input.KeyDown(key);
+        Frames(1);
+        input.KeyUp(key);
+    }
+
+    MemoryPreferenceStore prefs;
+    RecordingAnalytics analytics;
+    RecordingHaptics haptics;
+    ScriptedAds* ads = nullptr;
+    GameManager* game = nullptr;
+    PlayerControllerBase* player = nullptr;
+};
+
+}  // namespace skyrun::test

@@ -1,0 +1,296 @@
+#include "game/economy/DataStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "game/common/ClockScopes.h"
+#include "game/economy/PrefsNames.h"
+#include "game/economy/SavedDataFixture.h"
+
+namespace skyrun {
+namespace {
+
+using Value = MemoryPreferenceStore::Value;
+using Contents = std::map<std::string, Value, std::less<>>;
+using test::ScopedTimeZone;
+using test::ScopedWallClock;
+using test::Utc;
+
+class DataStorageTest : public test::SavedDataFixture {};
+
+TEST_F(DataStorageTest, FreshStoreReadsTheDefaults) {
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(DataStorage::GetCurrencyBalance(static_cast<CurrencyName>(c)), 0);
+    EXPECT_EQ(DataStorage::GetHighscore(), 0);
+    EXPECT_EQ(DataStorage::GetLastLevel(), 0);
+    EXPECT_EQ(DataStorage::GetCurrentPlayedRound(), 0);
+    EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 0);
+    EXPECT_EQ(DataStorage::LoadSelectedCharacter(), 0);
+    EXPECT_EQ(DataStorage::LoadSelectedFollower(), -1);
+    EXPECT_EQ(DataStorage::GetCharacterUsedVideos(CharacterNames::Mozart), 0);
+    EXPECT_FLOAT_EQ(DataStorage::GetSettings(DataStorage::SettingSections::SFX), 1.0f);
+    EXPECT_FLOAT_EQ(DataStorage::GetSettings(DataStorage::SettingSections::Music), 1.0f);
+    EXPECT_FLOAT_EQ(DataStorage::GetSettings(DataStorage::SettingSections::Graphics), 0.5f);
+    EXPECT_FALSE(DataStorage::LoadNotificationStatus());
+    EXPECT_FALSE(DataStorage::LoadRateRequestStatus());
+    for (int page = 0; page < 4; ++page)
+        EXPECT_FALSE(DataStorage::GetCatalogueShownStatus(static_cast<CatalogueObjects>(page)));
+    EXPECT_FALSE(DataStorage::IsCharacterPurchased(CharacterNames::Robot));
+    EXPECT_FALSE(DataStorage::IsFollowerPurchased(FollowerNames::Alien));
+    EXPECT_FALSE(DataStorage::LoadAssignedItem(CharacterNames::Robot, "Propler"));
+    EXPECT_FALSE(DataStorage::LoadUnLockedItem(CharacterNames::Robot, "Propler"));
+    EXPECT_FALSE(DataStorage::IsSkippedThisVersion("1.0"));
+    EXPECT_TRUE(prefs.Values().empty()) << "reading must not write";
+}
+
+TEST_F(DataStorageTest, EachWriterStoresExactlyItsKeyTypeAndValue) {
+    using S = DataStorage::SettingSections;
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        Contents expected;
+    };
+    const Case cases[] = {
+        {"PurchasedCharacter",
+         [] { DataStorage::PurchasedCharacter(CharacterNames::Cezar); },
+         {{"character_Caezar_purchased", 1}}},
+        {"SaveSelectedCharacter",
+         [] { DataStorage::SaveSelectedCharacter(CharacterNames::Viking); },
+         {{"selected_player_character_index", 7}}},
+        {"PurchaseFollower",
+         [] { DataStorage::PurchaseFollower(FollowerNames::Poop); },
+         {{"follower_Poop_purchased", 1}}},
+        {"SaveSelectedFollower(int)",
+         [] { DataStorage::SaveSelectedFollower(3); },
+         {{"selected_player_follower_index", 3}}},
+        {"SaveSelectedFollower(name)",
+         [] { DataStorage::SaveSelectedFollower(FollowerNames::Kiss); },
+         {{"selected_player_follower_index", 8}}},
+        {"SetCharacterUsedVideos",
+         [] { DataStorage::SetCharacterUsedVideos(CharacterNames::Yokozu, 4); },
+         {{"remained_videos_8", 4}}},
+        {"SetCharacterUsedVideos Alien",
+         [] { DataStorage::SetCharacterUsedVideos(CharacterNames::Alien, 1); },
+         {{"remained_videos_0", 1}}},
+        {"AddCurrencyItem Eraser",
+         [] { DataStorage::AddCurrencyItem(CurrencyName::Eraser, 7); },
+         {{"currency_Eraser_balance", 7}}},
+        {"AddCurrencyItem KiroCoin",
+         [] { DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 9); },
+         {{"currency_KiroCoin_balance", 9}}},
+        {"AddCurrencyItem SpinnerTicket",
+         [] { DataStorage::AddCurrencyItem(CurrencyName::SpinnerTicket, -2); },
+         {{"currency_SpinnerTicket_balance", -2}}},
+        {"SaveHighscore", [] { DataStorage::SaveHighscore(1234); }, {{"player_highscore", 1234}}},
+        {"SaveLastLevel", [] { DataStorage::SaveLastLevel(6); }, {{"last_level_reached", 6}}},
+        {"SetCurrentPlayedRound",
+         [] { DataStorage::SetCurrentPlayedRound(3); },
+         {{"rounds_played", 3}}},
+        {"SaveCurrentRewardDay", [] { DataStorage::SaveCurrentRewardDay(5); }, {{"reward_day", 5}}},
+        {"SaveSettings SFX",
+         [] { DataStorage::SaveSettings(S::SFX, 0.25f); },
+         {{"sfx_volume", 0.25f}}},
+        {"SaveSettings Music",
+         [] { DataStorage::SaveSettings(S::Music, 0.75f); },
+         {{"music_volume", 0.75f}}},
+        {"SaveSettings Graphics",
+         [] { DataStorage::SaveSettings(S::Graphics, 1.0f); },
+         {{"graphics_quality", 1.0f}}},
+        {"SaveSettings other", [] { DataStorage::SaveSettings(static_cast<S>(3), 1.0f); }, {}},
+        {"SaveNotificationStatus on",
+         [] { DataStorage::SaveNotificationStatus(true); },
+         {{"notification_enabled", 1}}},
+        {"SaveNotificationStatus off",
+         [] { DataStorage::SaveNotificationStatus(false); },
+         {{"notification_enabled", 0}}},
+        {"SaveRateRequestStatus", [] { DataStorage::SaveRateRequestStatus(true); }, {{"rated", 1}}},
+        {"Catalogue AirPlane",
+         [] { DataStorage::SetCatalogueShownStatus(CatalogueObjects::AirPlane); },
+         {{"airplane_catalogue_shown", 1}}},
+        {"Catalogue Cloud",
+         [] { DataStorage::SetCatalogueShownStatus(CatalogueObjects::Cloud); },
+         {{"cloud_catalogue_shown", 1}}},
+        {"Catalogue Tree",
+         [] { DataStorage::SetCatalogueShownStatus(CatalogueObjects::Tree); },
+         {{"tree_catalogue_shown", 1}}},
+        {"Catalogue Invert",
+         [] { DataStorage::SetCatalogueShownStatus(CatalogueObjects::Invert); },
+         {{"invert_catalogue_shown", 1}}},
+        {"Catalogue 7",
+         [] { DataStorage::SetCatalogueShownStatus(static_cast<CatalogueObjects>(7)); },
+         {}},
+        {"SkipThisVersion",
+         [] { DataStorage::SkipThisVersion("1.4.2"); },
+         {{"SkipThisVersion", std::string("1.4.2")}}},
+        {"SaveAssignedItem on",
+         [] { DataStorage::SaveAssignedItem(CharacterNames::Cezar, "HeadBand05", true); },
+         {{"Cezar_HeadBand05_isUnLocked", 1}, {"Cezar_HeadBand05_isAssigned", 1}}},
+        {"SaveAssignedItem off",
+         [] { DataStorage::SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", false); },
+         {{"Vampire_Bow Tie_isUnLocked", 1}, {"Vampire_Bow Tie_isAssigned", 0}}},
+    };
+    for (const Case& c : cases) {
+        prefs.DeleteAll();
+        c.write();
+        EXPECT_EQ(prefs.Values(), c.expected) << c.what;
+    }
+}
+
+TEST_F(DataStorageTest, ReadersApplyTheirExactTestsToStoredValues) {
+    prefs.SetInt("character_Caezar_purchased", 0);
+    EXPECT_TRUE(DataStorage::IsCharacterPurchased(CharacterNames::Cezar)) << "presence counts";
+    EXPECT_FALSE(DataStorage::IsCharacterPurchased(CharacterNames::Alien));
+    prefs.SetInt("follower_Dumb_purchased", 0);
+    EXPECT_TRUE(DataStorage::IsFollowerPurchased(FollowerNames::Dumb));
+    prefs.SetInt("notification_enabled", 2);
+    EXPECT_FALSE(DataStorage::LoadNotificationStatus()) << "only exactly 1 is on";
+    prefs.SetInt("rated", 2);
+    EXPECT_FALSE(DataStorage::LoadRateRequestStatus());
+    prefs.SetInt("tree_catalogue_shown", 2);
+    EXPECT_FALSE(DataStorage::GetCatalogueShownStatus(CatalogueObjects::Tree));
+    EXPECT_FALSE(DataStorage::GetCatalogueShownStatus(static_cast<CatalogueObjects>(7)));
+    prefs.SetInt("Robot_Anten_isAssigned", 2);
+    prefs.SetInt("Robot_Anten_isUnLocked", -1);
+    EXPECT_TRUE(DataStorage::LoadAssignedItem(CharacterNames::Robot, "Anten")) << "not 0 is on";
+    EXPECT_TRUE(DataStorage::LoadUnLockedItem(CharacterNames::Robot, "Anten"));
+    EXPECT_FLOAT_EQ(DataStorage::GetSettings(static_cast<DataStorage::SettingSections>(5)), 0.0f);
+    DataStorage::SkipThisVersion("1.2");
+    EXPECT_TRUE(DataStorage::IsSkippedThisVersion("1.2"));
+    EXPECT_FALSE(DataStorage::IsSkippedThisVersion("1.2.0"));
+    EXPECT_FALSE(DataStorage::IsSkippedThisVersion("1.20"));
+}
+
+TEST_F(DataStorageTest, TakingAnItemOffKeepsItUnlocked) {
+    DataStorage::SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", true);
+    DataStorage::SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", false);
+    EXPECT_TRUE(DataStorage::LoadUnLockedItem(CharacterNames::Vampire, "Bow Tie"));
+    EXPECT_FALSE(DataStorage::LoadAssignedItem(CharacterNames::Vampire, "Bow Tie"));
+    EXPECT_FALSE(DataStorage::LoadUnLockedItem(CharacterNames::Cezar, "Bow Tie"));
+}
+
+TEST_F(DataStorageTest, CurrencyAddsSignedAmountsWithoutFloorAndSaturatesAtIntRange) {
+    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 1000);
+    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, -3000);
+    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), -2000);
+    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 0);
+
+    LogCapture log;
+    prefs.SetInt("currency_Eraser_balance", 2147483000);
+    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 1000);
+    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 2147483647);
+    EXPECT_EQ(log.CountWarnings("currency_Eraser_balance"), 1);
+}
+
+TEST_F(DataStorageTest, RateStatusIsAlwaysTrueOnTarvinoAndroid) {
+    PluginManager::targetAppStore = TargetAppstore::Tarvino_Android;
+    EXPECT_TRUE(DataStorage::LoadRateRequestStatus());
+    PluginManager::targetAppStore = TargetAppstore::Tarvino_iOS;
+    EXPECT_FALSE(DataStorage::LoadRateRequestStatus());
+    DataStorage::SaveRateRequestStatus(true);
+    EXPECT_TRUE(DataStorage::LoadRateRequestStatus());
+}
+
+TEST_F(DataStorageTest, DamagedSelectionsReadAsTheirDefaultsWithAWarning) {
+    LogCapture log;
+    prefs.SetInt("selected_player_character_index", 42);
+    prefs.SetInt("selected_player_follower_index", -7);
+    EXPECT_EQ(DataStorage::LoadSelectedCharacter(), 0);
+    EXPECT_EQ(DataStorage::LoadSelectedFollower(), -1);
+    EXPECT_EQ(log.CountWarnings(), 2);
+    DataStorage::SaveSelectedFollower(FollowerNames::Dumb);
+    DataStorage::SaveSelectedCharacter(CharacterNames::Yokozu);
+    EXPECT_EQ(DataStorage::LoadSelectedFollower(), 9);
+    EXPECT_EQ(DataStorage::LoadSelectedCharacter(), 8);
+}
+
+TEST_F(DataStorageTest, SpinTimeStartsCountingOnFirstReadAndCountsRealSeconds) {
+    ScopedTimeZone tz("Europe/Berlin");
+    ScopedWallClock clock(Utc(2024, 3, 31, 0, 40));
+    EXPECT_DOUBLE_EQ(DataStorage::GetSpinTime(), 0.0);
+    ASSERT_TRUE(Has("last_spin_time"));
+    EXPECT_EQ(prefs.GetString("last_spin_time"),
+              TimeStamp::FromInstant(Utc(2024, 3, 31, 0, 40)).ToText());
+    clock.Advance(std::chrono::seconds(60));
+    EXPECT_DOUBLE_EQ(DataStorage::GetSpinTime(), 60.0);
+    // Across the spring-forward change one real hour stays one hour.
+    clock.Advance(std::chrono::seconds(3540));
+    EXPECT_DOUBLE_EQ(DataStorage::GetSpinTime(), 3600.0);
+}
+
+TEST_F(DataStorageTest, SpinSkipStampThreeHoursBackCountsThreeHours) {
+    ScopedWallClock clock(Utc(2024, 6, 1, 12, 0));
+    DataStorage::SaveLastSpinTime(TimeStamp::Now().AddSeconds(-3 * 3600.0));
+    EXPECT_DOUBLE_EQ(DataStorage::GetSpinTime(), 3 * 3600.0);
+}
+
+TEST_F(DataStorageTest, UnreadableStampIsRewrittenAsNowWithAWarning) {
+    ScopedWallClock clock(Utc(2024, 6, 1, 12, 0));
+    const std::string now = TimeStamp::Now().ToText();
+    for (const char* key : {"last_spin_time", "last_session_time"}) {
+        prefs.SetString(key, "yesterday");
+        LogCapture log;
+        if (std::string(key) == "last_spin_time") {
+            EXPECT_DOUBLE_EQ(DataStorage::GetSpinTime(), 0.0);
+        } else {
+            EXPECT_EQ(DataStorage::GetLastSessionTime(), 0);
+        }
+        EXPECT_EQ(prefs.GetString(key), now) << key;
+        EXPECT_EQ(log.CountWarnings(key), 1) << key;
+    }
+}
+
+TEST_F(DataStorageTest, LastSessionCountsLocalCalendarDays) {
+    ScopedTimeZone tz("America/New_York");
+    struct Case {
+        int day, hour, minute;  // of the stored session, local time
+        int nowMonth, nowDay, nowHour;
+        int year;
+        int days;
+    };
+    // Stored in December 2024 (or the given year); now on the given date.
+    const Case cases[] = {
+        {20, 0, 5, 12, 20, 23, 2024, 0},   // earlier the same day
+        {19, 23, 59, 12, 20, 0, 2024, 1},  // 23:59 the day before
+        {31, 22, 0, 1, 1, 1, 2024, 1},     // 31 December to 1 January
+        {20, 12, 0, 12, 27, 12, 2024, 7},
+    };
+    for (const Case& c : cases) {
+        const auto stored = TimeStamp::FromLocalTime(c.year, 12, c.day, c.hour, c.minute, 0);
+        const int nowYear = c.nowMonth < 12 ? c.year + 1 : c.year;
+        const auto now = TimeStamp::FromLocalTime(nowYear, c.nowMonth, c.nowDay, c.nowHour, 0, 0);
+        ASSERT_TRUE(stored && now);
+        DataStorage::SaveLastSessionTime(*stored);
+        ScopedWallClock clock(std::chrono::system_clock::time_point(std::chrono::seconds(
+            (now->UniversalTicks() - TimeStamp::kUnixEpochTicks) / TimeStamp::kTicksPerSecond)));
+        EXPECT_EQ(DataStorage::GetLastSessionTime(), c.days) << c.day << " " << c.hour;
+    }
+}
+
+TEST_F(DataStorageTest, LastSessionReadCreatesItsKeyAsToday) {
+    ScopedWallClock clock(Utc(2024, 6, 1, 12, 0));
+    EXPECT_EQ(DataStorage::GetLastSessionTime(), 0);
+    EXPECT_EQ(prefs.GetString("last_session_time"), TimeStamp::Now().ToText());
+}
+
+TEST_F(DataStorageTest, DeleteAllEmptiesTheStore) {
+    DataStorage::SaveHighscore(5);
+    prefs.SetString("anything", "x");
+    DataStorage::DeleteAll();
+    EXPECT_TRUE(prefs.Values().empty());
+}
+
+TEST(PrefsNamesTest, KeysUsedDirectlyKeepTheirStoredSpelling) {
+    EXPECT_EQ(PrefsNames::SELECTED_TOP_ACCESSORY_INDEX, "selectedTopAccessory");
+    EXPECT_EQ(PrefsNames::REMAINED_XP, "xp_count");
+    EXPECT_EQ(PrefsNames::IS_FIRST_SESSION, "is_first_session");
+    EXPECT_EQ(PrefsNames::FIRST_SESSION_DEFAULT_SETTING, "fist_session_settings");
+    EXPECT_EQ(PrefsNames::STORE_REVIEW_DISPLAYED, "store_review_displayed");
+    EXPECT_EQ(PrefsNames::CHARACTER_REMAINDE_VIDEOS, "remained_videos");
+    EXPECT_EQ(PrefsNames::LAST_SPIN_TIME, "last_spin_time");
+    EXPECT_EQ(PrefsNames::LAST_SESSION_TIME, "last_session_time");
+}
+
+}  // namespace
+}  // namespace skyrun

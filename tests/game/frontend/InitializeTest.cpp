@@ -1,0 +1,165 @@
+#include "game/frontend/Initialize.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "game/common/ClockScopes.h"
+#include "game/economy/DataStorage.h"
+#include "game/economy/SavedDataFixture.h"
+#include "game/frontend/FrontendTestSupport.h"
+#include "game/frontend/KLVInit.h"
+#include "game/frontend/UpdateManager.h"
+#include "game/services/EmptyAdsPlugin.h"
+#include "support/AppFixture.h"
+
+namespace skyrun {
+namespace {
+
+using test::Contents;
+using test::StartingContents;
+
+class InitializeTest : public test::AppFixture, public test::SavedDataScope {
+protected:
+    InitializeTest() : clock(test::Utc(2024, 5, 1, 9, 30)) {
+        World::RegisterScene("Main Menu", [](World& w) { w.CreateObject("menu stand-in"); });
+        Initialize::IS_FIRST_SESSION = Initialize::IS_UNLIMITED = Initialize::DEBUG_BUILD = false;
+        KLVInit::IS_GOD_MODE = false;
+    }
+    ~InitializeTest() override {
+        Initialize::IS_FIRST_SESSION = Initialize::IS_UNLIMITED = Initialize::DEBUG_BUILD = false;
+        KLVInit::IS_GOD_MODE = false;
+    }
+
+    Initialize* MakeStartup() {
+        return world().CreateObject("Initialize")->AddComponent<Initialize>();
+    }
+    Contents FirstLaunchContents() const {
+        Contents contents = StartingContents({"Propler"}, 5000);
+        contents["last_level_reached"] = 0;
+        contents["reward_day"] = 0;
+        contents["last_session_time"] = TimeStamp::Now().ToText();
+        return contents;
+    }
+
+    test::ScopedWallClock clock;
+};
+
+TEST_F(InitializeTest, FirstLaunchWritesTheStartingContents) {
+    MakeStartup()->SetOptions();
+    EXPECT_EQ(prefs.Values(), FirstLaunchContents());
+    EXPECT_TRUE(Initialize::IS_FIRST_SESSION);
+    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
+    EXPECT_EQ(DataStorage::GetLastSessionTime(), 0);
+    EXPECT_EQ(DataStorage::LoadSelectedFollower(), -1) << "no follower at first";
+}
+
+TEST_F(InitializeTest, SecondLaunchWritesNothing) {
+    MakeStartup()->SetOptions();
+    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 123);
+    const Contents before(prefs.Values().begin(), prefs.Values().end());
+    clock.Advance(std::chrono::hours(30));
+    MakeStartup()->SetOptions();
+    EXPECT_FALSE(Initialize::IS_FIRST_SESSION);
+    EXPECT_EQ(prefs.Values(), before);
+}
+
+TEST_F(InitializeTest, FreshGameWipesOldDataAndWritesTheContentsAgain) {
+    MakeStartup()->SetOptions();
+    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 40000);
+    DataStorage::SaveHighscore(777);
+    DataStorage::PurchasedCharacter(CharacterNames::Viking);
+    prefs.SetString("something_else", "old");
+    Initialize* fresh = MakeStartup();
+    fresh->isFreshGame = true;
+    fresh->SetOptions();
+    EXPECT_TRUE(Initialize::IS_FIRST_SESSION);
+    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
+    EXPECT_EQ(prefs.Values(), FirstLaunchContents());
+}
+
+TEST_F(InitializeTest, SceneFieldsBecomeTheProcessFlagsOnEveryLaunch) {
+    Initialize* startup = MakeStartup();
+    startup->isUnlimited = true;
+    startup->isGodMode = true;
+    startup->debugBuild = true;
+    startup->SetOptions();
+    EXPECT_TRUE(Initialize::IS_UNLIMITED);
+    EXPECT_TRUE(KLVInit::IS_GOD_MODE);
+    EXPECT_TRUE(Initialize::DEBUG_BUILD);
+    MakeStartup()->SetOptions();
+    EXPECT_FALSE(Initialize::IS_UNLIMITED);
+    EXPECT_FALSE(KLVInit::IS_GOD_MODE);
+    EXPECT_FALSE(Initialize::DEBUG_BUILD);
+}
+
+TEST_F(InitializeTest, SceneStartBuildsTheRegistryAndLoadsTheMenuAfterTwoPointOneSeconds) {
+    Time::SetTargetFrameRate(30);
+    LogCapture log;
+    Initialize* startup = MakeStartup();
+    startup->targetAppStore = TargetAppstore::Morvex;
+    Animator* overlay = test::MakeOverlay(world());
+    startup->loadingImage = overlay;
+
+    Frames(1);
+    EXPECT_TRUE(log.Contains("Initializing..."));
+    EXPECT_TRUE(log.Contains("plugin manager started."));
+    EXPECT_EQ(Time::targetFrameRate(), 60);
+    EXPECT_EQ(PluginManager::targetAppStore, TargetAppstore::Morvex);
+    EXPECT_EQ(StoreProducts::ALIEN_PRICE, 5000) << "Morvex prices set with the registry";
+    EXPECT_NE(dynamic_cast<EmptyAdsPlugin*>(&PluginManager::adsPlugin()), nullptr);
+    EXPECT_TRUE(Initialize::IS_FIRST_SESSION);
+    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
+
+    Frames(58);  // 0.98 s
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
+    Frames(3);
+    EXPECT_TRUE(overlay->gameObject().activeSelf());
+    EXPECT_TRUE(overlay->IsTriggerSet("show"));
+    Frames(62);  // 2.06 s after the start
+    EXPECT_EQ(world().Find("menu stand-in"), nullptr);
+    Frames(6);
+    EXPECT_EQ(world().activeSceneName(), "Main Menu");
+    EXPECT_NE(world().Find("menu stand-in"), nullptr);
+}
+
+TEST_F(InitializeTest, VersionCheckShowingTheNoticeHoldsTheStart) {
+    PluginManager::targetAppStore = TargetAppstore::GooglePlay;
+    GameObject* object = world().CreateObject("Startup");
+    auto* startup = object->AddComponent<Initialize>();
+    auto* updates = object->AddComponent<UpdateManager>();
+    updates->installedVersion = "1.0";
+    updates->latest_AndroidVersion = "1.1";
+    GameObject* notice = world().CreateObject("Update Notice");
+    notice->SetActive(false);
+    updates->updateNoticePanel = notice;
+    startup->SetEnabled(false);  // only the version check runs here, not the scene start
+    startup->StartRoutine(startup->CheckLatestVersion());
+    Frames(70);
+    EXPECT_TRUE(notice->activeSelf());
+    Frames(300);
+    EXPECT_NE(world().activeSceneName(), "Main Menu");
+}
+
+TEST_F(InitializeTest, VersionCheckWithoutNewsStartsTheGameAfterTheLogoWait) {
+    for (const bool logo : {false, true}) {
+        World::RegisterScene("Start", [](World&) {});
+        world().LoadSceneNow("Start");
+        PluginManager::targetAppStore = TargetAppstore::Charkhoone;
+        GameObject* object = world().CreateObject("Startup");
+        auto* startup = object->AddComponent<Initialize>();
+        startup->SetEnabled(false);
+        startup->has3rdPartyLogo = logo;
+        object->AddComponent<UpdateManager>()->installedVersion = "0.1";
+        startup->StartRoutine(startup->CheckLatestVersion());
+        // 1 s check, then the splash: 1 + 1.1 s without the logo, 3 + 3.1 s with it.
+        const int frames = logo ? 426 : 186;
+        Frames(frames - 6);
+        EXPECT_EQ(world().activeSceneName(), "Start") << logo;
+        Frames(12);
+        EXPECT_EQ(world().activeSceneName(), "Main Menu") << logo;
+    }
+}
+
+}  // namespace
+}  // namespace skyrun

@@ -1,0 +1,337 @@
+// The run manager in a real "Level" scene: the revive offer, pause, focus, results and leaving.
+#include <gtest/gtest.h>
+
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/arena/AudioManager.h"
+#include "game/arena/CatalogueView.h"
+#include "game/arena/EnergyBarController.h"
+#include "game/arena/GameOverScript.h"
+#include "game/arena/LevelFixture.h"
+#include "game/arena/LevelManager.h"
+#include "game/economy/DataStorage.h"
+#include "game/economy/PrefsNames.h"
+
+namespace skyrun::test {
+namespace {
+
+class ArenaRunTest : public LevelFixture {
+protected:
+    bool ReviveOffered() const { return game->revivePanel->activeSelf(); }
+    bool ResultsShown() const {
+        return game->gameoverPanelLeft->gameObject().activeSelf() ||
+               game->gameoverPanelRight->gameObject().activeSelf();
+    }
+    std::string TimerText() const { return game->reviveTimerText->text(); }
+    void Kill() { PressKey(Key::K); }
+    int Events(const std::string& name, const std::string& key) const {
+        int count = 0;
+        for (const AnalyticsEvent& e : analytics.Events())
+            if (e.name == name && !e.params.empty() && e.params.front().first == key) ++count;
+        return count;
+    }
+};
+
+TEST_F(ArenaRunTest, ReviveIsOfferedAtExactly500WithAVideo) {
+    ads->available = true;
+    StartLevel();
+    game->AddScore(500);
+    Kill();
+    EXPECT_TRUE(player->IsDead());
+    EXPECT_TRUE(ReviveOffered());
+    Seconds(1.0f);
+    EXPECT_FALSE(ResultsShown());
+}
+
+TEST_F(ArenaRunTest, At499OrWithoutAVideoTheRunEndsAtOnce) {
+    struct Case {
+        bool video;
+        int score;
+    };
+    for (const Case c : {Case{true, 499}, Case{false, 500}}) {
+        SCOPED_TRACE(testing::Message() << "video " << c.video << ", score " << c.score);
+        ads->available = c.video;
+        StartLevel();
+        game->AddScore(c.score);
+        Kill();
+        EXPECT_FALSE(ReviveOffered());
+        Seconds(0.5f);
+        EXPECT_TRUE(ResultsShown());
+    }
+}
+
+TEST_F(ArenaRunTest, CountdownShowsFourToZeroAndTheOfferExpiresAtSixSeconds) {
+    ads->available = true;
+    StartLevel();
+    game->AddScore(800);
+    Kill();
+    Frames(59);
+    EXPECT_EQ(TimerText(), "5");
+    for (const char* shown : {"4", "3", "2", "1", "0"}) {
+        Frames(1);
+        EXPECT_EQ(TimerText(), shown);
+        Frames(59);
+    }
+    EXPECT_EQ(game->revivePanel->GetComponentInChildren<Animator>()->IsTriggerSet("hide"), false);
+    Frames(1);
+    EXPECT_FALSE(game->reviveButton->interactable()) << "expired at 6 s";
+    Seconds(0.5f);
+    EXPECT_TRUE(ResultsShown());
+    EXPECT_EQ(ads->shows, 0);
+}
+
+TEST_F(ArenaRunTest, WatchedVideoRevivesWithOneHeartAndTheOfferNeverComesAgain) {
+    ads->available = true;
+    StartLevel();
+    game->AddScore(700);
+    Kill();
+    game->Revive();
+    ASSERT_EQ(ads->shows, 1);
+    ads->start(true);
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "frozen while the video plays";
+    EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Muted);
+    Seconds(8.0f);
+    EXPECT_FALSE(ResultsShown()) << "the countdown stopped when the video was chosen";
+    ads->done(true);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(player->IsDead());
+    EXPECT_TRUE(player->myRigidBody->simulated());
+    EXPECT_EQ(player->HearthsRemained(), 1);
+    EXPECT_TRUE(game->reviveUsed);
+    EXPECT_EQ(Events("Watch Video Ad", "Revive Request"), 1);
+    EXPECT_EQ(Events("Watch Video Ad", "Revive Reward"), 1);
+    // Immune for 3.5 s after the revive.
+    Seconds(3.4f);
+    EXPECT_TRUE(player->hit);
+    Seconds(0.2f);
+    EXPECT_FALSE(player->hit);
+
+    game->revivePanel->SetActive(false);
+    Kill();
+    EXPECT_FALSE(ReviveOffered());
+    Seconds(0.5f);
+    EXPECT_TRUE(ResultsShown());
+    EXPECT_EQ(ads->shows, 1);
+}
+
+TEST_F(ArenaRunTest, AVideoThatFailsUnfreezesAndEndsTheRun) {
+    ads->available = true;
+    StartLevel();
+    game->AddScore(900);
+    Kill();
+    game->Revive();
+    ads->start(true);
+    ads->done(false);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Playing);
+    EXPECT_TRUE(player->IsDead());
+    EXPECT_FALSE(game->reviveUsed);
+    Seconds(0.5f);
+    EXPECT_TRUE(ResultsShown());
+    EXPECT_EQ(Events("Watch Video Ad", "Revive Reward"), 0);
+}
+
+TEST_F(ArenaRunTest, AStartedRunAsksForAVideoWhenNoneIsReady) {
+    StartLevel();
+    EXPECT_EQ(ads->requests, 1);
+    EXPECT_EQ(game->currentPlayedRound, 1);
+    EXPECT_EQ(DataStorage::GetCurrentPlayedRound(), 1);
+}
+
+TEST_F(ArenaRunTest, EscapePausesAndResumesAndAfterDeathLeavesToTheMainMenu) {
+    StartLevel();
+    PressKey(Key::Escape);
+    EXPECT_TRUE(game->isPaused);
+    EXPECT_TRUE(game->pausePanel->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Paused);
+    const Vec3 frozenAt = player->transform().position();
+    Frames(30);
+    EXPECT_EQ(player->transform().position(), frozenAt) << "time stands still while paused";
+    PressKey(Key::Escape);
+    EXPECT_FALSE(game->isPaused);
+    EXPECT_FALSE(game->pausePanel->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Playing);
+
+    Kill();
+    Seconds(1.0f);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(game->isPaused) << "a dead head cannot pause";
+    EXPECT_TRUE(game->IsRestarting());
+    Seconds(0.5f);
+    EXPECT_EQ(world().activeSceneName(), "Main Menu");
+}
+
+TEST_F(ArenaRunTest, EscapeWithTheCataloguePageClosesItAndKeepsThePauseAsItWas) {
+    StartLevel();
+    game->ShowCatalogue(CatalogueObjects::Cloud);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Muted);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(game->cataloguePanel->gameObject().activeSelf());
+    EXPECT_FALSE(game->isPaused);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    game->pauseGame();
+    game->ShowCatalogue(CatalogueObjects::Tree);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(game->cataloguePanel->gameObject().activeSelf());
+    EXPECT_TRUE(game->isPaused);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Paused);
+}
+
+TEST_F(ArenaRunTest, LosingFocusPausesOnlyWhileAliveAndNoReviewPanelIsUp) {
+    StartLevel();
+    GameObject* review = world().CreateObject("Rate Review Panel");
+    game->rateReviewPanel = review;
+    input.Focus(false);
+    Frames(1);
+    EXPECT_FALSE(game->isPaused) << "review panel up";
+    input.Focus(true);
+    review->SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(game->isPaused) << "regaining focus does nothing";
+    input.Focus(false);
+    Frames(1);
+    EXPECT_TRUE(game->isPaused);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    game->resumeGame();
+    Kill();
+    input.Focus(false);
+    Frames(1);
+    EXPECT_FALSE(game->isPaused) << "dead";
+}
+
+TEST_F(ArenaRunTest, LosingFocusInTheTutorialDoesNotPause) {
+    World::RegisterScene("Tutorial", [](World& w) {
+        LevelScene::Build(w);
+        w.FindObjectOfType<GameManager>()->isTutorial = true;
+    });
+    ASSERT_TRUE(world().LoadSceneNow("Tutorial"));
+    Frames(2);
+    game = world().FindObjectOfType<GameManager>();
+    input.Focus(false);
+    Frames(1);
+    EXPECT_FALSE(game->isPaused);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(game->isPaused) << "Escape does nothing in the tutorial";
+}
+
+TEST_F(ArenaRunTest, PausePanelSitsAtTheHeadAndMovesRightFarLeft) {
+    struct Case {
+        float playerX;
+        float panelX;
+    };
+    StartLevel();
+    for (const Case c : {Case{-4.0f, 3.0f}, Case{-3.75f, -3.75f}, Case{2.0f, 2.0f}}) {
+        SCOPED_TRACE(c.playerX);
+        player->transform().SetPosition({c.playerX, 6.0f, 0.0f});
+        game->pauseGame();
+        EXPECT_FLOAT_EQ(game->pausePanel->transform().position().x, c.panelX);
+        EXPECT_FLOAT_EQ(game->pausePanel->transform().position().y, 6.0f);
+        game->resumeGame();
+    }
+}
+
+TEST_F(ArenaRunTest, PassingTheHighScoreShowsNewBestOnceAndStoresIt) {
+    DataStorage::SaveHighscore(1000);
+    StartLevel();
+    Animator& sub = *game->playerScoreSubAnimator;
+    game->AddScore(1000);
+    EXPECT_FALSE(game->isHighscoreChanged) << "equal is not past";
+    EXPECT_FALSE(sub.IsTriggerSet("new best"));
+    game->AddScore(50);
+    EXPECT_TRUE(game->isHighscoreChanged);
+    EXPECT_TRUE(sub.IsTriggerSet("new best"));
+    Frames(1);
+    EXPECT_EQ(sub.currentStateName(), "NewBest");
+    game->AddScore(50);
+    EXPECT_FALSE(sub.IsTriggerSet("new best"));
+    EXPECT_EQ(game->playerScoreText->text(), "1100");
+    Kill();
+    Seconds(0.5f);
+    EXPECT_EQ(DataStorage::GetHighscore(), 1100);
+}
+
+TEST_F(ArenaRunTest, ExperienceCarriesOverModulo10000) {
+    prefs.SetInt(PrefsNames::REMAINED_XP, 9800);
+    StartLevel();
+    game->AddScore(700);
+    Kill();
+    Seconds(0.5f);
+    EXPECT_EQ(prefs.GetInt(PrefsNames::REMAINED_XP), 500);
+    EXPECT_EQ(game->remainedScore, 500);
+    EXPECT_EQ(DataStorage::GetHighscore(), 700);
+}
+
+TEST_F(ArenaRunTest, LastLevelIsStoredOnlyWhenTheRunExceedsIt) {
+    DataStorage::SaveLastLevel(3);
+    StartLevel();
+    EXPECT_EQ(game->levelManager->CurrentLevel(), 3) << "the run starts at the stored level";
+    game->levelManager->SetCurrentLevel(2);
+    game->XpCounter();
+    EXPECT_EQ(DataStorage::GetLastLevel(), 3);
+    game->levelManager->SetCurrentLevel(5);
+    game->XpCounter();
+    EXPECT_EQ(DataStorage::GetLastLevel(), 5);
+}
+
+TEST_F(ArenaRunTest, CollectedErasersAndCoinsAreCreditedWithTheResults) {
+    StartLevel();
+    const int erasers = DataStorage::GetCurrencyBalance(CurrencyName::Eraser);
+    const int coins = DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);
+    game->erasersCollected = 3;
+    game->coinsCollected = 40;
+    Kill();
+    Kill();  // a second kill while dead must not end the run twice
+    Seconds(0.5f);
+    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), erasers + 3);
+    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), coins + 40);
+    EXPECT_EQ(Events("Level Failed", "Level"), 1);
+}
+
+TEST_F(ArenaRunTest, BulletDeathLeavesAHoleAndShowsResultsAfterHalfASecond) {
+    StartLevel();
+    player->transform().SetPosition({4.0f, 6.0f, 0.0f});
+    Kill();
+    EXPECT_NE(world().Find("Paper Hole"), nullptr);
+    Frames(29);
+    EXPECT_FALSE(ResultsShown());
+    Frames(1);
+    EXPECT_TRUE(game->gameoverPanelLeft->gameObject().activeSelf()) << "right half uses left";
+    EXPECT_TRUE(game->gameoverPanelLeft->initialized());
+    EXPECT_EQ(player->animator->IsTriggerSet("die") || player->animator->IsName("Die"), true);
+}
+
+TEST_F(ArenaRunTest, EatenDeathHidesTheHeadAndShowsResultsAfterTwoAndAHalfSeconds) {
+    StartLevel();
+    player->transform().SetPosition({0.0f, 6.0f, 0.0f});
+    player->Death(DeathType::EatenDeath);
+    EXPECT_FALSE(player->gameObject().activeSelf());
+    EXPECT_EQ(world().Find("Paper Hole"), nullptr);
+    Seconds(2.4f);
+    EXPECT_FALSE(ResultsShown());
+    Seconds(0.1f);
+    EXPECT_TRUE(game->gameoverPanelRight->gameObject().activeSelf()) << "x = 0 uses right";
+    EXPECT_EQ(game->gameoverPanelRight->deathType, DeathType::EatenDeath);
+}
+
+TEST_F(ArenaRunTest, RestartReloadsTheSceneUnpausedAfterHalfASecond) {
+    StartLevel();
+    game->pauseGame();
+    game->Restart();
+    EXPECT_FALSE(game->isPaused);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    Seconds(0.5f);
+    Frames(2);
+    GameManager* fresh = world().FindObjectOfType<GameManager>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->currentPlayedRound, 2) << "a new run was counted";
+    EXPECT_FALSE(fresh->IsRestarting());
+}
+
+}  // namespace
+}  // namespace skyrun::test

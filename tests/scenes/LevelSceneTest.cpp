@@ -1,0 +1,105 @@
+// What the "Level" scene holds when it starts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
+#include "game/arena/EnergyBarController.h"
+#include "game/arena/GameOverScript.h"
+#include "game/arena/LevelFixture.h"
+#include "game/economy/DataStorage.h"
+
+namespace skyrun::test {
+namespace {
+
+class LevelSceneTest : public LevelFixture {};
+
+TEST_F(LevelSceneTest, StartsWithTheRobotHeadAtItsSpawnPointAndTheDisplayReady) {
+    ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
+    Frames(1);
+    game = world().FindObjectOfType<GameManager>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->playerController);
+    player = game->playerController.Get();
+    EXPECT_EQ(player->transform().position(), Vec3(0.0f, 5.0f, 0.0f));
+    EXPECT_EQ(player->characterName, CharacterNames::Robot);
+    EXPECT_TRUE(player->gameObject().CompareTag("Player"));
+    EXPECT_EQ(player->gameManager.Get(), game);
+    EXPECT_EQ(player->energyBar.Get(), game->energyBarController.Get());
+    EXPECT_EQ(game->energyBarController->playerController.Get(), player);
+    EXPECT_EQ(game->playerScoreText->text(), "0");
+    EXPECT_NE(Camera::main(), nullptr);
+    for (const char* name : {"Paper", "Ground", "HUD"})
+        EXPECT_NE(world().Find(name), nullptr) << name;
+    EXPECT_FALSE(game->pausePanel->activeSelf());
+    EXPECT_FALSE(game->revivePanel->activeSelf());
+    EXPECT_FALSE(game->gameoverPanelLeft->gameObject().activeSelf());
+    EXPECT_FALSE(game->gameoverPanelRight->gameObject().activeSelf());
+    EXPECT_TRUE(game->loadingImage->gameObject().activeSelf()) << "the cover lifts at start";
+    Frames(1);
+    EXPECT_EQ(player->boundXMin, -9.0f);
+    EXPECT_EQ(player->boundXMax, 9.0f);
+}
+
+TEST_F(LevelSceneTest, VignetteFollowsTheGraphicsSetting) {
+    for (const float quality : {0.5f, 1.0f}) {
+        DataStorage::SaveSettings(DataStorage::SettingSections::Graphics, quality);
+        ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
+        Frames(1);
+        game = world().FindObjectOfType<GameManager>();
+        EXPECT_EQ(game->vignetteEffect->enabled(), quality > 0.5f) << quality;
+    }
+}
+
+// Counts pixels within `tolerance` of an RGB colour.
+int CountColor(const CapturedImage& image, int r, int g, int b, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* p = image.Pixel(x, y);
+            if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
+                std::abs(p[2] - b) <= tolerance)
+                ++count;
+        }
+    return count;
+}
+
+TEST_F(LevelSceneTest, DrawsThePaperArenaWithTheHeadOnIt) {
+    if (!app.render().StartOffscreen(960, 540)) GTEST_SKIP() << "no offscreen renderer here";
+    ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
+    Frames(40);
+    const CapturedImage image = app.render().CaptureFrame();
+    ASSERT_FALSE(image.empty());
+    const int pixels = image.width * image.height;
+    EXPECT_GT(CountColor(image, 0xF6, 0xF1, 0xE4, 6), pixels / 3) << "mostly notebook paper";
+    EXPECT_GT(CountColor(image, 0x9C, 0xC3, 0xE4, 10), 200) << "the Robot's blue head";
+    EXPECT_GT(CountColor(image, 0xE5, 0x48, 0x4D, 12), 50) << "hearts and the antenna ball";
+    if (const char* out = std::getenv("SKYRUN_SCREENSHOT_DIR"))
+        image.SavePng((std::filesystem::path(out) / "level.png").string());
+}
+
+TEST_F(LevelSceneTest, DrawsThePausePanelAndTheResultsAsPaperNotes) {
+    if (!app.render().StartOffscreen(960, 540)) GTEST_SKIP() << "no offscreen renderer here";
+    StartLevel();
+    Frames(30);
+    const int before = CountColor(app.render().CaptureFrame(), 0xFF, 0xFD, 0xF6, 2);
+    game->pauseGame();
+    Frames(30);
+    const CapturedImage paused = app.render().CaptureFrame();
+    EXPECT_GT(CountColor(paused, 0xFF, 0xFD, 0xF6, 2), before + 5000) << "the pause note";
+    game->resumeGame();
+    game->DebugKill();
+    Frames(60);
+    const CapturedImage results = app.render().CaptureFrame();
+    EXPECT_GT(CountColor(results, 0xFF, 0xFD, 0xF6, 2), before + 5000) << "the results note";
+    if (const char* out = std::getenv("SKYRUN_SCREENSHOT_DIR")) {
+        paused.SavePng((std::filesystem::path(out) / "level_paused.png").string());
+        results.SavePng((std::filesystem::path(out) / "level_results.png").string());
+    }
+}
+
+}  // namespace
+}  // namespace skyrun::test

@@ -1,0 +1,87 @@
+#include "game/scenes/StartupScene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Toggle.h"
+#include "game/economy/DataStorage.h"
+#include "game/economy/SavedDataFixture.h"
+#include "game/frontend/Initialize.h"
+#include "game/frontend/KLVInit.h"
+#include "support/AppFixture.h"
+
+namespace skyrun {
+namespace {
+
+class StartupSceneTest : public test::AppFixture, public test::SavedDataScope {
+protected:
+    StartupSceneTest() {
+        // Taps below are placed for this screen size, which other tests may have changed.
+        Screen::SetSize(1280, 720);
+        Time::SetTimeScale(1.0f);
+        World::RegisterScene("Main Menu", [](World& w) { w.CreateObject("menu stand-in"); });
+        ResetFlags();
+    }
+    ~StartupSceneTest() override { ResetFlags(); }
+    static void ResetFlags() {
+        Initialize::IS_FIRST_SESSION = Initialize::IS_UNLIMITED = Initialize::DEBUG_BUILD = false;
+        KLVInit::IS_GOD_MODE = KLVInit::IS_FIRST_SESSION = false;
+    }
+    void Start(const StartupSettings& settings) {
+        StartupScene::Register(settings);
+        world().LoadSceneNow(StartupScene::kName);
+    }
+    void Tap(Vec2 at) {
+        input.TouchDown(0, at);
+        Frames(1);
+        input.TouchUp(0, at);
+        Frames(1);
+    }
+};
+
+TEST_F(StartupSceneTest, SplashCoversTheScreenAtOneSecondAndLoadsTheMenuAt2Point1) {
+    Start({.targetAppStore = TargetAppstore::Morvex});
+    Frames(1);
+    EXPECT_TRUE(Initialize::IS_FIRST_SESSION);
+    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
+    EXPECT_EQ(PluginManager::targetAppStore, TargetAppstore::Morvex);
+    EXPECT_EQ(StoreProducts::GetCharacterPrice(CharacterNames::Alien), 5000);
+    Animator* overlay = world().Find("Initialize")->GetComponent<Initialize>()->loadingImage.Get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
+    Frames(62);  // about 1.05 s
+    EXPECT_TRUE(overlay->gameObject().activeSelf());
+    EXPECT_TRUE(overlay->IsName("Cover"));
+    Frames(61);  // about 2.07 s
+    EXPECT_EQ(world().activeSceneName(), StartupScene::kName);
+    Frames(4);
+    EXPECT_EQ(world().activeSceneName(), "Main Menu");
+}
+
+TEST_F(StartupSceneTest, DeveloperPanelStartsWithTheTogglesThatWereSwitchedOn) {
+    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 9999);
+    prefs.SetInt("is_first_session", 1);
+    Start({.targetAppStore = TargetAppstore::Morvex, .developer = true});
+    Frames(1);
+    EXPECT_EQ(Time::targetFrameRate(), 60);
+    EXPECT_EQ(StoreProducts::GetFollowerPrice(FollowerNames::Dumb), 22000);
+    Frames(180);
+    EXPECT_EQ(world().activeSceneName(), StartupScene::kName) << "the panel waits for Start";
+
+    // Reference layout 1920x1080 on the 1280x720 test screen, origin bottom left.
+    Tap({640 - 380 * 2 / 3.0f, 360 - 120 * 2 / 3.0f});  // "Fresh game"
+    Tap({640 - 380 * 2 / 3.0f, 360 + 180 * 2 / 3.0f});  // "God mode"
+    Tap({640, 360 - 330 * 2 / 3.0f});                   // "Start"
+    EXPECT_TRUE(KLVInit::IS_GOD_MODE);
+    EXPECT_FALSE(Initialize::IS_UNLIMITED);
+    EXPECT_TRUE(KLVInit::IS_FIRST_SESSION);
+    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 1000);
+    EXPECT_TRUE(DataStorage::LoadAssignedItem(CharacterNames::Robot, "Glasses02"));
+    Frames(32);
+    EXPECT_EQ(world().activeSceneName(), "Main Menu");
+}
+
+}  // namespace
+}  // namespace skyrun
