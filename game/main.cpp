@@ -2,67 +2,36 @@
 // screenshots.
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/GameHost.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/VignetteEffect.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/arena/DemoAdsPlugin.h"
+#include "game/common/EnumNames.h"
 #include "game/frontend/GameVersion.h"
+#include "game/frontend/NotificationPump.h"
+#include "game/scenes/LevelScene.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/StartupScene.h"
+#include "game/services/PluginManager.h"
 
 using namespace skyrun;
 
 namespace {
 
-// A doodled head so the placeholder scene shows the notebook look until the real scenes exist.
-constexpr const char* kPlaceholderHead =
-    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 256 256'>"
-    "<circle cx='128' cy='132' r='100' fill='#FFC94D' stroke='#2A2A33' stroke-width='6'/>"
-    "<circle cx='92' cy='110' r='16' fill='#2A2A33'/><circle cx='164' cy='110' r='16' "
-    "fill='#2A2A33'/>"
-    "<path d='M78 168 Q128 214 178 168' fill='none' stroke='#2A2A33' stroke-width='8' "
-    "stroke-linecap='round'/><path d='M60 40 L100 70 L128 30 L156 70 L196 40 L186 96 L70 96 Z' "
-    "fill='#E07A7A' stroke='#2A2A33' stroke-width='6' stroke-linejoin='round'/></svg>";
-
-void BuildPlaceholder(World& world) {
-    SpriteCache::RegisterArt("placeholder/head", kPlaceholderHead);
-    GameObject* camera = world.CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->transform().SetPosition({0, 5, -10});
-    camera->AddComponent<Camera>();
-    camera->AddComponent<VignetteEffect>();
-    GameObject* head = world.CreateObject("Head");
-    head->transform().SetPosition({0, 5, 0});
-    head->AddComponent<SpriteRenderer>(
-        SpriteDef{.sprite = "placeholder/head", .size = {2.6f, 2.6f}});
-    GameObject* canvas = world.CreateObject("Canvas");
-    canvas->AddComponent<Canvas>();
-    GameObject* title = world.CreateObject("Title");
-    title->transform().SetParent(&canvas->transform(), false);
-    auto* rect = title->AddComponent<RectTransform>();
-    rect->SetAnchors({0, 1}, {1, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({0, 200});
-    rect->SetAnchoredPosition({0, -60});
-    auto* text = title->AddComponent<Text>();
-    text->SetText("Gorvik: Skyrun");
-    text->fontSize = 110;
-    text->color = Color::FromHex("#2A2A33");
-}
-
-void RegisterScenes() {
-    World::RegisterScene("Placeholder", BuildPlaceholder);
-}
+constexpr TargetAppstore kDesktopStore = TargetAppstore::GooglePlay;
 
 bool PrepareDataDir(const AppOptions& options) {
     if (options.dataDir.empty()) return true;
@@ -82,12 +51,46 @@ long FrameLimit(const AppOptions& options) {
     return 0;
 }
 
+// The engine knows no stores; the game checks the name.
+std::optional<TargetAppstore> ChosenStore(const AppOptions& options) {
+    if (options.store.empty()) return kDesktopStore;
+    return ParseTargetAppstore(options.store);
+}
+
+void RegisterScenes(TargetAppstore store, const AppOptions& options) {
+    StartupScene::Register({.targetAppStore = store, .developer = options.dev});
+    MainMenuScene::Register();
+    LevelScene::Register();
+}
+
+// Every label follows the chosen language, now and after a change in the settings.
+void ConnectTextsToLocalization() {
+    Text::SetPhraseResolver([](std::string_view key) {
+        return Platform::Localization().Translate(key);
+    });
+    Platform::Localization().AddLanguageListener([] { Text::PhrasesChanged(); });
+}
+
+void StartServices(World& world, const AppOptions& options) {
+    // The start-up object builds the registry; with --ads demo it gets the demo ad service.
+    if (options.ads == "demo")
+        PluginManager::UseAdsFactory([] { return std::make_unique<DemoAdsPlugin>(); });
+    GameObject* services = world.CreateObject("Services");
+    services->AddComponent<NotificationPump>();
+    SceneManager::DontDestroyOnLoad(*services);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "skyrun: %s\n%s", parsed.error.c_str(), AppUsage().c_str());
+    const std::optional<TargetAppstore> store =
+        parsed.error.empty() ? ChosenStore(parsed.options) : std::nullopt;
+    if (!parsed.error.empty() || !store) {
+        const std::string error =
+            parsed.error.empty() ? "bad value '" + parsed.options.store + "' for --store"
+                                 : parsed.error;
+        std::fprintf(stderr, "skyrun: %s\n%s", error.c_str(), AppUsage().c_str());
         return 2;
     }
     const AppOptions& options = parsed.options;
@@ -96,11 +99,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!PrepareDataDir(options)) return 1;
+    Paths::SetDataDirOverride(options.dataDir);
+    DesktopPlatform platform(options.remoteSettings);
+    if (options.listNotifications) {
+        platform.ListNotifications(std::cout);
+        return 0;
+    }
     if (options.seed) Random::Seed(*options.seed);
+    if (options.headless) AudioSystem::SetDriverPreference(AudioDriver::Null);
     Log::Info("Gorvik: Skyrun " + GameVersion::Installed());
-    RegisterScenes();
+    ConnectTextsToLocalization();
+    RegisterScenes(*store, options);
     GameHost host(options);
     if (!host.Start()) return 1;
-    host.app().world().LoadSceneNow("Placeholder");
+    host.app().world().LoadSceneNow(StartupScene::kName);
+    StartServices(host.app().world(), options);
     return host.Run(FrameLimit(options));
 }

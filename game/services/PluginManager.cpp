@@ -25,7 +25,11 @@ PluginManager::PluginManager(TargetAppstore targetAppstore,
     if (static_cast<int>(targetAppstore) < static_cast<int>(TargetAppstore::CafeBazaar))
         Log::Info("All plugins are ready...");
     social_ = std::make_unique<EmptySocialPlugin>();
-    ads_ = std::make_unique<EmptyAdsPlugin>();
+    ads_ = adsFactory_ ? adsFactory_() : std::make_unique<EmptyAdsPlugin>();
+}
+
+void PluginManager::UseAdsFactory(AdsFactory factory) {
+    adsFactory_ = std::move(factory);
 }
 
 IAdsPlugin& PluginManager::adsPlugin() {
@@ -68,6 +72,7 @@ void PluginManager::Reset() {
     social_.reset();
     rating_.reset();
     push_.reset();
+    adsFactory_ = nullptr;
 }
 
 }  // namespace skyrun

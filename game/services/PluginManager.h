@@ -20,7 +20,8 @@ class PluginManager {
 public:
     // Fills the registry for `targetAppstore`: records the store, runs
     // `initializeStoreProducts` (the per-store prices, which live outside this folder), logs,
-    // and installs fresh empty social and ads services. Other slots keep what they hold.
+    // and installs a fresh empty social service and a fresh ads service (empty unless an
+    // ads factory is in use). Other slots keep what they hold.
     explicit PluginManager(TargetAppstore targetAppstore,
                            const std::function<void()>& initializeStoreProducts = {});
 
@@ -47,7 +48,13 @@ public:
     static bool HasStoreRatingPlugin() { return rating_ != nullptr; }
     static bool HasPushNotificationPlugin() { return push_ != nullptr; }
 
-    // Back to the state before any construction: empty slots, Appstore, no UI objects.
+    // Makes every later construction install the ads service `factory` makes instead of the
+    // empty one (the desktop's demo ads); an empty factory restores the empty service.
+    using AdsFactory = std::function<std::unique_ptr<IAdsPlugin>()>;
+    static void UseAdsFactory(AdsFactory factory);
+
+    // Back to the state before any construction: empty slots, Appstore, no UI objects, no
+    // ads factory.
     static void Reset();
 
 private:
@@ -55,6 +62,7 @@ private:
     static inline std::unique_ptr<ISocialPlugin> social_;
     static inline std::unique_ptr<IStoreRating> rating_;
     static inline std::unique_ptr<IPushNotificationPlugin> push_;
+    static inline AdsFactory adsFactory_;
 };
 
 }  // namespace skyrun

@@ -54,6 +54,17 @@ TEST_F(PluginManagerTest, StorePricesAreSetUpAfterTheStoreIsRecordedAndBeforeThe
     EXPECT_EQ(linesBefore, 0u);
 }
 
+TEST_F(PluginManagerTest, AnAdsFactoryOutlivesEveryConstructionUntilReset) {
+    PluginManager::UseAdsFactory([] { return std::make_unique<ReadyAds>(); });
+    for (int round = 0; round < 2; ++round) {
+        PluginManager registry(TargetAppstore::GooglePlay);
+        EXPECT_NE(dynamic_cast<ReadyAds*>(&PluginManager::adsPlugin()), nullptr) << round;
+    }
+    PluginManager::Reset();
+    PluginManager registry(TargetAppstore::GooglePlay);
+    EXPECT_NE(dynamic_cast<EmptyAdsPlugin*>(&PluginManager::adsPlugin()), nullptr);
+}
+
 TEST_F(PluginManagerTest, SlotsNeverFilledAnswerWithTheEmptyServices) {
     LogCapture log;
     EXPECT_FALSE(PluginManager::adsPlugin().IsRewardedAdAvailable());
