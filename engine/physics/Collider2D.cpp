@@ -38,7 +38,8 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 bool Collider2D::takesPartInContacts() const {
-    return world_ && isActiveAndEnabled() && !fixtures_.empty() && (!owner_ || owner_->simulated());
+    return world_ && isActiveAndEnabled() && (!fixtures_.empty() || !triggerPieces_.empty()) &&
+           (!owner_ || owner_->simulated());
 }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {

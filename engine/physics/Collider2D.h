@@ -55,6 +55,8 @@ private:
     Rigidbody2D* owner_ = nullptr;
     b2Body* ownBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
+    // A trigger's pieces live in the world's trigger index instead of Box2D fixtures.
+    std::vector<int> triggerPieces_;
     bool isTrigger_ = false;
     Vec2 offset_{0.0f, 0.0f};
     bool shapeDirty_ = true;

@@ -8,11 +8,6 @@ const Collider2D* ColliderOf(b2Fixture* fixture) {
 }
 }  // namespace
 
-bool PhysicsContactListener::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    if (fixtureA->IsSensor() || fixtureB->IsSensor()) return false;
-    return b2ContactFilter::ShouldCollide(fixtureA, fixtureB);
-}
-
 void PhysicsContactListener::BeginContact(b2Contact* contact) {
     b2Fixture* a = contact->GetFixtureA();
     b2Fixture* b = contact->GetFixtureB();

@@ -1,7 +1,7 @@
 #pragma once
-// Box2D's callbacks: keeps trigger shapes out of Box2D's own contacts (the engine finds trigger
-// overlaps itself) and notes the velocities at which solid pairs first met. It never touches the
-// world; the step's results are read once Box2D is done.
+// Box2D's callback: notes the velocities at which solid pairs first met. (Trigger shapes never
+// reach Box2D; the engine finds their overlaps itself.) It never touches the world; the step's
+// results are read once Box2D is done.
 #include <box2d/box2d.h>
 
 #include <vector>
@@ -12,9 +12,8 @@ namespace skyrun {
 
 class Collider2D;
 
-class PhysicsContactListener : public b2ContactListener, public b2ContactFilter {
+class PhysicsContactListener : public b2ContactListener {
 public:
-    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
     void BeginContact(b2Contact* contact) override;
 
     // Velocity of b relative to a when this step's contact between them began, if it did.

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsContactListener.h"
 #include "engine/physics/Pose2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerIndex.h"
 #include "engine/scene/GameObject.h"
 
 namespace skyrun {
@@ -22,25 +23,31 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
-// Collects the fixtures whose boxes overlap a query box.
-class FixtureQuery : public b2QueryCallback {
+// Collects the solid colliders whose shapes overlap one trigger piece.
+class SolidQuery : public b2QueryCallback {
 public:
-    explicit FixtureQuery(std::vector<b2Fixture*>& out) : out_(out) {}
+    SolidQuery(const TriggerIndex::Piece& piece, std::vector<ContactTracker::Pair>& out)
+        : piece_(piece), out_(out) {}
     bool ReportFixture(b2Fixture* fixture) override {
-        out_.push_back(fixture);
+        Collider2D* other = ColliderOf(fixture);
+        if (fixture->GetBody() == piece_.body || !other->takesPartInContacts()) return true;
+        if (b2TestOverlap(&piece_.shape(), 0, fixture->GetShape(), 0, piece_.transform(),
+                          fixture->GetBody()->GetTransform()))
+            out_.push_back({.a = piece_.collider, .b = other});
         return true;
     }
 
 private:
-    std::vector<b2Fixture*>& out_;
+    const TriggerIndex::Piece& piece_;
+    std::vector<ContactTracker::Pair>& out_;
 };
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<b2World>(b2Vec2(kDefaultGravity.x, kDefaultGravity.y))),
-      listener_(std::make_unique<PhysicsContactListener>()) {
+      listener_(std::make_unique<PhysicsContactListener>()),
+      triggers_(std::make_unique<TriggerIndex>()) {
     world_->SetContactListener(listener_.get());
-    world_->SetContactFilter(listener_.get());
     g_current = this;
 }
 
@@ -55,6 +62,7 @@ PhysicsWorld::~PhysicsWorld() {
         collider->owner_ = nullptr;
         collider->ownBody_ = nullptr;
         collider->fixtures_.clear();
+        collider->triggerPieces_.clear();
     }
     if (g_current == this) g_current = nullptr;
 }
@@ -92,8 +100,11 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point) {
     const b2Vec2 p(point.x, point.y);
     for (Collider2D* collider : colliders_) {
         if (!collider->takesPartInContacts()) continue;
-        const bool inside = std::any_of(collider->fixtures_.begin(), collider->fixtures_.end(),
-                                        [&](const b2Fixture* f) { return f->TestPoint(p); });
+        const bool inside =
+            std::any_of(collider->fixtures_.begin(), collider->fixtures_.end(),
+                        [&](const b2Fixture* f) { return f->TestPoint(p); }) ||
+            std::any_of(collider->triggerPieces_.begin(), collider->triggerPieces_.end(),
+                        [&](int id) { return triggers_->TestPoint(id, p); });
         if (inside) hits.push_back(collider);
     }
     return hits;
@@ -125,27 +136,30 @@ void PhysicsWorld::WriteBackBodies() {
 }
 
 void PhysicsWorld::CollectTriggerPairs(std::vector<ContactTracker::Pair>& out) {
-    std::vector<b2Fixture*> candidates;
+    triggers_->Refresh();
+    FindTriggerOverlaps(out);
     for (Collider2D* trigger : colliders_) {
-        if (!trigger->isTrigger() || !trigger->takesPartInContacts()) continue;
-        for (b2Fixture* mine : trigger->fixtures_) {
-            candidates.clear();
-            FixtureQuery query(candidates);
-            world_->QueryAABB(&query, mine->GetAABB(0));
-            for (b2Fixture* theirs : candidates) {
-                Collider2D* other = ColliderOf(theirs);
-                if (other == trigger || theirs->GetBody() == mine->GetBody()) continue;
-                // Two triggers find each other; the one registered first reports the pair.
-                if (other->isTrigger() && other->handleId().index < trigger->handleId().index)
-                    continue;
-                if (!other->takesPartInContacts()) continue;
-                if (b2TestOverlap(mine->GetShape(), 0, theirs->GetShape(), 0,
-                                  mine->GetBody()->GetTransform(),
-                                  theirs->GetBody()->GetTransform()))
-                    out.push_back({.a = trigger, .b = other});
-            }
+        if (trigger->triggerPieces_.empty() || !trigger->takesPartInContacts()) continue;
+        for (int piece : trigger->triggerPieces_) {
+            SolidQuery query(triggers_->piece(piece), out);
+            world_->QueryAABB(&query, triggers_->piece(piece).box);
         }
     }
+}
+
+void PhysicsWorld::FindTriggerOverlaps(std::vector<ContactTracker::Pair>& out) const {
+    triggers_->ForEachOverlap([&](const TriggerIndex::Piece& x, const TriggerIndex::Piece& y) {
+        if (x.body == y.body) return;
+        // The trigger registered first reports the pair.
+        const bool xFirst = x.collider->handleId().index < y.collider->handleId().index;
+        const TriggerIndex::Piece& mine = xFirst ? x : y;
+        const TriggerIndex::Piece& theirs = xFirst ? y : x;
+        if (!mine.collider->takesPartInContacts() || !theirs.collider->takesPartInContacts())
+            return;
+        if (b2TestOverlap(&mine.shape(), 0, &theirs.shape(), 0, mine.transform(),
+                          theirs.transform()))
+            out.push_back({.a = mine.collider, .b = theirs.collider});
+    });
 }
 
 void PhysicsWorld::CollectSolidPairs(std::vector<ContactTracker::Pair>& out) {

@@ -10,6 +10,8 @@
 
 class b2World;
 class b2Body;
+struct b2FixtureDef;
+struct b2MassData;
 
 namespace skyrun {
 
@@ -17,6 +19,7 @@ class Collider2D;
 class Rigidbody2D;
 class Transform;
 class PhysicsContactListener;
+class TriggerIndex;
 
 class PhysicsWorld {
 public:
@@ -61,13 +64,19 @@ private:
     Rigidbody2D* FindOwner(const Transform& transform) const;
     void RehomeCollider(Collider2D& collider, Rigidbody2D* owner);
     void RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose, Vec2 scale);
+    // A solid piece becomes a Box2D fixture, a trigger piece goes into the trigger index.
+    void AttachPiece(Collider2D& collider, b2Body& body, const b2FixtureDef& def);
     void DestroyFixtures(Collider2D& collider);
+    // Mass and inertia (about the body's origin) of every piece on `body` at density 1.
+    void SumShapeMass(const Rigidbody2D& body, b2MassData& data) const;
     void WriteBackBodies();
     void CollectTriggerPairs(std::vector<ContactTracker::Pair>& out);
+    void FindTriggerOverlaps(std::vector<ContactTracker::Pair>& out) const;
     void CollectSolidPairs(std::vector<ContactTracker::Pair>& out);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsContactListener> listener_;
+    std::unique_ptr<TriggerIndex> triggers_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     ContactTracker tracker_;

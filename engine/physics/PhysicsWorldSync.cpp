@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Pose2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerIndex.h"
 #include "engine/scene/GameObject.h"
 
 namespace skyrun {
@@ -155,7 +156,6 @@ void PhysicsWorld::RehomeCollider(Collider2D& collider, Rigidbody2D* owner) {
 void PhysicsWorld::RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose, Vec2 scale) {
     DestroyFixtures(collider);
     b2FixtureDef def;
-    def.isSensor = collider.isTrigger();
     def.density = 1.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     for (const ColliderShape2D& shape : collider.Shapes()) {
@@ -166,7 +166,7 @@ void PhysicsWorld::RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose
             const float s = std::max(std::fabs(scale.x), std::fabs(scale.y));
             circle.m_radius = std::max(shape.radius * s, kMinRadius);
             def.shape = &circle;
-            collider.fixtures_.push_back(body.CreateFixture(&def));
+            AttachPiece(collider, body, def);
             continue;
         }
         std::vector<b2Vec2> points;
@@ -180,7 +180,7 @@ void PhysicsWorld::RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose
         b2PolygonShape polygon;
         polygon.Set(points.data(), static_cast<int32>(points.size()));
         def.shape = &polygon;
-        collider.fixtures_.push_back(body.CreateFixture(&def));
+        AttachPiece(collider, body, def);
     }
     collider.builtPose_ = pose;
     collider.builtScale_ = scale;
@@ -188,13 +188,36 @@ void PhysicsWorld::RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose
     if (collider.owner_) collider.owner_->ApplyMass();
 }
 
+void PhysicsWorld::AttachPiece(Collider2D& collider, b2Body& body, const b2FixtureDef& def) {
+    if (collider.isTrigger())
+        collider.triggerPieces_.push_back(triggers_->Add(collider, body, *def.shape));
+    else
+        collider.fixtures_.push_back(body.CreateFixture(&def));
+}
+
 void PhysicsWorld::DestroyFixtures(Collider2D& collider) {
-    if (collider.fixtures_.empty()) return;
-    b2Body* body = collider.fixtures_.front()->GetBody();
-    for (b2Fixture* fixture : collider.fixtures_) body->DestroyFixture(fixture);
+    if (collider.fixtures_.empty() && collider.triggerPieces_.empty()) return;
+    for (b2Fixture* fixture : collider.fixtures_) fixture->GetBody()->DestroyFixture(fixture);
     collider.fixtures_.clear();
+    for (int piece : collider.triggerPieces_) triggers_->Remove(piece);
+    collider.triggerPieces_.clear();
     collider.shapeDirty_ = true;
     if (collider.owner_) collider.owner_->ApplyMass();
+}
+
+void PhysicsWorld::SumShapeMass(const Rigidbody2D& rb, b2MassData& data) const {
+    data.mass = 0.0f;
+    data.I = 0.0f;
+    data.center.SetZero();
+    for (const b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData mass;
+        f->GetMassData(&mass);
+        data.mass += mass.mass;
+        data.I += mass.I;
+    }
+    for (const Collider2D* collider : colliders_)
+        if (collider->owner_ == &rb)
+            for (int piece : collider->triggerPieces_) triggers_->AddMass(piece, data);
 }
 
 }  // namespace skyrun

@@ -127,8 +127,10 @@ void Rigidbody2D::ApplySettings() {
 
 void Rigidbody2D::ApplyMass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    // Summed from the pieces rather than read from Box2D: trigger pieces are not fixtures, yet
+    // they weigh in like the solid ones.
     b2MassData data;
-    body_->GetMassData(&data);
+    world_->SumShapeMass(*this, data);
     const float shapeMass = data.mass > 0.0f ? data.mass : 1.0f;
     data.I = fixedRotation_ ? 0.0f : data.I * (mass_ / shapeMass);
     data.mass = mass_;

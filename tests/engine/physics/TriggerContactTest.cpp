@@ -156,6 +156,39 @@ TEST_F(TriggerContactTest, ChildZoneMovedByItsParentFindsNewOverlaps) {
     EXPECT_THAT(journal, UnorderedElementsAre("Thunder enter Soldier", "Soldier enter Thunder"));
 }
 
+TEST_F(TriggerContactTest, TriggerCarriedByASimulatedBodyFollowsItThroughWallAndZone) {
+    GameObject* bullet = Make("Bullet", -3.0f, true, RigidbodyType2D::Dynamic);
+    Make("Wall", -0.5f, false);
+    Make("Zone", 1.5f, true);
+    bullet->GetComponent<Rigidbody2D>()->SetVelocity({3, 0});
+    Frames(50);  // at about -0.5
+    EXPECT_THAT(journal, UnorderedElementsAre("Bullet enter Wall", "Wall enter Bullet"));
+
+    journal.clear();
+    Frames(40);  // at about 1.5
+    EXPECT_THAT(journal, UnorderedElementsAre("Bullet exit Wall", "Wall exit Bullet",
+                                              "Bullet enter Zone", "Zone enter Bullet"));
+
+    journal.clear();
+    Frames(40);  // at about 3.5
+    EXPECT_GT(bullet->transform().position().x, 3.0f);
+    EXPECT_THAT(journal, UnorderedElementsAre("Bullet exit Zone", "Zone exit Bullet"));
+}
+
+TEST_F(TriggerContactTest, TriggerWhoseBodyGoesAwayStaysWhereItIsAsAStaticZone) {
+    GameObject* zone = Make("Zone", 0.0f, true, RigidbodyType2D::Kinematic);
+    Make("Soldier", 3.0f, false);
+    Frames(2);
+    zone->GetComponent<Rigidbody2D>()->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(zone->GetComponent<Collider2D>()->attachedRigidbody(), nullptr);
+    EXPECT_THAT(journal, IsEmpty());
+
+    MoveTo(zone, 2.8f);
+    Frames(2);
+    EXPECT_THAT(journal, UnorderedElementsAre("Zone enter Soldier", "Soldier enter Zone"));
+}
+
 TEST_F(TriggerContactTest, GrowingRadiusAtRunTimeReportsNewOverlap) {
     GameObject* bomb = Make("Bomb", 0.0f, true);
     Make("Head", 1.5f, false, RigidbodyType2D::Dynamic);
@@ -188,11 +221,14 @@ TEST_F(TriggerContactTest, HandlersMayDestroyDisableAndCreateDuringDelivery) {
         spark->AddComponent<Rigidbody2D>();
         spark->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
     };
+    // Taken before the frames: the bullet's memory is gone afterwards.
+    const Ref<GameObject> bulletRef(bullet);
+    const Ref<GameObject> headRef(head);
     Frames(3);
     // Both sides of a contact hear it, even when the first handler switched one side off.
     EXPECT_THAT(journal, UnorderedElementsAre("Bullet enter Head", "Head enter Bullet"));
-    EXPECT_FALSE(Ref<GameObject>(bullet).IsAlive());
-    EXPECT_TRUE(Ref<GameObject>(head).IsAlive());
+    EXPECT_FALSE(bulletRef.IsAlive());
+    EXPECT_TRUE(headRef.IsAlive());
     EXPECT_EQ(app.physics().colliderCount(), 1);
 }
 
