@@ -1,4 +1,5 @@
-// Frame-step cost of the "Level" scene run headless, with the head flying on a held touch.
+// Frame-step cost of the "Level" scene run headless: with the head flying on a held touch that
+// switches halves every second, and flown by the built-in autopilot of --autoplay.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,20 +9,26 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
+#include "game/arena/AutoPilotInput.h"
 #include "game/scenes/LevelScene.h"
 
 namespace skyrun {
 namespace {
 
+// A headless app 1/60 s per frame with "Level" loaded and its first frames run.
+std::unique_ptr<App> StartLevel(InputSource* input) {
+    auto app = std::make_unique<App>(std::make_unique<FixedFrameClock>(1.0 / 60.0), input);
+    LevelScene::Register();
+    Screen::SetSize(1920, 1080);
+    app->world().LoadSceneNow(LevelScene::kName);
+    app->RunFrames(2);
+    return app;
+}
+
 void BM_LevelFrameStep(benchmark::State& state) {
     Log::SetQuiet(true);
     ScriptedInput input;
-    App app(std::make_unique<FixedFrameClock>(1.0 / 60.0), &input);
-    LevelScene::Register();
-    Screen::SetSize(1920, 1080);
-    app.world().LoadSceneNow(LevelScene::kName);
-    app.RunFrames(2);
-    // Alternate halves every second so the head keeps crossing the arena.
+    std::unique_ptr<App> app = StartLevel(&input);
     long frame = 0;
     bool right = true;
     input.TouchDown(0, {1500.0f, 400.0f});
@@ -30,12 +37,24 @@ void BM_LevelFrameStep(benchmark::State& state) {
             right = !right;
             input.TouchMove(0, {right ? 1500.0f : 300.0f, 400.0f});
         }
-        app.Step();
+        app->Step();
     }
     state.SetItemsProcessed(state.iterations());
+    app.reset();
     Log::SetQuiet(false);
 }
-BENCHMARK(BM_LevelFrameStep);
+BENCHMARK(BM_LevelFrameStep)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_LevelFrameStepAutoPilot(benchmark::State& state) {
+    Log::SetQuiet(true);
+    AutoPilotInput pilot(nullptr);
+    std::unique_ptr<App> app = StartLevel(&pilot);
+    for (auto _ : state) app->Step();
+    state.SetItemsProcessed(state.iterations());
+    app.reset();
+    Log::SetQuiet(false);
+}
+BENCHMARK(BM_LevelFrameStepAutoPilot)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace skyrun

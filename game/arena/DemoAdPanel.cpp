@@ -23,7 +23,8 @@ DemoAdPanel* DemoAdPanel::Show(Report started, Report closed) {
     panel->closed_ = std::move(closed);
     UiFactory::AddImage(root, "Dim", "", {.size = {1920, 1080}}, Color{0, 0, 0, 0.7f});
     UiFactory::AddImage(root, "Screen", "ui/panel", {.size = {900, 560}});
-    UiFactory::AddText(root, "Title", "Demo ad", {.position = {0, 170}, .size = {800, 100}}, 72);
+    UiFactory::AddText(root, "Title", Phrase("Popup Messages/Ads Messages/Demo Ad"),
+                       {.position = {0, 170}, .size = {800, 100}}, 72);
     panel->countdownText = UiFactory::AddText(root, "Countdown", "3",
                                               {.position = {0, 0}, .size = {300, 180}}, 150, true);
     Ref<DemoAdPanel> ref = panel;

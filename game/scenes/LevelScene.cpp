@@ -12,6 +12,7 @@
 #include "game/arena/CameraController.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
+#include "game/arena/MenuNavigationSwitch.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/ArenaPanels.h"
 #include "game/templates/CharacterTemplate.h"
@@ -93,6 +94,7 @@ void LevelScene::Build(World& world) {
     GameObject* managers = world.CreateObject("GameManager");
     auto* game = managers->AddComponent<GameManager>();
     game->audioManager = managers->AddComponent<AudioManager>();
+    managers->AddComponent<MenuNavigationSwitch>()->gameManager = game;
     game->levelManager = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
     BuildCamera(world, *game);
     BuildArena(world);

@@ -58,7 +58,8 @@ void BuildScore(GameObject& hud, GameManager& game) {
         AddAnimator(score->gameObject(), ArenaControllers::ScoreBlink(), false);
     RectTransform* sub = UF::Box(
         hud, "Score Sub", {.position = {0, -175}, .size = {500, 70}, .anchor = {0.5f, 1.0f}});
-    Text* best = UF::AddText(sub->gameObject(), "New Best", "New Best!", {.size = {500, 70}}, 52);
+    Text* best = UF::AddText(sub->gameObject(), "New Best", Phrase("Game/New Best"),
+                             {.size = {500, 70}}, 52);
     best->color = Color::FromHex("#E07A7A");
     best->gameObject().SetActive(false);
     game.playerScoreSubAnimator =
@@ -99,12 +100,14 @@ void ArenaPanels::BuildHud(World& world, GameManager& game) {
 void ArenaPanels::BuildPausePanel(World& world, GameManager& game) {
     Canvas* canvas = UF::WorldCanvas(world, "Pause Panel", {560, 470}, 0.01f);
     GameObject& content = PopPanel(canvas->gameObject(), {0, 0}, {560, 470});
-    UF::AddText(content, "Title", "Paused", {.position = {0, 160}, .size = {480, 90}}, 72);
-    UF::AddButton(content, "Resume", "Resume", {.position = {0, 45}, .size = {380, 105}},
-                  On(game, &GameManager::resumeGame));
-    UF::AddButton(content, "Restart", "Restart", {.position = {-100, -95}, .size = {190, 105}},
-                  On(game, &GameManager::Restart));
-    UF::AddButton(content, "Main Menu", "Main Menu", {.position = {100, -95}, .size = {190, 105}},
+    UF::AddText(content, "Title", Phrase("Game/Paused"), {.position = {0, 160}, .size = {480, 90}},
+                72);
+    UF::AddButton(content, "Resume", Phrase("Game/Resume"),
+                  {.position = {0, 45}, .size = {380, 105}}, On(game, &GameManager::resumeGame));
+    UF::AddButton(content, "Restart", Phrase("Game/Restart"),
+                  {.position = {-100, -95}, .size = {190, 105}}, On(game, &GameManager::Restart));
+    UF::AddButton(content, "Main Menu", Phrase("Game/Main Menu"),
+                  {.position = {100, -95}, .size = {190, 105}},
                   On(game, &GameManager::GoToMainMenu));
     canvas->transform().SetPosition({0.0f, 5.0f, -1.0f});
     canvas->gameObject().SetActive(false);
@@ -114,15 +117,16 @@ void ArenaPanels::BuildPausePanel(World& world, GameManager& game) {
 void ArenaPanels::BuildRevivePanel(World& world, GameManager& game) {
     Canvas* canvas = UF::ScreenCanvas(world, "Revive Panel", 20);
     GameObject& content = PopPanel(canvas->gameObject(), {0, 0}, {760, 620});
-    UF::AddText(content, "Title", "Revive?", {.position = {0, 220}, .size = {640, 100}}, 80);
+    UF::AddText(content, "Title", Phrase("Game/Revive/Title"),
+                {.position = {0, 220}, .size = {640, 100}}, 80);
     Text* timer =
         UF::AddText(content, "Timer", "5", {.position = {0, 95}, .size = {200, 130}}, 120, true);
     game.reviveTimerText = timer;
     game.reviveButton =
-        UF::AddButton(content, "Revive Button", "Watch a video",
+        UF::AddButton(content, "Revive Button", Phrase("Game/Revive/Watch"),
                       {.position = {0, -70}, .size = {480, 130}}, On(game, &GameManager::Revive));
-    UF::AddButton(content, "Skip Button", "No thanks", {.position = {0, -215}, .size = {320, 95}},
-                  On(game, &GameManager::SkipRevive));
+    UF::AddButton(content, "Skip Button", Phrase("Game/Revive/No Thanks"),
+                  {.position = {0, -215}, .size = {320, 95}}, On(game, &GameManager::SkipRevive));
     canvas->gameObject().SetActive(false);
     game.revivePanel = &canvas->gameObject();
 }
@@ -134,13 +138,16 @@ GameOverScript* GameOverPanel(World& world, GameManager& game, const char* name,
     auto* script = canvas->gameObject().AddComponent<GameOverScript>();
     // The panel sits beside the head, toward the middle of the arena.
     GameObject& content = PopPanel(canvas->gameObject(), {side * 420.0f, 0}, {620, 560});
-    UF::AddText(content, "Title", "Game Over", {.position = {0, 200}, .size = {560, 100}}, 76);
-    UF::AddText(content, "Score Label", "Score", {.position = {0, 100}, .size = {400, 70}}, 48);
+    UF::AddText(content, "Title", Phrase("Game/Game Over/Title"),
+                {.position = {0, 200}, .size = {560, 100}}, 76);
+    UF::AddText(content, "Score Label", Phrase("Game/Game Over/Score"),
+                {.position = {0, 100}, .size = {400, 70}}, 48);
     script->scoreText =
         UF::AddText(content, "Score", "0", {.position = {0, 20}, .size = {500, 100}}, 92, true);
-    UF::AddButton(content, "Restart", "Restart", {.position = {-140, -160}, .size = {250, 115}},
-                  On(game, &GameManager::Restart));
-    UF::AddButton(content, "Main Menu", "Main Menu", {.position = {140, -160}, .size = {250, 115}},
+    UF::AddButton(content, "Restart", Phrase("Game/Game Over/Restart"),
+                  {.position = {-140, -160}, .size = {250, 115}}, On(game, &GameManager::Restart));
+    UF::AddButton(content, "Main Menu", Phrase("Game/Main Menu"),
+                  {.position = {140, -160}, .size = {250, 115}},
                   On(game, &GameManager::GoToMainMenu));
     canvas->transform().SetPosition({0.0f, 5.0f, -1.0f});
     canvas->gameObject().SetActive(false);
@@ -158,11 +165,13 @@ void ArenaPanels::BuildCataloguePage(World& world, GameManager& game) {
     Canvas* canvas = UF::ScreenCanvas(world, "Catalogue Page", 30);
     auto* view = canvas->gameObject().AddComponent<CatalogueView>();
     GameObject& content = PopPanel(canvas->gameObject(), {0, 0}, {900, 640});
-    UF::AddText(content, "Title", "New enemy!", {.position = {0, 200}, .size = {800, 110}}, 80);
+    UF::AddText(content, "Title", Phrase("Catalogue/New Enemy"),
+                {.position = {0, 200}, .size = {800, 110}}, 80);
     Ref<CatalogueView> ref = view;
-    UF::AddButton(content, "Close", "Close", {.position = {0, -210}, .size = {300, 110}}, [ref] {
-        if (ref) ref->Hide();
-    });
+    UF::AddButton(content, "Close", Phrase("General/Close"),
+                  {.position = {0, -210}, .size = {300, 110}}, [ref] {
+                      if (ref) ref->Hide();
+                  });
     canvas->gameObject().SetActive(false);
     game.cataloguePanel = view;
 }

@@ -68,6 +68,17 @@ Text* UiFactory::AddText(GameObject& parent, const std::string& name, const std:
     return text;
 }
 
+Text* UiFactory::AddText(GameObject& parent, const std::string& name, const Phrase& phrase,
+                         const UiBox& box, int fontSize) {
+    return AddText(parent, name, phrase.key, box, fontSize, false);
+}
+
+Button* UiFactory::AddButton(GameObject& parent, const std::string& name, const Phrase& label,
+                             const UiBox& box, std::function<void()> onClick,
+                             const std::string& sprite) {
+    return AddButton(parent, name, label.key, box, std::move(onClick), sprite);
+}
+
 Button* UiFactory::AddButton(GameObject& parent, const std::string& name, const std::string& key,
                              const UiBox& box, std::function<void()> onClick,
                              const std::string& sprite) {

@@ -3,6 +3,7 @@
 // sticky-note buttons, so scene builders stay readable.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -16,6 +17,13 @@ class Image;
 class RectTransform;
 class Text;
 class World;
+
+// A phrase key for a label. Keys are written as literals in Phrase(...) where they are used, so
+// that the phrase check can find every key the game shows.
+struct Phrase {
+    explicit Phrase(std::string phraseKey) : key(std::move(phraseKey)) {}
+    std::string key;
+};
 
 struct UiBox {
     Vec2 position{0.0f, 0.0f};  // anchored position, canvas units
@@ -41,8 +49,15 @@ public:
     // A label showing the phrase `key` (or, with `literal`, the text itself).
     static Text* AddText(GameObject& parent, const std::string& name, const std::string& key,
                          const UiBox& box, int fontSize, bool literal = false);
+    // A label showing the translated `phrase`.
+    static Text* AddText(GameObject& parent, const std::string& name, const Phrase& phrase,
+                         const UiBox& box, int fontSize);
     // A sticky-note button with a phrase label; `onClick` runs on a click.
     static Button* AddButton(GameObject& parent, const std::string& name, const std::string& key,
+                             const UiBox& box, std::function<void()> onClick,
+                             const std::string& sprite = "ui/sticky_button");
+    // A sticky-note button labelled with the translated `label`.
+    static Button* AddButton(GameObject& parent, const std::string& name, const Phrase& label,
                              const UiBox& box, std::function<void()> onClick,
                              const std::string& sprite = "ui/sticky_button");
 };

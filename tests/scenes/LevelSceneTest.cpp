@@ -6,6 +6,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/GameOverScript.h"
@@ -52,6 +54,46 @@ TEST_F(LevelSceneTest, VignetteFollowsTheGraphicsSetting) {
         game = world().FindObjectOfType<GameManager>();
         EXPECT_EQ(game->vignetteEffect->enabled(), quality > 0.5f) << quality;
     }
+}
+
+// Arrows and Space are thrust in the arena: with menu navigation on, an arrow would focus the
+// pause button and Space would then press it.
+TEST_F(LevelSceneTest, ThrustKeysNeverPressThePauseButtonDuringARun) {
+    StartLevel();
+    Button* pause = world().Find("Pause Button")->GetComponent<Button>();
+    ASSERT_NE(pause, nullptr);
+    int presses = 0;
+    pause->onClick.AddListener([&presses] { ++presses; });
+    for (const Key arrow : {Key::Right, Key::Up, Key::Left, Key::Down}) {
+        for (const Key key : {arrow, Key::Space, Key::Enter}) {
+            input.KeyDown(key);
+            Frames(2);
+            input.KeyUp(key);
+            Frames(1);
+        }
+    }
+    EXPECT_EQ(presses, 0);
+    EXPECT_FALSE(game->isPaused);
+    EXPECT_EQ(Selectable::focused(), nullptr);
+    EXPECT_FALSE(EventSystem::navigationEnabled());
+}
+
+TEST_F(LevelSceneTest, MenuNavigationReturnsWhileAPanelWaitsAndAfterLeaving) {
+    StartLevel();
+    EXPECT_FALSE(EventSystem::navigationEnabled()) << "flying";
+    PressKey(Key::Escape);
+    Frames(1);
+    EXPECT_TRUE(EventSystem::navigationEnabled()) << "paused";
+    PressKey(Key::Escape);
+    Frames(1);
+    EXPECT_FALSE(EventSystem::navigationEnabled()) << "resumed";
+    game->DebugKill();
+    Frames(1);
+    EXPECT_TRUE(EventSystem::navigationEnabled()) << "dead";
+    game->GoToMainMenu();
+    Seconds(1.0f);
+    ASSERT_EQ(world().activeSceneName(), "Main Menu");
+    EXPECT_TRUE(EventSystem::navigationEnabled()) << "left the arena";
 }
 
 // Counts pixels within `tolerance` of an RGB colour.
