@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -31,13 +32,15 @@ void BuildMenu(World& world, Animator* cover) {
         root, "Title", "Gorvik: Skyrun",
         {.position = {0, -80}, .size = {1400, 160}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}}, 110,
         true);
-    UF::AddText(root, "Best", "Best: " + std::to_string(DataStorage::GetHighscore()),
+    // The menu is rebuilt on every visit, so the translated caption is read once here.
+    const std::string best = Platform::Localization().Translate("Game/Game Over/High Score");
+    UF::AddText(root, "Best", best + ": " + std::to_string(DataStorage::GetHighscore()),
                 {.position = {0, -250}, .size = {900, 90}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}},
                 56, true);
     auto* menu = root.AddComponent<MainMenuStandIn>();
     menu->loadingImage = cover;
     Button* go = UF::AddButton(root, "Go", "", {.size = {420, 220}}, [menu] { menu->Go(); });
-    UF::AddText(go->gameObject(), "Label", "Go", {.size = {420, 220}}, 96, true);
+    UF::AddText(go->gameObject(), "Label", Phrase("Main Menu/Play"), {.size = {420, 220}}, 96);
 }
 }  // namespace
 

@@ -57,7 +57,7 @@ void BuildInitialize(World& world, const StartupSettings& settings, Animator* co
     object->AddComponent<UpdateManager>();
 }
 
-Toggle* AddToggle(GameObject& parent, const char* name, float y) {
+Toggle* AddToggle(GameObject& parent, const char* name, const Phrase& label, float y) {
     RectTransform* row = UF::Box(parent, name, {.position = {0, y}, .size = {900, 130}});
     Image* box = UF::AddImage(row->gameObject(), "Box", "ui/sticky_button",
                               {.position = {-380, 0}, .size = {120, 120}});
@@ -66,8 +66,7 @@ Toggle* AddToggle(GameObject& parent, const char* name, float y) {
     toggle->graphic =
         &UF::AddText(box->gameObject(), "Check", "X", {.size = {120, 120}}, 90, true)->gameObject();
     toggle->SetIsOnWithoutNotify(false);
-    UF::AddText(row->gameObject(), "Label", name, {.position = {80, 0}, .size = {720, 120}}, 60,
-                true)
+    UF::AddText(row->gameObject(), "Label", label, {.position = {80, 0}, .size = {720, 120}}, 60)
         ->alignment = TextAnchor::MiddleLeft;
     return toggle;
 }
@@ -79,12 +78,12 @@ void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator
     Canvas* canvas = UF::ScreenCanvas(world, "Developer Panel", 0);
     GameObject& root = canvas->gameObject();
     StartupScene::BuildPaperBackdrop(root);
-    UF::AddText(root, "Title", "Developer start", {.position = {0, 360}, .size = {1200, 140}}, 96,
-                true);
+    UF::AddText(root, "Title", Phrase("Settings/Developer Start"),
+                {.position = {0, 360}, .size = {1200, 140}}, 96);
     auto* panel = root.AddComponent<KLVInit>();
-    panel->godModeToggle = AddToggle(root, "God mode", 180);
-    panel->unlimitedToggle = AddToggle(root, "Unlimited currency", 30);
-    panel->freshGameToggle = AddToggle(root, "Fresh game", -120);
+    panel->godModeToggle = AddToggle(root, "God mode", Phrase("Settings/God Mode"), 180);
+    panel->unlimitedToggle = AddToggle(root, "Unlimited currency", Phrase("Settings/Unlimited"), 30);
+    panel->freshGameToggle = AddToggle(root, "Fresh game", Phrase("Settings/Fresh Game"), -120);
     panel->loadinImage = cover;
     // The toggles take effect only when SetOptions runs before the menu loads.
     Button* start =
@@ -92,7 +91,7 @@ void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator
             panel->SetOptions();
             panel->StartGame();
         });
-    UF::AddText(start->gameObject(), "Label", "Start", {.size = {420, 160}}, 64, true);
+    UF::AddText(start->gameObject(), "Label", Phrase("General/Start"), {.size = {420, 160}}, 64);
 }
 }  // namespace
 
@@ -117,9 +116,8 @@ Animator* StartupScene::BuildLoadingCover(World& world) {
     Canvas* canvas = UF::ScreenCanvas(world, "Loading Cover", 100);
     RectTransform* cover = UF::Fill(canvas->gameObject(), "Cover");
     BuildPaperBackdrop(cover->gameObject());
-    UF::AddText(cover->gameObject(), "Loading", "Loading...",
-                {.position = {-80, 70}, .size = {600, 90}, .anchor = {1, 0}, .pivot = {1, 0}}, 56,
-                true);
+    UF::AddText(cover->gameObject(), "Loading", Phrase("General/Loading"),
+                {.position = {-80, 70}, .size = {600, 90}, .anchor = {1, 0}, .pivot = {1, 0}}, 56);
     auto* animator = cover->gameObject().AddComponent<Animator>();
     animator->SetController(ArenaControllers::LoadingCover());
     // The cover moves in real time so it still plays while the game is frozen.
