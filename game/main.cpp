@@ -106,7 +106,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.seed) Random::Seed(*options.seed);
-    if (options.headless) AudioSystem::SetDriverPreference(AudioDriver::Null);
+    // Runs that show nothing to anyone make no sound either.
+    if (options.headless || !options.screenshot.empty())
+        AudioSystem::SetDriverPreference(AudioDriver::Null);
     Log::Info("Gorvik: Skyrun " + GameVersion::Installed());
     ConnectTextsToLocalization();
     RegisterScenes(*store, options);
