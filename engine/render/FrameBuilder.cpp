@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/PolygonClipper.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/scene/Transform.h"
@@ -23,6 +24,27 @@ SDL_Color ToSdl(const Color& c) {
 
 bool SameClip(const Quad& a, const Quad& b) {
     return a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+}
+
+// Texture coordinates of the corners (bottom left, bottom right, top right, top left) for a
+// crop given as fractions of the region (0,0 top left).
+void CornerUvs(const TextureRegion& region, Vec2 uvMin, Vec2 uvMax, Vec2 out[4]) {
+    const Vec2 span = region.uvMax - region.uvMin;
+    const Vec2 a = region.uvMin + span * uvMin;
+    const Vec2 b = region.uvMin + span * uvMax;
+    out[0] = {a.x, b.y};
+    out[1] = {b.x, b.y};
+    out[2] = {b.x, a.y};
+    out[3] = {a.x, a.y};
+}
+
+// Geometry is cut this far (output pixels) outside the view, so the rasteriser never meets an
+// edge lying exactly on the view's border; the view's clip rect trims the rest.
+constexpr float kGuardBand = 8.0f;
+
+SDL_Rect ToSdlRect(const Rect& r) {
+    return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+            static_cast<int>(r.width + 0.5f), static_cast<int>(r.height + 0.5f)};
 }
 
 }  // namespace
@@ -48,7 +70,7 @@ Vec2 FrameBuilder::ToOutput(Vec2 screen) const {
     return {view_.x + screen.x, view_.y + view_.height - screen.y};
 }
 
-void FrameBuilder::AddQuad(Quad quad) {
+void FrameBuilder::Prepare(Quad& quad) const {
     if (quad.page < 0 && atlas()) {
         // Flat colours sample the atlas's white patch so they batch with textured quads.
         const TextureRegion white = atlas()->White();
@@ -59,16 +81,56 @@ void FrameBuilder::AddQuad(Quad quad) {
         quad.clipped = true;
         quad.clip = clips_.back();
     }
-    quads_.push_back(quad);
+}
+
+void FrameBuilder::AddQuad(Quad quad) {
+    Prepare(quad);
+    if (InsideView(quad))
+        quads_.push_back(quad);
+    else
+        AddClippedQuad(quad);
+}
+
+bool FrameBuilder::InsideView(const Quad& quad) const {
+    const float x0 = view_.x - kGuardBand, x1 = view_.x + view_.width + kGuardBand;
+    const float y0 = view_.y - kGuardBand, y1 = view_.y + view_.height + kGuardBand;
+    for (const QuadVertex& v : quad.v)
+        if (v.position.x < x0 || v.position.x > x1 || v.position.y < y0 || v.position.y > y1)
+            return false;
+    return true;
+}
+
+void FrameBuilder::AddClippedQuad(const Quad& quad) {
+    ClipVertex corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {Vec3(quad.v[i].position, 0.0f), quad.v[i].uv, quad.v[i].color};
+    PolygonClipper polygon(corners, 4);
+    polygon.Clip({1, 0, 0, kGuardBand - view_.x});
+    polygon.Clip({-1, 0, 0, view_.x + view_.width + kGuardBand});
+    polygon.Clip({0, 1, 0, kGuardBand - view_.y});
+    polygon.Clip({0, -1, 0, view_.y + view_.height + kGuardBand});
+    AddPolygon(polygon, quad);
+}
+
+void FrameBuilder::AddPolygon(const PolygonClipper& polygon, const Quad& model) {
+    // A fan from the first corner, two triangles per quad: (0, i, i+1) and (0, i+1, i+2).
+    const int n = polygon.count();
+    for (int i = 1; i + 1 < n; i += 2) {
+        Quad quad = model;
+        const int idx[4] = {0, i, i + 1, std::min(i + 2, n - 1)};
+        for (int k = 0; k < 4; ++k) {
+            const ClipVertex& v = polygon[idx[k]];
+            quad.v[k] = {Vec2(v.position), v.uv, v.color};
+        }
+        quads_.push_back(quad);
+    }
 }
 
 void FrameBuilder::AddScreenQuad(const Vec2 corners[4], const TextureRegion& region, Vec2 uvMin,
                                  Vec2 uvMax, Color color, DrawKey key) {
     // uvMin/uvMax are fractions of the region (0,0 top left), so fills can crop it.
-    const Vec2 span = region.uvMax - region.uvMin;
-    const Vec2 a = region.uvMin + span * uvMin;
-    const Vec2 b = region.uvMin + span * uvMax;
-    const Vec2 uvs[4] = {{a.x, b.y}, {b.x, b.y}, {b.x, a.y}, {a.x, a.y}};
+    Vec2 uvs[4];
+    CornerUvs(region, uvMin, uvMax, uvs);
     Quad quad;
     for (int i = 0; i < 4; ++i) quad.v[i] = {ToOutput(corners[i]), uvs[i], color};
     quad.page = region.page;
@@ -84,29 +146,81 @@ void FrameBuilder::SetCamera(const Camera& camera) {
                1.0f / (tanHalf * camera.aspect()),
                1.0f / tanHalf,
                camera.nearClipPlane,
-               camera.farClipPlane};
+               camera.farClipPlane,
+               1.0f + 2.0f * kGuardBand / std::max(view_.width, 1.0f),
+               1.0f + 2.0f * kGuardBand / std::max(view_.height, 1.0f)};
+}
+
+Vec3 FrameBuilder::ToView(Vec3 world) const {
+    return camera_.inverseRotation * (world - camera_.position);
 }
 
 Vec3 FrameBuilder::ProjectToScreen(Vec3 world) const {
-    const Vec3 v = camera_.inverseRotation * (world - camera_.position);
+    const Vec3 v = ToView(world);
     const float z = std::fabs(v.z) < 1e-6f ? 1e-6f : v.z;
     return {(0.5f + 0.5f * v.x * camera_.scaleX / z) * view_.width,
             (0.5f + 0.5f * v.y * camera_.scaleY / z) * view_.height, v.z};
 }
 
+Vec2 FrameBuilder::ViewToOutput(Vec3 view) const {
+    const float z = std::max(view.z, 1e-6f);
+    return ToOutput({(0.5f + 0.5f * view.x * camera_.scaleX / z) * view_.width,
+                     (0.5f + 0.5f * view.y * camera_.scaleY / z) * view_.height});
+}
+
+bool FrameBuilder::InFrustum(Vec3 view) const {
+    return view.z > camera_.nearClip && view.z <= camera_.farClip &&
+           std::fabs(view.x * camera_.scaleX) <= camera_.guardX * view.z &&
+           std::fabs(view.y * camera_.scaleY) <= camera_.guardY * view.z;
+}
+
+void FrameBuilder::AddWorldQuad(const Camera& camera, const Vec3 corners[4],
+                                const TextureRegion& region, Vec2 uvMin, Vec2 uvMax, Color color,
+                                DrawKey key) {
+    if (camera_.camera != &camera) SetCamera(camera);
+    Vec3 view[4];
+    bool inside = true;
+    for (int i = 0; i < 4; ++i) {
+        view[i] = ToView(corners[i]);
+        inside = inside && InFrustum(view[i]);
+    }
+    Vec2 uvs[4];
+    CornerUvs(region, uvMin, uvMax, uvs);
+    Quad quad;
+    for (int i = 0; i < 4; ++i) quad.v[i] = {ViewToOutput(view[i]), uvs[i], color};
+    quad.page = region.page;
+    quad.key = key;
+    Prepare(quad);
+    if (inside)
+        quads_.push_back(quad);
+    else
+        AddClippedWorldQuad(view, quad);
+}
+
 void FrameBuilder::AddWorldQuad(const Camera& camera, const Vec3 corners[4],
                                 const TextureRegion& region, Color color, DrawKey key, bool flipX,
                                 bool flipY) {
-    if (camera_.camera != &camera) SetCamera(camera);
-    Vec2 screen[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 v = ProjectToScreen(corners[i]);
-        if (v.z <= camera_.nearClip || v.z > camera_.farClip) return;
-        screen[i] = {v.x, v.y};
-    }
     const Vec2 uvMin{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f};
     const Vec2 uvMax{flipX ? 0.0f : 1.0f, flipY ? 0.0f : 1.0f};
-    AddScreenQuad(screen, region, uvMin, uvMax, color, key);
+    AddWorldQuad(camera, corners, region, uvMin, uvMax, color, key);
+}
+
+void FrameBuilder::AddClippedWorldQuad(const Vec3 view[4], const Quad& model) {
+    // Cut in view space, before the divide by depth: the near and far planes and the sides of
+    // the view widened by the guard band (x * scaleX = +-guardX * z), so new corners get their
+    // true texture position.
+    ClipVertex corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = {view[i], model.v[i].uv, model.v[i].color};
+    PolygonClipper polygon(corners, 4);
+    const float sx = camera_.scaleX, sy = camera_.scaleY;
+    const float kx = camera_.guardX, ky = camera_.guardY;
+    for (const Vec4& plane :
+         {Vec4(0, 0, 1, -camera_.nearClip), Vec4(0, 0, -1, camera_.farClip), Vec4(sx, 0, kx, 0),
+          Vec4(-sx, 0, kx, 0), Vec4(0, sy, ky, 0), Vec4(0, -sy, ky, 0)})
+        polygon.Clip(plane);
+    for (int i = 0; i < polygon.count(); ++i)
+        polygon[i].position = Vec3(ViewToOutput(polygon[i].position), 0.0f);
+    AddPolygon(polygon, model);
 }
 
 void FrameBuilder::AddScreenFan(const std::vector<Vec2>& points, const std::vector<Vec2>& uvs,
@@ -125,13 +239,7 @@ void FrameBuilder::AddScreenFan(const std::vector<Vec2>& points, const std::vect
 void FrameBuilder::PushClip(Rect screenRect) {
     Rect out{view_.x + screenRect.x, view_.y + view_.height - screenRect.y - screenRect.height,
              screenRect.width, screenRect.height};
-    if (!clips_.empty()) {
-        const Rect& outer = clips_.back();
-        const float x0 = std::max(out.x, outer.x), y0 = std::max(out.y, outer.y);
-        const float x1 = std::min(out.x + out.width, outer.x + outer.width);
-        const float y1 = std::min(out.y + out.height, outer.y + outer.height);
-        out = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
+    if (!clips_.empty()) out = out.Intersection(clips_.back());
     clips_.push_back(out);
 }
 
@@ -148,17 +256,13 @@ void FrameBuilder::Sort() {
     });
 }
 
-static void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& first,
+// Everything stays inside the game view: nothing spills into the letterbox bars.
+static void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& first, Rect view,
                       std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
-    if (first.clipped) {
-        const SDL_Rect clip{static_cast<int>(first.clip.x), static_cast<int>(first.clip.y),
-                            static_cast<int>(first.clip.width + 0.5f),
-                            static_cast<int>(first.clip.height + 0.5f)};
-        SDL_RenderSetClipRect(renderer, &clip);
-    }
+    const SDL_Rect clip = ToSdlRect(first.clipped ? first.clip.Intersection(view) : view);
+    SDL_RenderSetClipRect(renderer, &clip);
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
-    if (first.clipped) SDL_RenderSetClipRect(renderer, nullptr);
     vertices.clear();
     indices.clear();
 }
@@ -179,12 +283,13 @@ int FrameBuilder::Flush(SDL_Renderer* renderer) {
         const bool last = i + 1 == quads_.size();
         if (last || quads_[i + 1].page != q.page || !SameClip(quads_[i + 1], q)) {
             SDL_Texture* texture = atlas() && q.page >= 0 ? atlas()->Texture(q.page) : nullptr;
-            if (renderer) DrawBatch(renderer, texture, q, vertices, indices);
+            if (renderer) DrawBatch(renderer, texture, q, view_, vertices, indices);
             vertices.clear();
             indices.clear();
             ++calls;
         }
     }
+    if (renderer && calls > 0) SDL_RenderSetClipRect(renderer, nullptr);
     return calls;
 }
 

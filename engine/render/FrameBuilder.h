@@ -12,6 +12,7 @@ struct SDL_Renderer;
 namespace skyrun {
 
 class Camera;
+class PolygonClipper;
 class SpriteCache;
 class FontLibrary;
 class TextureAtlas;
@@ -36,7 +37,10 @@ public:
     void SetCamera(const Camera& camera);
     // A world point in game-view pixels through the current camera; z is the view depth.
     Vec3 ProjectToScreen(Vec3 world) const;
-    // A quad from four world corners seen through `camera`; skipped when behind it.
+    // A quad from four world corners seen through `camera`; what lies outside the view or
+    // nearer than the near plane is cut away. uvMin/uvMax crop the region as for screen quads.
+    void AddWorldQuad(const Camera& camera, const Vec3 corners[4], const TextureRegion& region,
+                      Vec2 uvMin, Vec2 uvMax, Color color, DrawKey key);
     void AddWorldQuad(const Camera& camera, const Vec3 corners[4], const TextureRegion& region,
                       Color color, DrawKey key, bool flipX = false, bool flipY = false);
     // A general polygon fan in game-view pixels (radial fills).
@@ -55,7 +59,19 @@ public:
     void Sort();
 
 private:
+    // Flat colours onto the atlas's white patch, and the current clip rect.
+    void Prepare(Quad& quad) const;
     void AddQuad(Quad quad);
+    bool InsideView(const Quad& quad) const;
+    // Cuts a quad reaching out of the view to the view and adds the pieces.
+    void AddClippedQuad(const Quad& quad);
+    // A world quad crossing the view's edges or the near / far planes, cut in view space.
+    void AddClippedWorldQuad(const Vec3 view[4], const Quad& model);
+    // A convex polygon in output pixels as quads sharing `model`'s texture, key and clip.
+    void AddPolygon(const PolygonClipper& polygon, const Quad& model);
+    Vec3 ToView(Vec3 world) const;
+    bool InFrustum(Vec3 view) const;
+    Vec2 ViewToOutput(Vec3 view) const;
 
     struct CameraSnapshot {
         const Camera* camera = nullptr;
@@ -65,6 +81,9 @@ private:
         float scaleY = 1.0f;  // 1 / tan(fov / 2)
         float nearClip = 0.3f;
         float farClip = 1000.0f;
+        // The view's half extents in scaled units, widened by the guard band.
+        float guardX = 1.0f;
+        float guardY = 1.0f;
     };
     SpriteCache* sprites_;
     FontLibrary* fonts_;

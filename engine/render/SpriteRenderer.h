@@ -2,6 +2,7 @@
 // Draws one piece of SVG art as a quad in the world, facing the camera's axes.
 #include <string>
 
+#include "engine/anim/AnimatedVisual.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderSystem.h"
@@ -20,7 +21,7 @@ struct SpriteDef {
     bool flipY = false;
 };
 
-class SpriteRenderer : public Component, public IWorldRenderable {
+class SpriteRenderer : public Component, public IWorldRenderable, public AnimatedVisual {
 public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(const SpriteDef& def);
@@ -45,6 +46,13 @@ public:
     void OnDisable() override;
     void SubmitWorld(FrameBuilder& frame, const Camera& camera) override;
     int renderLayer() const override;
+
+    // Animation tracks swap the art and set colour and alpha.
+    void SetAnimatedSprite(std::string_view spriteName) override {
+        SetSprite(std::string(spriteName));
+    }
+    Color animatedColor() const override { return color; }
+    void SetAnimatedColor(Color c) override { color = c; }
 
 private:
     std::string sprite_;

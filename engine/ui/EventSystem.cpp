@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ColliderPicker.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
@@ -59,8 +60,7 @@ GameObject* EventSystem::RaycastUI(Vec2 screen) {
 
 GameObject* EventSystem::PickTarget(Vec2 position, Vec3* worldPoint) {
     if (GameObject* ui = RaycastUI(position)) return ui;
-    if (!picker_) return nullptr;
-    const WorldHit hit = picker_(position);
+    const WorldHit hit = picker_ ? picker_(position) : ColliderPicker::Pick(position);
     if (worldPoint) *worldPoint = hit.point;
     return hit.object;
 }

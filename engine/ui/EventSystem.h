@@ -1,8 +1,9 @@
 #pragma once
 // Routes pointers and menu navigation. Each frame, after input: the topmost UI graphic under
 // a pointer gets its press, drag and release (click when released over the pressed object);
-// with no UI hit the pointer goes to the world object a picker finds under it. Arrows / d-pad
-// move the focus between controls and Enter / Space / pad A press the focused one.
+// with no UI hit the pointer goes to the world object a picker finds under it (by default the
+// object of the nearest collider). Arrows / d-pad move the focus between controls and
+// Enter / Space / pad A press the focused one.
 #include <functional>
 #include <map>
 
@@ -23,7 +24,8 @@ public:
     using WorldPicker = std::function<WorldHit(Vec2 screen)>;
     static constexpr float kDragThreshold = 10.0f;  // pixels before a press becomes a drag
 
-    // Installed by whoever owns colliders (physics); none means world objects get nothing.
+    // Replaces the default picker (the nearest collider along the main camera's ray);
+    // an empty one puts the default back.
     static void SetWorldPicker(WorldPicker picker);
     // Keyboard / pad focus navigation between controls (on by default).
     static void SetNavigationEnabled(bool enabled);

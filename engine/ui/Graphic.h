@@ -1,5 +1,6 @@
 #pragma once
 // Base of everything a canvas draws (Image, Text): a colour and whether it catches pointers.
+#include "engine/anim/AnimatedVisual.h"
 #include "engine/core/Color.h"
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
@@ -11,7 +12,7 @@ class FrameBuilder;
 class RectTransform;
 struct UiDrawContext;
 
-class Graphic : public Component {
+class Graphic : public Component, public AnimatedVisual {
 public:
     Color color = Color::White();
     // Whether the pointer can hit this graphic.
@@ -39,6 +40,11 @@ public:
     Color DrawColor() const;
 
     void Awake() override;
+
+    // Animation tracks set colour and alpha; graphics without art ignore sprite swaps.
+    void SetAnimatedSprite(std::string_view) override {}
+    Color animatedColor() const override { return color; }
+    void SetAnimatedColor(Color c) override { color = c; }
     // Appends this graphic's quads.
     virtual void Draw(FrameBuilder& frame, const UiDrawContext& context) = 0;
 };

@@ -27,6 +27,9 @@ public:
     void SetFillAmount(float amount);
 
     void Draw(FrameBuilder& frame, const UiDrawContext& context) override;
+    void SetAnimatedSprite(std::string_view spriteName) override {
+        SetSprite(std::string(spriteName));
+    }
 
 private:
     void DrawLinearFill(FrameBuilder& frame, const UiDrawContext& context, Rect r, int page,

@@ -14,13 +14,15 @@ Vec2 UiDrawContext::ToScreen(const FrameBuilder& frame, Vec3 world) const {
 void UiDrawContext::Quad(FrameBuilder& frame, const Vec3 corners[4], const TextureRegion& region,
                          Vec2 uvMin, Vec2 uvMax, Color color) const {
     if (color.a <= 0.0f) return;
-    Vec2 screen[4];
-    for (int i = 0; i < 4; ++i) {
-        if (camera && camera->WorldToViewportPoint(corners[i]).z <= camera->nearClipPlane) return;
-        screen[i] = ToScreen(frame, corners[i]);
+    const DrawKey key{sortingOrder, depth, frame.NextSequence()};
+    // World-space canvases go through the camera, which cuts them at the near plane.
+    if (camera) {
+        frame.AddWorldQuad(*camera, corners, region, uvMin, uvMax, color, key);
+        return;
     }
-    frame.AddScreenQuad(screen, region, uvMin, uvMax, color,
-                        {sortingOrder, depth, frame.NextSequence()});
+    Vec2 screen[4];
+    for (int i = 0; i < 4; ++i) screen[i] = ToScreen(frame, corners[i]);
+    frame.AddScreenQuad(screen, region, uvMin, uvMax, color, key);
 }
 
 }  // namespace skyrun

@@ -20,10 +20,11 @@ inline constexpr const char* kSquareSvg =
     "<rect width='16' height='16' fill='#FFFFFF'/></svg>";
 
 class OffscreenFixture : public AppFixture {
-protected:
+public:
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 180;
 
+protected:
     OffscreenFixture() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         SpriteCache::RegisterArt("test/square", kSquareSvg);

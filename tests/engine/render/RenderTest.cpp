@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "OffscreenFixture.h"
 #include "engine/core/Log.h"
@@ -143,6 +146,94 @@ TEST_F(RenderTest, CaptureWritesAPngOfTheGameView) {
     ASSERT_TRUE(image.SavePng(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 100u);
     std::filesystem::remove(path);
+}
+
+// Whether the camera sees the sprite through a game-view point: the pixel's ray meets the
+// sprite's plane inside its rect, between the near and far planes.
+bool SeesSprite(const Camera& camera, const SpriteRenderer& sprite, Vec2 screen) {
+    const Ray ray = camera.ScreenPointToRay(screen);
+    const Transform& t = sprite.transform();
+    const Vec3 normal = t.forward();
+    const float facing = glm::dot(ray.direction, normal);
+    if (std::fabs(facing) < 1e-6f) return false;
+    const float distance = glm::dot(t.position() - ray.origin, normal) / facing;
+    const Vec3 hit = ray.GetPoint(distance);
+    const float depth = glm::dot(hit - ray.origin, camera.transform().forward());
+    if (distance <= 0 || depth < camera.nearClipPlane || depth > camera.farClipPlane) return false;
+    const Vec3 local = t.InverseTransformPoint(hit);
+    return std::fabs(local.x) <= sprite.size.x * 0.5f && std::fabs(local.y) <= sprite.size.y * 0.5f;
+}
+
+// Pixels clearly inside the sprite (every neighbour too) are red, clearly outside are not.
+void ExpectCoverage(const Camera& camera, const SpriteRenderer& sprite,
+                    const std::function<Color(int, int)>& pixelAt, const std::string& what) {
+    int wrong = 0, inside = 0;
+    for (int y = 0; y < OffscreenFixture::kHeight; y += 3)
+        for (int x = 0; x < OffscreenFixture::kWidth; x += 3) {
+            int seen = 0;
+            for (Vec2 d : {Vec2(0, 0), Vec2(-1.5f, -1.5f), Vec2(1.5f, -1.5f), Vec2(1.5f, 1.5f),
+                           Vec2(-1.5f, 1.5f)})
+                seen += SeesSprite(camera, sprite, Vec2(x + 0.5f, y + 0.5f) + d);
+            if (seen != 0 && seen != 5) continue;  // on the edge
+            inside += seen == 5;
+            const bool red = Near(pixelAt(x, y), kRed);
+            if (red != (seen == 5) && ++wrong <= 3)
+                ADD_FAILURE() << what << ": pixel (" << x << ", " << y << ") should "
+                              << (seen ? "" : "not ") << "show the sprite";
+        }
+    EXPECT_EQ(wrong, 0) << what << " (" << inside << " samples inside)";
+}
+
+TEST_F(RenderTest, LargeSpritesReachingOffScreenCoverEveryPixelTheyOverlap) {
+    const struct {
+        const char* what;
+        Vec3 position;
+        Vec2 size;
+        Vec3 euler;
+    } cases[] = {
+        {"screen-filling", {0, 0, 0}, {40, 40}, {0, 0, 0}},
+        {"off the top right corner", {12, 6, 0}, {20, 20}, {0, 0, 0}},
+        {"off the left edge", {-14, 0, 0}, {20, 4}, {0, 0, 0}},
+        {"huge", {0, 0, 0}, {2000, 2000}, {0, 0, 0}},
+        {"turned", {3, -2, 0}, {30, 30}, {0, 0, 37}},
+        {"just past the near plane", {0.2f, 0.1f, -9.5f}, {3, 3}, {0, 0, 0}},
+        {"tilted through the near plane", {0, -2, -6}, {6, 30}, {80, 0, 0}},
+        {"leaning away sideways", {2, 0, 5}, {60, 6}, {0, 70, 0}},
+    };
+    Camera* camera = MakeCamera();
+    SpriteRenderer* sprite = MakeSprite({0, 0, 0}, kRed);
+    for (const auto& c : cases) {
+        sprite->size = c.size;
+        sprite->transform().SetPosition(c.position);
+        sprite->transform().SetRotation(Euler(c.euler.x, c.euler.y, c.euler.z));
+        Frames(1);
+        const CapturedImage image = app.render().CaptureFrame();
+        ASSERT_FALSE(image.empty());
+        auto pixelAt = [&image](int x, int y) {
+            const std::uint8_t* p = image.Pixel(x, image.height - 1 - y);
+            return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+        };
+        ExpectCoverage(*camera, *sprite, pixelAt, c.what);
+    }
+}
+
+TEST_F(RenderTest, SpritesReachingPastAPillarboxedViewLeaveTheBarsBlack) {
+    ASSERT_TRUE(app.render().StartOffscreen(400, 180));  // a 320-wide view, 40-pixel bars
+    MakeCamera();
+    MakeSprite({0, 0, 0}, kRed, 0, {60, 60});
+    Frames(1);
+    const CapturedImage image = app.render().CaptureFrame(true);
+    ASSERT_EQ(image.width, 400);
+    auto pixel = [&image](int x, int y) {
+        const std::uint8_t* p = image.Pixel(x, y);
+        return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+    };
+    for (int y : {0, 90, 179}) {
+        EXPECT_TRUE(Near(pixel(37, y), Color::Black())) << "left bar, row " << y;
+        EXPECT_TRUE(Near(pixel(362, y), Color::Black())) << "right bar, row " << y;
+        EXPECT_TRUE(Near(pixel(41, y), kRed)) << "view's left column, row " << y;
+        EXPECT_TRUE(Near(pixel(358, y), kRed)) << "view's right column, row " << y;
+    }
 }
 
 TEST(RenderSystemTest, GameViewIsLetterboxedOrPillarboxedToSixteenByNine) {
