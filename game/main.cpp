@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/arena/AutoPilotInput.h"
 #include "game/arena/DemoAdsPlugin.h"
 #include "game/common/EnumNames.h"
 #include "game/frontend/GameVersion.h"
@@ -112,8 +114,14 @@ int main(int argc, char** argv) {
     Log::Info("Gorvik: Skyrun " + GameVersion::Installed());
     ConnectTextsToLocalization();
     RegisterScenes(*store, options);
+    // Declared before the host so it outlives the app that reads from it.
+    std::unique_ptr<AutoPilotInput> autopilot;
     GameHost host(options);
     if (!host.Start()) return 1;
+    if (options.autoplay) {
+        autopilot = std::make_unique<AutoPilotInput>(host.app().inputSource());
+        host.app().SetInputSource(autopilot.get());
+    }
     host.app().world().LoadSceneNow(StartupScene::kName);
     StartServices(host.app().world(), options);
     return host.Run(FrameLimit(options));

@@ -38,6 +38,7 @@ public:
     AudioSystem& audio() { return *audio_; }
     FrameClock& clock() { return *clock_; }
     void SetInputSource(InputSource* input) { input_ = input; }
+    InputSource* inputSource() const { return input_; }
 
 private:
     void CollectInput();

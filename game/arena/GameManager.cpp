@@ -165,6 +165,7 @@ void GameManager::ShowRevivePanel(DeathType gameOverType) {
         Gameover(false);
         return;
     }
+    reviveOffer_ = ReviveOffer::Open;
     reviveTimerHandle = StartRoutine(ReviveCountdown());
     if (revivePanel) revivePanel->SetActive(true);
 }
@@ -186,6 +187,8 @@ void GameManager::StopReviveCountdown() {
 }
 
 void GameManager::Revive() {
+    if (reviveOffer_ != ReviveOffer::Open) return;
+    reviveOffer_ = ReviveOffer::Watching;
     StopReviveCountdown();
     Platform::Analytics().LogEvent("Watch Video Ad", {{"Revive Request", std::string("Revive")}});
     Ref<GameManager> self = this;
@@ -200,10 +203,13 @@ void GameManager::Revive() {
 
 void GameManager::OnRewardedVideoClosed(bool success) {
     UnFreezeGame();
+    // Declined while the video played: the run has already ended.
+    if (reviveOffer_ != ReviveOffer::Watching) return;
     if (!success) {
         SkipRevive();
         return;
     }
+    reviveOffer_ = ReviveOffer::Closed;
     reviveUsed = true;
     HideRevivePanel();
     if (playerController) playerController->Revive();
@@ -219,6 +225,8 @@ void GameManager::HideRevivePanel() {
 }
 
 void GameManager::SkipRevive() {
+    if (reviveOffer_ == ReviveOffer::Closed) return;
+    reviveOffer_ = ReviveOffer::Closed;
     StopReviveCountdown();
     if (reviveButton) reviveButton->SetInteractable(false);
     HideRevivePanel();

@@ -25,6 +25,7 @@ class EnergyBarController;
 class GameObject;
 class GameOverScript;
 class Image;
+class ItemManager;
 class LevelManager;
 class PlayerControllerBase;
 class Text;
@@ -45,6 +46,7 @@ public:
     // Scene-configured references and values.
     bool isTutorial = false;
     Ref<LevelManager> levelManager;
+    Ref<ItemManager> itemManager;
     std::array<Template, kCharacterCount> playerTemplates{};
     Template paperHoleTemplate;
     Ref<AudioManager> audioManager;
@@ -84,7 +86,7 @@ public:
     Ref<Image> mysteryBoxItemImage;
     Ref<Text> mysteryBoxItemText;
     Ref<GameObject> worldCanvas;
-    DeathType deathType = DeathType::BulletHitDeath;
+    DeathType deathType = DeathType::EatenDeath;
 
     bool IsRestarting() const { return isRestarting; }
     int PlayerScore() const { return playerScore; }
@@ -117,6 +119,11 @@ public:
     void showResults();
 
 private:
+    // Where the revive offer stands: the skip button, the countdown and the video's answer
+    // may all arrive, but only the first answer to an open offer counts, so a run never ends
+    // (and pays) twice nor revives after it ended.
+    enum class ReviveOffer { Closed, Open, Watching };
+
     void OnEscape();
     void StopReviveCountdown();
     Routine ReviveCountdown();
@@ -125,6 +132,8 @@ private:
     void Leave(const std::string& sceneName);
     void Unpause();
     Routine HideNotificationAfter(float seconds);
+
+    ReviveOffer reviveOffer_ = ReviveOffer::Closed;
 };
 
 }  // namespace skyrun

@@ -20,6 +20,7 @@
 #include "game/arena/StarManager.h"
 #include "game/arena/TutorialManager.h"
 #include "game/characters/FollowerBonus.h"
+#include "game/common/Blends.h"
 #include "game/common/KeyWords.h"
 
 namespace skyrun {
@@ -84,22 +85,22 @@ void PlayerControllerBase::ReadTouches(std::span<const Touch> touches) {
 
 void PlayerControllerBase::Fly() {
     Transform& head = transform();
-    Vec3 target = jetpackTargetPos;
-    if (head.position().y > JetpackRules::kCeiling) target.y = 0.0f;
+    // The frame's target starts from the inputs each frame, so the wind never accumulates.
+    if (head.position().y > JetpackRules::kCeiling) jetpackTargetPos.y = 0.0f;
     if (currentZone == ZoneType::Wind)
-        target += (windDirection * Vec3(1.0f, 0.0f, 0.0f)) * JetpackRules::kWindStrength;
+        jetpackTargetPos += (windDirection * Vec3(1.0f, 0.0f, 0.0f)) * JetpackRules::kWindStrength;
     const float dt = Time::deltaTime();
     Vec2 velocity{0.0f, 0.0f};
     if (myRigidBody) {
-        velocity =
-            Lerp(myRigidBody->velocity(), Vec2(target.x, target.y), JetpackRules::kSteerRate * dt);
+        velocity = Lerp(myRigidBody->velocity(), Vec2(jetpackTargetPos),
+                        SmoothFactor(JetpackRules::kSteerRate, dt));
         myRigidBody->SetVelocity(velocity);
         const bool high = head.position().y >= JetpackRules::kGravityFloor;
         myRigidBody->SetGravityScale(high ? acceleration : 0.0f);
     }
     targetRotation = velocity.x * JetpackRules::kTiltPerSpeed;
-    head.SetRotation(
-        Slerp(head.rotation(), Euler(0.0f, 0.0f, targetRotation), JetpackRules::kTiltRate * dt));
+    head.SetRotation(SmoothFollow(head.rotation(), Euler(0.0f, 0.0f, targetRotation),
+                                  JetpackRules::kTiltRate, dt));
     Vec3 position = head.position();
     if (position.x >= boundXMax) position.x = boundXMax;
     if (position.x <= boundXMin) position.x = boundXMin;

@@ -13,6 +13,7 @@
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/MenuNavigationSwitch.h"
+#include "game/characters/ItemManager.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/ArenaPanels.h"
 #include "game/templates/CharacterTemplate.h"
@@ -96,6 +97,7 @@ void LevelScene::Build(World& world) {
     game->audioManager = managers->AddComponent<AudioManager>();
     managers->AddComponent<MenuNavigationSwitch>()->gameManager = game;
     game->levelManager = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    game->itemManager = world.CreateObject("ItemManager")->AddComponent<ItemManager>();
     BuildCamera(world, *game);
     BuildArena(world);
     SetCharacterTemplates(*game);

@@ -1,5 +1,9 @@
 #include "game/templates/UiFactory.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -9,6 +13,18 @@
 #include "engine/ui/Text.h"
 
 namespace skyrun {
+namespace {
+
+Ref<AudioSource> ClickPlayer(World& world) {
+    if (GameObject* found = world.Find(UiFactory::kClickPlayer))
+        if (auto* source = found->GetComponent<AudioSource>()) return source;
+    AudioSourceDef def{.clip = SoundBank::Get(UiFactory::kClickSound)};
+    if (AudioSystem* system = AudioSystem::Current())
+        def.output = system->Mixer(UiFactory::kClickMixer)->master();
+    return world.CreateObject(UiFactory::kClickPlayer)->AddComponent<AudioSource>(std::move(def));
+}
+
+}  // namespace
 
 Canvas* UiFactory::ScreenCanvas(World& world, const std::string& name, int sortingOrder) {
     GameObject* object = world.CreateObject(name);
@@ -85,6 +101,9 @@ Button* UiFactory::AddButton(GameObject& parent, const std::string& name, const 
     Image* image = AddImage(parent, name, sprite, box);
     auto* button = image->gameObject().AddComponent<Button>();
     button->targetGraphic = image;
+    button->onClick.AddListener([player = ClickPlayer(parent.world())] {
+        if (player) player->PlayOneShot(player->clip());
+    });
     button->onClick.AddListener(std::move(onClick));
     if (!key.empty()) {
         UiBox label{.size = box.size};

@@ -1,6 +1,6 @@
 #pragma once
 // Small builders for the arena's UI: canvases, laid-out rectangles, images, labels and
-// sticky-note buttons, so scene builders stay readable.
+// sticky-note buttons (every one clicks audibly), so scene builders stay readable.
 #include <functional>
 #include <string>
 #include <utility>
@@ -35,6 +35,11 @@ struct UiBox {
 class UiFactory {
 public:
     static constexpr const char* kFont = "DejaVu Sans:bold";
+    // The click every button plays, through the menus' effects mixer, from one player object
+    // per scene at the root (so a button that closes its own panel is still heard).
+    static constexpr const char* kClickSound = "button_click";
+    static constexpr const char* kClickMixer = "SFX";
+    static constexpr const char* kClickPlayer = "Button Sounds";
     static Color Ink() { return Color::FromHex("#2A2A33"); }
 
     // A screen-space canvas over the game view (1920x1080 reference).
@@ -52,7 +57,7 @@ public:
     // A label showing the translated `phrase`.
     static Text* AddText(GameObject& parent, const std::string& name, const Phrase& phrase,
                          const UiBox& box, int fontSize);
-    // A sticky-note button with a phrase label; `onClick` runs on a click.
+    // A sticky-note button with a phrase label; a click plays the click sound, then `onClick`.
     static Button* AddButton(GameObject& parent, const std::string& name, const std::string& key,
                              const UiBox& box, std::function<void()> onClick,
                              const std::string& sprite = "ui/sticky_button");

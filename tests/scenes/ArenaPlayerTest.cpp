@@ -221,6 +221,39 @@ TEST_F(ArenaPlayerTest, WindAddsItsPushOnTopOfTheInputEachFrame) {
     EXPECT_NEAR(Velocity().y, 7.5f - 5.0f, 0.6f);
 }
 
+TEST_F(ArenaPlayerTest, TheFrameTargetCarriesTheCeilingAndTheWindAfreshEachFrame) {
+    StartLevel();
+    struct Case {
+        const char* name;
+        float height;
+        bool wind;
+        float windDegrees;
+        Vec2 target;  // with the right half held, the input asks for (12, 12)
+    };
+    const Case cases[] = {
+        {"low and calm", 5.0f, false, 0.0f, {12.0f, 12.0f}},
+        {"above the ceiling", 11.5f, false, 0.0f, {12.0f, 0.0f}},
+        {"wind toward the right", 5.0f, true, 0.0f, {19.5f, 12.0f}},
+        {"wind downward", 5.0f, true, -90.0f, {12.0f, 4.5f}},
+        {"wind upward above the ceiling", 11.5f, true, 90.0f, {12.0f, 7.5f}},
+    };
+    input.TouchDown(0, kRight);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->SetCurrentZone(c.wind ? ZoneType::Wind : ZoneType::Normal);
+        player->SetWindDirection(Euler(0.0f, 0.0f, c.windDegrees));
+        player->myRigidBody->SetVelocity({0.0f, 0.0f});
+        for (int frame = 0; frame < 3; ++frame) {
+            player->transform().SetPosition({0.0f, c.height, 0.0f});
+            Frames(1);
+            EXPECT_NEAR(Target().x, c.target.x, 1e-4);
+            EXPECT_NEAR(Target().y, c.target.y, 1e-4);
+        }
+        EXPECT_EQ(player->horizontalTargetPos, 12.0f);
+        EXPECT_EQ(player->verticalTargetPos, 12.0f) << "the inputs' own target keeps its lift";
+    }
+}
+
 struct HitStep {
     const char* headState;
     bool danger;

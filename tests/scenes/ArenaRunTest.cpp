@@ -1,9 +1,13 @@
 // The run manager in a real "Level" scene: the revive offer, pause, focus, results and leaving.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/arena/AnimationCustomEvents.h"
 #include "game/arena/AudioManager.h"
 #include "game/arena/CatalogueView.h"
 #include "game/arena/EnergyBarController.h"
@@ -12,6 +16,7 @@
 #include "game/arena/LevelManager.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/PrefsNames.h"
+#include "game/templates/ArenaControllers.h"
 
 namespace skyrun::test {
 namespace {
@@ -93,8 +98,11 @@ TEST_F(ArenaRunTest, WatchedVideoRevivesWithOneHeartAndTheOfferNeverComesAgain) 
     EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Muted);
     Seconds(8.0f);
     EXPECT_FALSE(ResultsShown()) << "the countdown stopped when the video was chosen";
+    game->levelManager->currentInvertTime = 4.0f;
     ads->done(true);
     EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(game->pauseButton->IsTriggerSet("in"));
+    EXPECT_TRUE(game->levelManager->invertCountDown) << "the invert countdown goes on";
     EXPECT_FALSE(player->IsDead());
     EXPECT_TRUE(player->myRigidBody->simulated());
     EXPECT_EQ(player->HearthsRemained(), 1);
@@ -130,6 +138,226 @@ TEST_F(ArenaRunTest, AVideoThatFailsUnfreezesAndEndsTheRun) {
     Seconds(0.5f);
     EXPECT_TRUE(ResultsShown());
     EXPECT_EQ(Events("Watch Video Ad", "Revive Reward"), 0);
+}
+
+// Two buttons, a countdown and the video's callback can all answer one offer.
+TEST_F(ArenaRunTest, OnlyTheFirstAnswerToTheReviveOfferCounts) {
+    struct Case {
+        const char* name;
+        std::function<void()> answer;
+        bool revived;
+        int shows;
+    };
+    const Case cases[] = {
+        {"skip pressed twice",
+         [this] {
+             game->SkipRevive();
+             game->SkipRevive();
+         },
+         false, 0},
+        {"countdown ran out, then skip",
+         [this] {
+             Seconds(6.0f);
+             game->SkipRevive();
+         },
+         false, 0},
+        {"skip while the video plays, then the video succeeds",
+         [this] {
+             game->Revive();
+             ads->start(true);
+             game->SkipRevive();
+             ads->done(true);
+         },
+         false, 1},
+        {"revive pressed twice",
+         [this] {
+             game->Revive();
+             game->Revive();
+             ads->start(true);
+             ads->done(true);
+         },
+         true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ads->available = true;
+        ads->shows = 0;
+        StartLevel();
+        const int erasers = DataStorage::GetCurrencyBalance(CurrencyName::Eraser);
+        const int failed = Events("Level Failed", "Level");
+        game->erasersCollected = 2;
+        game->AddScore(600);
+        Kill();
+        ASSERT_TRUE(ReviveOffered());
+        c.answer();
+        Seconds(3.0f);
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_EQ(ads->shows, c.shows);
+        EXPECT_EQ(player->IsDead(), !c.revived);
+        EXPECT_EQ(ResultsShown(), !c.revived);
+        EXPECT_EQ(Events("Level Failed", "Level") - failed, c.revived ? 0 : 1);
+        EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser) - erasers,
+                  c.revived ? 0 : 2)
+            << "the run pays once";
+    }
+}
+
+TEST_F(ArenaRunTest, BothDeathsReleaseTheControlsAndStopTheHeadTheirOwnWay) {
+    struct Case {
+        DeathType type;
+        HapticFeedback haptic;
+        bool headActive;
+        bool simulated;
+    };
+    const Case cases[] = {{DeathType::BulletHitDeath, HapticFeedback::Heavy, true, false},
+                          {DeathType::EatenDeath, HapticFeedback::Error, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        StartLevel();
+        input.TouchDown(0, kRight);
+        Frames(20);
+        game->DangerShake(true);
+        game->levelManager->invertCountDown = true;
+        haptics.Clear();
+        const Vec3 at = player->transform().position();
+        player->Death(c.type);
+        EXPECT_TRUE(player->IsDead());
+        EXPECT_EQ(game->deathType, c.type);
+        EXPECT_EQ(haptics.Played(), std::vector<HapticFeedback>{c.haptic});
+        EXPECT_EQ(player->gameObject().activeSelf(), c.headActive);
+        EXPECT_EQ(player->myRigidBody->simulated(), c.simulated);
+        EXPECT_TRUE(game->gameCamera->IsTriggerSet("HitShake"));
+        EXPECT_FALSE(game->gameCamera->GetBool("DangerShake"));
+        EXPECT_TRUE(game->pauseButton->IsTriggerSet("out"));
+        EXPECT_FALSE(game->levelManager->invertCountDown);
+        auto* events = player->gameObject().GetComponent<AnimationCustomEvents>();
+        EXPECT_TRUE(events->eyesAnimator->IsTriggerSet("die"));
+        // The controls are let go and the body stopped, though the finger stays down.
+        EXPECT_FALSE(player->isRightPressed);
+        EXPECT_EQ(player->jetpackTargetPos, Vec3(0.0f));
+        EXPECT_EQ(player->horizontalTargetPos, 0.0f);
+        EXPECT_EQ(player->verticalTargetPos, 0.0f);
+        EXPECT_EQ(player->myRigidBody->velocity(), Vec2(0.0f));
+        Frames(10);
+        EXPECT_FALSE(player->isRightPressed) << "a dead head does not read the touches";
+        EXPECT_EQ(player->transform().position(), at) << "it stays where it died";
+        input.TouchUp(0, kRight);
+        Frames(1);
+    }
+}
+
+TEST_F(ArenaRunTest, ARestartedRunStartsFromTheDeclaredDefaultsAndMayBeRevivedAgain) {
+    ads->available = true;
+    StartLevel();
+    game->AddScore(700);
+    game->erasersCollected = 1;
+    game->coinsCollected = 2;
+    game->enemiesKilled = 3;
+    Kill();
+    Seconds(2.0f);
+    game->Revive();
+    ads->start(true);
+    ads->done(true);
+    Kill();
+    Seconds(1.0f);
+    ASSERT_TRUE(ResultsShown());
+    ASSERT_EQ(game->reviveTime, 3);
+    game->Restart();
+    Seconds(0.5f);
+    Frames(2);
+    game = world().FindObjectOfType<GameManager>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->playerScore, 0);
+    EXPECT_EQ(game->reviveTime, 5);
+    EXPECT_FALSE(game->reviveUsed);
+    EXPECT_FALSE(game->isHighscoreChanged);
+    EXPECT_FALSE(game->isPaused);
+    EXPECT_EQ(game->deathType, DeathType::EatenDeath);
+    EXPECT_EQ(game->erasersCollected + game->coinsCollected + game->enemiesKilled, 0);
+    EXPECT_EQ(game->currentHighscore, 700);
+    player = game->playerController.Get();
+    EXPECT_EQ(player->hits, 0);
+    game->AddScore(500);
+    Kill();
+    EXPECT_TRUE(ReviveOffered()) << "one revive per run, not per launch";
+}
+
+TEST_F(ArenaRunTest, AStartedRunWithAVideoReadyAsksForNone) {
+    ads->available = true;
+    StartLevel();
+    EXPECT_EQ(ads->requests, 0);
+}
+
+TEST_F(ArenaRunTest, PauseHoldsTheInvertCountdownAndASecondPauseChangesNothing) {
+    StartLevel();
+    game->levelManager->invertCountDown = true;
+    game->levelManager->currentInvertTime = 2.0f;
+    player->transform().SetPosition({2.0f, 6.0f, 0.0f});
+    game->pauseGame();
+    EXPECT_FALSE(game->levelManager->invertCountDown);
+    EXPECT_TRUE(game->pauseButton->IsTriggerSet("out"));
+    player->transform().SetPosition({-4.0f, 6.0f, 0.0f});
+    game->pauseGame();
+    EXPECT_FLOAT_EQ(game->pausePanel->transform().position().x, 2.0f) << "already paused";
+    game->resumeGame();
+    EXPECT_TRUE(game->levelManager->invertCountDown);
+    EXPECT_TRUE(game->pauseButton->IsTriggerSet("in"));
+}
+
+TEST_F(ArenaRunTest, NotificationReplaysItsShowAndHidesAfterItsTimeOrWhenTold) {
+    StartLevel();
+    GameObject* notification = world().CreateObject("Mystery Box Notification");
+    auto* animator = notification->AddComponent<Animator>();
+    animator->SetController(ArenaControllers::PopPanel());
+    auto* icon = world().CreateObject("Icon", &notification->transform())->AddComponent<Image>();
+    game->mysteryBoxNotificationAnimator = animator;
+    game->mysteryBoxItemImage = icon;
+    Seconds(0.5f);
+    ASSERT_EQ(animator->currentStateName(), "Shown");
+
+    game->ShowNotification("loot/eraser", 2.0f);
+    EXPECT_EQ(icon->sprite(), "loot/eraser");
+    Frames(1);
+    EXPECT_EQ(animator->currentStateName(), "Showing") << "the show starts from its beginning";
+    Seconds(1.9f);
+    EXPECT_EQ(animator->currentStateName(), "Shown");
+    Seconds(0.2f);
+    EXPECT_EQ(animator->currentStateName(), "Hiding");
+
+    game->ShowNotification("loot/coin");
+    Seconds(5.0f);
+    EXPECT_EQ(animator->currentStateName(), "Shown") << "no timed hide";
+    game->HideNotification();
+    Frames(1);
+    EXPECT_EQ(animator->currentStateName(), "Hiding");
+}
+
+TEST_F(ArenaRunTest, LeavingCoversTheScreenAndLoadsItsSceneAfterHalfASecond) {
+    World::RegisterScene("Item Selection", [](World& w) { w.CreateObject("Selection Stand-in"); });
+    struct Case {
+        const char* name;
+        void (GameManager::*leave)();
+        const char* scene;
+        bool restarting;
+    };
+    const Case cases[] = {
+        {"restart", &GameManager::Restart, "Level", true},
+        {"main menu", &GameManager::GoToMainMenu, "Main Menu", true},
+        {"next character", &GameManager::ShowLastAvailableCharacter, "Item Selection", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLevel();
+        Ref<GameManager> leaving = game;
+        (game->*c.leave)();
+        EXPECT_EQ(game->IsRestarting(), c.restarting);
+        EXPECT_TRUE(game->loadingImage->IsTriggerSet("show"));
+        Frames(25);
+        EXPECT_TRUE(leaving) << "not yet";
+        Frames(6);
+        EXPECT_FALSE(leaving) << "the scene was left";
+        EXPECT_EQ(world().activeSceneName(), c.scene);
+    }
 }
 
 TEST_F(ArenaRunTest, AStartedRunAsksForAVideoWhenNoneIsReady) {

@@ -12,6 +12,7 @@
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/GameOverScript.h"
 #include "game/arena/LevelFixture.h"
+#include "game/characters/ItemManager.h"
 #include "game/economy/DataStorage.h"
 
 namespace skyrun::test {
@@ -30,6 +31,7 @@ TEST_F(LevelSceneTest, StartsWithTheRobotHeadAtItsSpawnPointAndTheDisplayReady) 
     EXPECT_EQ(player->characterName, CharacterNames::Robot);
     EXPECT_TRUE(player->gameObject().CompareTag("Player"));
     EXPECT_EQ(player->gameManager.Get(), game);
+    EXPECT_TRUE(game->itemManager);
     EXPECT_EQ(player->energyBar.Get(), game->energyBarController.Get());
     EXPECT_EQ(game->energyBarController->playerController.Get(), player);
     EXPECT_EQ(game->playerScoreText->text(), "0");

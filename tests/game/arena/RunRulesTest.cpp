@@ -2,6 +2,7 @@
 
 #include "game/arena/HitReaction.h"
 #include "game/arena/JetpackRules.h"
+#include "game/arena/PlayerControllerBase.h"
 #include "game/arena/RunRules.h"
 
 namespace skyrun {
@@ -98,6 +99,19 @@ TEST(HitReactionTest, TwoHeartsNeverDangerShakeAndThunderElectrocutes) {
                       {2, true, "", S::Hit}});
     EXPECT_EQ(HitReaction::For(2, 3, true).trigger, "electrocution");
     EXPECT_EQ(HitReaction::For(2, 3, true).shake, S::Danger);
+}
+
+TEST(PlayerControllerBaseTest, CharacterNamesGiveTheirKeyWordsWithCaezarAndNA) {
+    struct Case {
+        int character;
+        const char* word;
+    };
+    for (const Case c : {Case{0, "Alien"}, Case{2, "Caezar"}, Case{5, "Robot"}, Case{8, "Yokozu"},
+                         Case{9, "N/A"}, Case{-1, "N/A"}}) {
+        EXPECT_EQ(PlayerControllerBase::GetCharacterName(static_cast<CharacterNames>(c.character)),
+                  c.word)
+            << c.character;
+    }
 }
 
 }  // namespace
