@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/app/GameHost.h"
+#include "engine/platform/TempDir.h"
 
 namespace skyrun {
 namespace {
@@ -39,11 +40,13 @@ int DistinctColours(SDL_Surface* surface) {
 }
 
 TEST(GameHostTest, ScreenshotCommandWritesAFrameWithoutADisplay) {
-    const auto path = std::filesystem::temp_directory_path() / "skyrun-screenshot-test.png";
-    std::filesystem::remove(path);
+    // Its own data folder: a test run never touches the player's saved data.
+    const TempDir data;
+    const auto path = data / "screenshot.png";
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " +
                                 std::string(SKYRUN_BINARY) + " --screenshot " + path.string() +
-                                " --window 640x360 --frames 5 >/dev/null 2>&1";
+                                " --window 640x360 --frames 5 --data-dir " +
+                                data.Path().string() + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -53,12 +56,13 @@ TEST(GameHostTest, ScreenshotCommandWritesAFrameWithoutADisplay) {
     EXPECT_EQ(image->h, 360);
     EXPECT_GT(DistinctColours(image), 10);
     SDL_FreeSurface(image);
-    std::filesystem::remove(path);
 }
 
 TEST(GameHostTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
+    const TempDir data;
     const std::string command = std::string(SKYRUN_BINARY) +
-                                " --screenshot /nonexistent-dir/x.png --frames 1 >/dev/null 2>&1";
+                                " --screenshot /nonexistent-dir/x.png --frames 1 --data-dir " +
+                                data.Path().string() + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
