@@ -41,7 +41,7 @@ int DistinctColours(SDL_Surface* surface) {
 
 TEST(GameHostTest, ScreenshotCommandWritesAFrameWithoutADisplay) {
     // Its own data folder: a test run never touches the player's saved data.
-    const TempDir data;
+    const test::TempDir data;
     const auto path = data / "screenshot.png";
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " +
                                 std::string(SKYRUN_BINARY) + " --screenshot " + path.string() +
@@ -59,7 +59,7 @@ TEST(GameHostTest, ScreenshotCommandWritesAFrameWithoutADisplay) {
 }
 
 TEST(GameHostTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
-    const TempDir data;
+    const test::TempDir data;
     const std::string command = std::string(SKYRUN_BINARY) +
                                 " --screenshot /nonexistent-dir/x.png --frames 1 --data-dir " +
                                 data.Path().string() + " >/dev/null 2>&1";
