@@ -34,14 +34,7 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& remoteSettingsFile
 }
 
 DesktopPlatform::~DesktopPlatform() {
-    Platform::SetPrefs(nullptr);
-    Platform::SetLocalization(nullptr);
-    Platform::SetAnalytics(nullptr);
-    Platform::SetRemoteSettings(nullptr);
-    Platform::SetNotifications(nullptr);
-    Platform::SetHaptics(nullptr);
-    Platform::SetShare(nullptr);
-    Platform::SetUrlOpener(nullptr);
+    Platform::RestoreDefaults();
 }
 
 void DesktopPlatform::ListNotifications(std::ostream& out) const {

@@ -98,4 +98,15 @@ void Platform::SetUrlOpener(IUrlOpener* service) {
     g_urlOpener = service;
 }
 
+void Platform::RestoreDefaults() {
+    SetPrefs(nullptr);
+    SetLocalization(nullptr);
+    SetAnalytics(nullptr);
+    SetRemoteSettings(nullptr);
+    SetNotifications(nullptr);
+    SetHaptics(nullptr);
+    SetShare(nullptr);
+    SetUrlOpener(nullptr);
+}
+
 }  // namespace skyrun

@@ -42,6 +42,8 @@ public:
     static void SetHaptics(IHaptics* service);
     static void SetShare(IShare* service);
     static void SetUrlOpener(IUrlOpener* service);
+    // Restores every service's default (what an installer does when it goes away).
+    static void RestoreDefaults();
 };
 
 }  // namespace skyrun

@@ -21,14 +21,7 @@ PlatformFakes::PlatformFakes(PhraseTable phrases)
 }
 
 PlatformFakes::~PlatformFakes() {
-    Platform::SetPrefs(nullptr);
-    Platform::SetLocalization(nullptr);
-    Platform::SetAnalytics(nullptr);
-    Platform::SetRemoteSettings(nullptr);
-    Platform::SetNotifications(nullptr);
-    Platform::SetHaptics(nullptr);
-    Platform::SetShare(nullptr);
-    Platform::SetUrlOpener(nullptr);
+    Platform::RestoreDefaults();
 }
 
 }  // namespace skyrun

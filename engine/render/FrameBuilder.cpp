@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/PolygonClipper.h"
+#include "engine/render/SdlConversions.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/scene/Transform.h"
@@ -14,13 +15,6 @@
 namespace skyrun {
 
 namespace {
-
-SDL_Color ToSdl(const Color& c) {
-    auto channel = [](float v) {
-        return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
 
 bool SameClip(const Quad& a, const Quad& b) {
     return a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
@@ -278,7 +272,8 @@ int FrameBuilder::Flush(SDL_Renderer* renderer) {
         const Quad& q = quads_[i];
         const int base = static_cast<int>(vertices.size());
         for (const QuadVertex& v : q.v)
-            vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+            vertices.push_back(
+                {{v.position.x, v.position.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}});
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
         const bool last = i + 1 == quads_.size();
         if (last || quads_[i + 1].page != q.page || !SameClip(quads_[i + 1], q)) {

@@ -12,6 +12,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/ScreenEffects.h"
+#include "engine/render/SdlConversions.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/scene/GameObject.h"
 
@@ -29,15 +30,6 @@ std::vector<IWorldRenderable*>& WorldList() {
 std::vector<IOverlayRenderable*>& OverlayList() {
     static std::vector<IOverlayRenderable*> list;
     return list;
-}
-
-SDL_Rect ToSdl(Rect r) {
-    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-            static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
-}
-
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 }  // namespace
@@ -167,8 +159,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
     const Rect view = effects ? Rect{0, 0, gameView_.width, gameView_.height} : gameView_;
     if (drawEnabled_ && camera.clearFlags == Camera::ClearFlags::SolidColor) {
         const Color& c = camera.backgroundColor;
-        SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
-        const SDL_Rect rect = ToSdl(view);
+        SDL_SetRenderDrawColor(renderer_, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), 255);
+        const SDL_Rect rect = RoundedSdlRect(view);
         SDL_RenderFillRect(renderer_, &rect);
         ++stats_.drawCalls;
     }
@@ -201,7 +193,7 @@ CapturedImage RenderSystem::CaptureFrame(bool wholeOutput) const {
     CapturedImage image;
     if (!renderer_) return image;
     const SDL_Rect rect =
-        wholeOutput ? SDL_Rect{0, 0, outputWidth_, outputHeight_} : ToSdl(gameView_);
+        wholeOutput ? SDL_Rect{0, 0, outputWidth_, outputHeight_} : RoundedSdlRect(gameView_);
     image.width = rect.w;
     image.height = rect.h;
     image.rgb.resize(static_cast<std::size_t>(rect.w) * rect.h * 3);

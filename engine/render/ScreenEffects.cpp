@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/ColorCurvesEffect.h"
+#include "engine/render/SdlConversions.h"
 #include "engine/render/VignetteEffect.h"
 #include "engine/scene/GameObject.h"
 
@@ -18,15 +19,6 @@ template <typename T>
 const T* ActiveEffect(const Camera& camera) {
     const T* effect = camera.gameObject().GetComponent<T>();
     return effect && effect->enabled() ? effect : nullptr;
-}
-
-SDL_Rect ToSdl(Rect r) {
-    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-            static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
-}
-
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 }  // namespace
@@ -67,7 +59,7 @@ int ScreenEffects::EndCamera(const Camera& camera, Rect view) {
 }
 
 int ScreenEffects::DrawFringed(const VignetteEffect* vignette, Rect view) {
-    const SDL_Rect dst = ToSdl(view);
+    const SDL_Rect dst = RoundedSdlRect(view);
     const float shift = vignette ? vignette->chromaticAberration : 0.0f;
     if (shift <= 0.0f) {
         SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
@@ -86,7 +78,7 @@ int ScreenEffects::DrawFringed(const VignetteEffect* vignette, Rect view) {
         const Rect r{view.x - grow[i], view.y - grow[i] * view.height / view.width,
                      view.width + 2 * grow[i],
                      view.height + 2 * grow[i] * view.height / view.width};
-        const SDL_Rect d = ToSdl(r);
+        const SDL_Rect d = RoundedSdlRect(r);
         SDL_SetTextureColorMod(target_, masks[i][0], masks[i][1], masks[i][2]);
         SDL_RenderCopy(renderer_, target_, nullptr, &d);
     }
@@ -108,7 +100,7 @@ SDL_Texture* ScreenEffects::VignetteTexture(float smoothness) {
             const float r = std::sqrt(dx * dx + dy * dy) / std::sqrt(2.0f);
             const float t = std::clamp((r - inner) / (1.0f - inner), 0.0f, 1.0f);
             pixels[static_cast<std::size_t>(y * kSize + x)] =
-                (Uint32(Byte(t * t)) << 24) | 0xFFFFFFu;
+                (Uint32(ColorByte(t * t)) << 24) | 0xFFFFFFu;
         }
     vignette_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                   kSize, kSize);
@@ -124,16 +116,16 @@ SDL_Texture* ScreenEffects::VignetteTexture(float smoothness) {
 int ScreenEffects::DrawVignette(const VignetteEffect& vignette, Rect view) {
     SDL_Texture* texture = VignetteTexture(vignette.smoothness);
     if (!texture) return 0;
-    const SDL_Rect dst = ToSdl(view);
-    SDL_SetTextureColorMod(texture, Byte(vignette.color.r), Byte(vignette.color.g),
-                           Byte(vignette.color.b));
-    SDL_SetTextureAlphaMod(texture, Byte(vignette.intensity));
+    const SDL_Rect dst = RoundedSdlRect(view);
+    SDL_SetTextureColorMod(texture, ColorByte(vignette.color.r), ColorByte(vignette.color.g),
+                           ColorByte(vignette.color.b));
+    SDL_SetTextureAlphaMod(texture, ColorByte(vignette.intensity));
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     return 1;
 }
 
 int ScreenEffects::ApplyCurves(const ColorCurvesEffect& curves, Rect view) {
-    const SDL_Rect rect = ToSdl(view);
+    const SDL_Rect rect = RoundedSdlRect(view);
     if (curves.isInvert()) {
         // Fast path where the renderer blends custom modes: white * (1 - dst) is the inverse.
         const SDL_BlendMode invert = SDL_ComposeCustomBlendMode(
