@@ -36,7 +36,13 @@ bool UpdateManager::CheckVersion() {
     if (!installed || !latest) return false;
     Log::Info("currentVersion: " + installedVersion + " - Latest version: " + latestText);
     if (*latest <= *installed) return false;
-    if (GameObject* notice = updateNoticePanel.Get()) notice->SetActive(true);
+    GameObject* notice = updateNoticePanel.Get();
+    if (!notice) {
+        // Answering true with nothing on screen would leave the player on the splash for good.
+        Log::Warning("version " + latestText + " is out, but the scene has no update notice");
+        return false;
+    }
+    notice->SetActive(true);
     return true;
 }
 

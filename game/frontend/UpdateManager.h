@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/common/StorePages.h"
 #include "game/common/TargetAppstore.h"
 
 namespace skyrun {
@@ -21,17 +22,18 @@ public:
     std::string latest_AndroidCafebazaarVersion;
     // The update notice, inactive until a newer version is found.
     Ref<GameObject> updateNoticePanel;
-    // Store pages of the game (build settings).
-    std::string appStorePage;
-    std::string googlePlayPage;
-    std::string tarvinoIosPage;
+    // Store pages of the game; the build's own listings unless a scene sets others.
+    std::string appStorePage{StorePages::APP_STORE};
+    std::string googlePlayPage{StorePages::GOOGLE_PLAY};
+    std::string tarvinoIosPage{StorePages::TARVINO_IOS};
     // The version this build is; the build's own version unless a scene sets another.
     std::string installedVersion;
 
     UpdateManager();
 
     // Shows the update notice and answers true when the latest version is newer than the
-    // installed one and was not skipped; a version that does not parse answers false.
+    // installed one and was not skipped; a version that does not parse, or a scene without a
+    // notice to show, answers false so that start-up goes on.
     bool CheckVersion();
     // The latest version published for the registry's target store.
     std::string GetLastVersion() const;

@@ -44,6 +44,41 @@ void BuildSplash(World& world) {
         true);
 }
 
+// Leaving the notice hides it first, so a second press cannot start the game twice.
+void LeaveNotice(GameObject& notice, Initialize& startup) {
+    notice.SetActive(false);
+    startup.GoToGame();
+}
+
+// The update notice, inactive until the version check finds a newer release: update opens the
+// store page and leaves the notice up for when the player comes back; skip and continue go on
+// to the game.
+GameObject* BuildUpdateNotice(World& world, Initialize& startup, UpdateManager& updates) {
+    Canvas* canvas = UF::ScreenCanvas(world, "Update Notice", 50);
+    GameObject& notice = canvas->gameObject();
+    // The shade takes every touch, so nothing under the notice reacts.
+    UF::Fill(notice, "Shade")->gameObject().AddComponent<Image>()->color =
+        Color::Black().WithAlpha(0.45f);
+    UF::AddImage(notice, "Paper", "ui/panel", {.size = {1100, 680}});
+    UF::AddText(notice, "Title", Phrase("Update/Title"),
+                {.position = {0, 230}, .size = {1000, 110}}, 80);
+    UF::AddText(notice, "Message", Phrase("Update/Message"),
+                {.position = {0, 70}, .size = {960, 200}}, 52);
+    UF::AddButton(notice, "Update", Phrase("Update/Update"),
+                  {.position = {0, -110}, .size = {460, 130}},
+                  [&updates] { updates.UpdateToNewVersion(); });
+    UF::AddButton(notice, "Skip", Phrase("Update/Skip"),
+                  {.position = {-250, -250}, .size = {460, 110}}, [&updates, &notice, &startup] {
+                      updates.SkipThisVersion();
+                      LeaveNotice(notice, startup);
+                  });
+    UF::AddButton(notice, "Continue", Phrase("Update/Continue"),
+                  {.position = {250, -250}, .size = {460, 110}},
+                  [&notice, &startup] { LeaveNotice(notice, startup); });
+    notice.SetActive(false);
+    return &notice;
+}
+
 void BuildInitialize(World& world, const StartupSettings& settings, Animator* cover) {
     GameObject* object = world.CreateObject("Initialize");
     auto* startup = object->AddComponent<Initialize>();
@@ -54,7 +89,8 @@ void BuildInitialize(World& world, const StartupSettings& settings, Animator* co
     startup->debugBuild = settings.debugBuild;
     startup->has3rdPartyLogo = settings.has3rdPartyLogo;
     startup->loadingImage = cover;
-    object->AddComponent<UpdateManager>();
+    auto* updates = object->AddComponent<UpdateManager>();
+    updates->updateNoticePanel = BuildUpdateNotice(world, *startup, *updates);
 }
 
 Toggle* AddToggle(GameObject& parent, const char* name, const Phrase& label, float y) {
@@ -82,7 +118,8 @@ void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator
                 {.position = {0, 360}, .size = {1200, 140}}, 96);
     auto* panel = root.AddComponent<KLVInit>();
     panel->godModeToggle = AddToggle(root, "God mode", Phrase("Settings/God Mode"), 180);
-    panel->unlimitedToggle = AddToggle(root, "Unlimited currency", Phrase("Settings/Unlimited"), 30);
+    panel->unlimitedToggle =
+        AddToggle(root, "Unlimited currency", Phrase("Settings/Unlimited"), 30);
     panel->freshGameToggle = AddToggle(root, "Fresh game", Phrase("Settings/Fresh Game"), -120);
     panel->loadinImage = cover;
     // The toggles take effect only when SetOptions runs before the menu loads.

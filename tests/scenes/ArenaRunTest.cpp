@@ -336,20 +336,21 @@ TEST_F(ArenaRunTest, LeavingCoversTheScreenAndLoadsItsSceneAfterHalfASecond) {
     World::RegisterScene("Item Selection", [](World& w) { w.CreateObject("Selection Stand-in"); });
     struct Case {
         const char* name;
-        void (GameManager::*leave)();
+        std::function<void(GameManager&)> leave;
         const char* scene;
         bool restarting;
     };
     const Case cases[] = {
-        {"restart", &GameManager::Restart, "Level", true},
-        {"main menu", &GameManager::GoToMainMenu, "Main Menu", true},
-        {"next character", &GameManager::ShowLastAvailableCharacter, "Item Selection", false},
+        {"restart", [](GameManager& g) { g.Restart(); }, "Level", true},
+        {"main menu", [](GameManager& g) { g.GoToMainMenu(); }, "Main Menu", true},
+        {"next character", [](GameManager& g) { g.ShowLastAvailableCharacter(); },
+         "Item Selection", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartLevel();
         Ref<GameManager> leaving = game;
-        (game->*c.leave)();
+        c.leave(*game);
         EXPECT_EQ(game->IsRestarting(), c.restarting);
         EXPECT_TRUE(game->loadingImage->IsTriggerSet("show"));
         Frames(25);

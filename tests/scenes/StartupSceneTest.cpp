@@ -5,11 +5,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/RecordingUrlOpener.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/StorePages.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
 #include "game/frontend/Initialize.h"
 #include "game/frontend/KLVInit.h"
+#include "game/frontend/UpdateManager.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -81,6 +84,63 @@ TEST_F(StartupSceneTest, DeveloperPanelStartsWithTheTogglesThatWereSwitchedOn) {
     EXPECT_TRUE(DataStorage::LoadAssignedItem(CharacterNames::Robot, "Glasses02"));
     Frames(32);
     EXPECT_EQ(world().activeSceneName(), "Main Menu");
+}
+
+// The splash with a published version newer than the installed one, checked instead of the
+// plain start so that the notice's controls decide what comes next.
+class UpdateNoticeTest : public StartupSceneTest {
+protected:
+    UpdateNoticeTest() { Platform::SetUrlOpener(&browser); }
+    ~UpdateNoticeTest() override { Platform::SetUrlOpener(nullptr); }
+
+    // Loads the scene and runs the version check; one second later the notice is up.
+    void ShowNotice() {
+        Start({.targetAppStore = TargetAppstore::GooglePlay});
+        GameObject* object = world().Find("Initialize");
+        auto* startup = object->GetComponent<Initialize>();
+        updates = object->GetComponent<UpdateManager>();
+        ASSERT_NE(Notice(), nullptr);
+        EXPECT_FALSE(Notice()->activeSelf()) << "inactive at scene start";
+        PluginManager::targetAppStore = TargetAppstore::GooglePlay;
+        updates->installedVersion = "1.0";
+        updates->latest_AndroidVersion = "1.1";
+        startup->SetEnabled(false);  // no plain start alongside the check
+        startup->StartRoutine(startup->CheckLatestVersion());
+        Frames(66);
+    }
+    GameObject* Notice() { return updates->updateNoticePanel.Get(); }
+
+    // Buttons of the notice, on the 1280x720 screen (reference 1920x1080, origin bottom left).
+    static constexpr Vec2 kUpdate{640, 360 - 110 * 2 / 3.0f};
+    static constexpr Vec2 kSkip{640 - 250 * 2 / 3.0f, 360 - 250 * 2 / 3.0f};
+    static constexpr Vec2 kContinue{640 + 250 * 2 / 3.0f, 360 - 250 * 2 / 3.0f};
+
+    RecordingUrlOpener browser;
+    UpdateManager* updates = nullptr;
+};
+
+TEST_F(UpdateNoticeTest, NoticeHoldsTheSplashAndUpdateOpensTheStorePage) {
+    ShowNotice();
+    EXPECT_TRUE(Notice()->activeSelf());
+    Tap(kUpdate);
+    const std::vector<std::string> opened{std::string(StorePages::GOOGLE_PLAY)};
+    EXPECT_EQ(browser.Opened(), opened);
+    EXPECT_TRUE(Notice()->activeSelf()) << "still there when the player comes back";
+    Frames(300);
+    EXPECT_EQ(world().activeSceneName(), StartupScene::kName);
+}
+
+TEST_F(UpdateNoticeTest, ContinueAndSkipBothGoOnToTheMenuAndOnlySkipRemembersTheVersion) {
+    for (const bool skip : {false, true}) {
+        ShowNotice();
+        ASSERT_TRUE(Notice()->activeSelf()) << skip;
+        Tap(skip ? kSkip : kContinue);
+        EXPECT_FALSE(Notice()->activeSelf()) << skip;
+        EXPECT_EQ(DataStorage::IsSkippedThisVersion("1.1"), skip);
+        Frames(130);  // just past 2.1 s after the press
+        EXPECT_EQ(world().activeSceneName(), "Main Menu") << skip;
+        EXPECT_TRUE(browser.Opened().empty());
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
+#include <utility>
 
 #include "game/common/ClockScopes.h"
 #include "game/economy/PrefsNames.h"
@@ -124,6 +126,12 @@ TEST_F(DataStorageTest, EachWriterStoresExactlyItsKeyTypeAndValue) {
         {"SkipThisVersion",
          [] { DataStorage::SkipThisVersion("1.4.2"); },
          {{"SkipThisVersion", std::string("1.4.2")}}},
+        {"SaveLastSpinTime",
+         [] { DataStorage::SaveLastSpinTime(TimeStamp::FromInstant(Utc(2024, 1, 1))); },
+         {{"last_spin_time", std::string("-8584975396854775808")}}},
+        {"SaveLastSessionTime",
+         [] { DataStorage::SaveLastSessionTime(TimeStamp::FromInstant(Utc(2024, 1, 1))); },
+         {{"last_session_time", std::string("-8584975396854775808")}}},
         {"SaveAssignedItem on",
          [] { DataStorage::SaveAssignedItem(CharacterNames::Cezar, "HeadBand05", true); },
          {{"Cezar_HeadBand05_isUnLocked", 1}, {"Cezar_HeadBand05_isAssigned", 1}}},
@@ -281,15 +289,33 @@ TEST_F(DataStorageTest, DeleteAllEmptiesTheStore) {
     EXPECT_TRUE(prefs.Values().empty());
 }
 
-TEST(PrefsNamesTest, KeysUsedDirectlyKeepTheirStoredSpelling) {
-    EXPECT_EQ(PrefsNames::SELECTED_TOP_ACCESSORY_INDEX, "selectedTopAccessory");
-    EXPECT_EQ(PrefsNames::REMAINED_XP, "xp_count");
-    EXPECT_EQ(PrefsNames::IS_FIRST_SESSION, "is_first_session");
-    EXPECT_EQ(PrefsNames::FIRST_SESSION_DEFAULT_SETTING, "fist_session_settings");
-    EXPECT_EQ(PrefsNames::STORE_REVIEW_DISPLAYED, "store_review_displayed");
-    EXPECT_EQ(PrefsNames::CHARACTER_REMAINDE_VIDEOS, "remained_videos");
-    EXPECT_EQ(PrefsNames::LAST_SPIN_TIME, "last_spin_time");
-    EXPECT_EQ(PrefsNames::LAST_SESSION_TIME, "last_session_time");
+TEST(PrefsNamesTest, EveryFieldKeepsItsStoredSpelling) {
+    const std::pair<std::string_view, const char*> cases[] = {
+        {PrefsNames::SELECTED_TOP_ACCESSORY_INDEX, "selectedTopAccessory"},
+        {PrefsNames::SELECTED_PLAYER_CHARACTER_INDEX, "selected_player_character_index"},
+        {PrefsNames::SELECTED_PLAYER_FOLLOWER_INDEX, "selected_player_follower_index"},
+        {PrefsNames::CHARACTER_REMAINDE_VIDEOS, "remained_videos"},
+        {PrefsNames::PLAYER_HIGH_SCORE, "player_highscore"},
+        {PrefsNames::LAST_LEVEL_REACHED, "last_level_reached"},
+        {PrefsNames::REMAINED_XP, "xp_count"},
+        {PrefsNames::IS_FIRST_SESSION, "is_first_session"},
+        {PrefsNames::LAST_SPIN_TIME, "last_spin_time"},
+        {PrefsNames::SFX_VOLUME, "sfx_volume"},
+        {PrefsNames::MUSIC_VOLUME, "music_volume"},
+        {PrefsNames::GRAPHICS_QUALITY, "graphics_quality"},
+        {PrefsNames::NOTIFICATION_ENABLED, "notification_enabled"},
+        {PrefsNames::RATED, "rated"},
+        {PrefsNames::FIRST_SESSION_DEFAULT_SETTING, "fist_session_settings"},
+        {PrefsNames::ROUNDS_PLAYED, "rounds_played"},
+        {PrefsNames::LAST_SESSION_TIME, "last_session_time"},
+        {PrefsNames::REWARD_DAY, "reward_day"},
+        {PrefsNames::STORE_REVIEW_DISPLAYED, "store_review_displayed"},
+        {PrefsNames::AIRPLANE_CATALOGUE_SHOWN, "airplane_catalogue_shown"},
+        {PrefsNames::CLOUD_CATALOGUE_SHOWN, "cloud_catalogue_shown"},
+        {PrefsNames::TREE_CATALOGUE_SHOWN, "tree_catalogue_shown"},
+        {PrefsNames::INVERT_CATALOGUE_SHOWN, "invert_catalogue_shown"},
+    };
+    for (const auto& [field, key] : cases) EXPECT_EQ(field, key);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/RecordingUrlOpener.h"
+#include "game/common/StorePages.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
 #include "game/frontend/GameVersion.h"
@@ -168,6 +169,33 @@ TEST_F(UpdateManagerTest, UpdateOpensTheStorePageOnlyForItsThreeStores) {
     const std::vector<std::string> expected{"https://apps.example/skyrun",
                                             "https://play.example/skyrun",
                                             "https://tarvino.example/skyrun"};
+    EXPECT_EQ(browser.Opened(), expected);
+}
+
+TEST_F(UpdateManagerTest, NewerVersionWithoutANoticeInTheSceneWarnsAndLetsStartUpGoOn) {
+    PluginManager::targetAppStore = TargetAppstore::GooglePlay;
+    updates->installedVersion = "1.0";
+    updates->latest_AndroidVersion = "1.1";
+    updates->updateNoticePanel.Reset();
+    LogCapture log;
+    EXPECT_FALSE(updates->CheckVersion());
+    EXPECT_EQ(log.CountWarnings("update notice"), 1);
+}
+
+TEST_F(UpdateManagerTest, StorePagesDefaultToTheBuildsOwnListings) {
+    RecordingUrlOpener browser;
+    Platform::SetUrlOpener(&browser);
+    UpdateManager* fresh = world().CreateObject("Other Startup")->AddComponent<UpdateManager>();
+    for (const TargetAppstore store :
+         {TargetAppstore::Appstore, TargetAppstore::GooglePlay, TargetAppstore::Tarvino_iOS}) {
+        PluginManager::targetAppStore = store;
+        fresh->UpdateToNewVersion();
+    }
+    Platform::SetUrlOpener(nullptr);
+    // Each address reached the browser, so each one passed the web-address check.
+    const std::vector<std::string> expected{std::string(StorePages::APP_STORE),
+                                            std::string(StorePages::GOOGLE_PLAY),
+                                            std::string(StorePages::TARVINO_IOS)};
     EXPECT_EQ(browser.Opened(), expected);
 }
 
