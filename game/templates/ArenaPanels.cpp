@@ -98,8 +98,10 @@ void ArenaPanels::BuildHud(World& world, GameManager& game) {
 }
 
 void ArenaPanels::BuildPausePanel(World& world, GameManager& game) {
-    Canvas* canvas = UF::WorldCanvas(world, "Pause Panel", {560, 470}, 0.01f);
-    GameObject& content = PopPanel(canvas->gameObject(), {0, 0}, {560, 470});
+    // The note hangs to the left of the point it is placed at, so the run's placement rule
+    // (heads far left get it 7 units to their right) keeps it on the page on both sides.
+    Canvas* canvas = UF::WorldCanvas(world, "Pause Panel", {520, 470}, 0.01f);
+    GameObject& content = PopPanel(canvas->gameObject(), {-260, 0}, {520, 470});
     UF::AddText(content, "Title", Phrase("Game/Paused"), {.position = {0, 160}, .size = {480, 90}},
                 72);
     UF::AddButton(content, "Resume", Phrase("Game/Resume"),
