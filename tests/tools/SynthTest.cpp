@@ -26,7 +26,11 @@ fs::path SynthPath() {
 }
 
 std::string RunSynth(const std::string& argument) {
-    const std::string command = "\"" + SynthPath().string() + "\" \"" + argument + "\"";
+    std::string command = "\"";
+    command += SynthPath().string();
+    command += "\" \"";
+    command += argument;
+    command += "\"";
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[256];
