@@ -1,24 +1,15 @@
 #include "engine/platform/FileAnalytics.h"
 
-#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/TimeText.h"
 
 namespace skyrun {
 
 namespace {
-std::string UtcNow() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
-
 nlohmann::ordered_json ToJson(const AnalyticsParams& params) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& [key, value] : params)
@@ -31,7 +22,7 @@ FileAnalytics::FileAnalytics(std::filesystem::path file) : file_(std::move(file)
 
 void FileAnalytics::LogEvent(std::string_view name, const AnalyticsParams& params) {
     nlohmann::ordered_json line;
-    line["time"] = UtcNow();
+    line["time"] = FormatTime(std::time(nullptr), "%Y-%m-%dT%H:%M:%SZ", TimeZone::Utc);
     line["event"] = name;
     line["params"] = ToJson(params);
     // Text that is not valid UTF-8 is replaced rather than losing the whole event.

@@ -1,10 +1,10 @@
 #include "engine/platform/NotificationScheduler.h"
 
 #include <algorithm>
-#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/TimeText.h"
 
 namespace skyrun {
 
@@ -51,12 +51,7 @@ bool Repeats(const Notification& n) {
 }
 
 std::string LocalTime(Clock::time_point time) {
-    std::time_t seconds = Clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
+    return FormatTime(Clock::to_time_t(time), "%Y-%m-%d %H:%M:%S", TimeZone::Local);
 }
 }  // namespace
 

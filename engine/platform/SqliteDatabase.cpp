@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/TimeText.h"
 
 namespace skyrun {
 
@@ -42,17 +43,9 @@ std::string FirstFinding(const std::string& verdict) {
     return verdict.substr(start, end - start);
 }
 
-std::string TimeTag() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
-    std::string base = path.string() + ".damaged-" + TimeTag();
+    std::string base = path.string() + ".damaged-" +
+                       FormatTime(std::time(nullptr), "%Y%m%d-%H%M%S", TimeZone::Local);
     std::filesystem::path candidate = base;
     std::error_code error;
     for (int n = 2; std::filesystem::exists(candidate, error); ++n)

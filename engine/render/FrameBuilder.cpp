@@ -32,6 +32,18 @@ void CornerUvs(const TextureRegion& region, Vec2 uvMin, Vec2 uvMax, Vec2 out[4])
     out[3] = {a.x, a.y};
 }
 
+// A quad at four output-pixel corners showing the crop uvMin..uvMax of `region`.
+Quad MakeQuad(const Vec2 positions[4], const TextureRegion& region, Vec2 uvMin, Vec2 uvMax,
+              Color color, DrawKey key) {
+    Vec2 uvs[4];
+    CornerUvs(region, uvMin, uvMax, uvs);
+    Quad quad;
+    for (int i = 0; i < 4; ++i) quad.v[i] = {positions[i], uvs[i], color};
+    quad.page = region.page;
+    quad.key = key;
+    return quad;
+}
+
 // Geometry is cut this far (output pixels) outside the view, so the rasteriser never meets an
 // edge lying exactly on the view's border; the view's clip rect trims the rest.
 constexpr float kGuardBand = 8.0f;
@@ -123,13 +135,9 @@ void FrameBuilder::AddPolygon(const PolygonClipper& polygon, const Quad& model) 
 void FrameBuilder::AddScreenQuad(const Vec2 corners[4], const TextureRegion& region, Vec2 uvMin,
                                  Vec2 uvMax, Color color, DrawKey key) {
     // uvMin/uvMax are fractions of the region (0,0 top left), so fills can crop it.
-    Vec2 uvs[4];
-    CornerUvs(region, uvMin, uvMax, uvs);
-    Quad quad;
-    for (int i = 0; i < 4; ++i) quad.v[i] = {ToOutput(corners[i]), uvs[i], color};
-    quad.page = region.page;
-    quad.key = key;
-    AddQuad(quad);
+    Vec2 output[4];
+    for (int i = 0; i < 4; ++i) output[i] = ToOutput(corners[i]);
+    AddQuad(MakeQuad(output, region, uvMin, uvMax, color, key));
 }
 
 void FrameBuilder::SetCamera(const Camera& camera) {
@@ -149,17 +157,18 @@ Vec3 FrameBuilder::ToView(Vec3 world) const {
     return camera_.inverseRotation * (world - camera_.position);
 }
 
+Vec2 FrameBuilder::Perspective(Vec3 view, float depth) const {
+    return {(0.5f + 0.5f * view.x * camera_.scaleX / depth) * view_.width,
+            (0.5f + 0.5f * view.y * camera_.scaleY / depth) * view_.height};
+}
+
 Vec3 FrameBuilder::ProjectToScreen(Vec3 world) const {
     const Vec3 v = ToView(world);
-    const float z = std::fabs(v.z) < 1e-6f ? 1e-6f : v.z;
-    return {(0.5f + 0.5f * v.x * camera_.scaleX / z) * view_.width,
-            (0.5f + 0.5f * v.y * camera_.scaleY / z) * view_.height, v.z};
+    return Vec3(Perspective(v, std::fabs(v.z) < 1e-6f ? 1e-6f : v.z), v.z);
 }
 
 Vec2 FrameBuilder::ViewToOutput(Vec3 view) const {
-    const float z = std::max(view.z, 1e-6f);
-    return ToOutput({(0.5f + 0.5f * view.x * camera_.scaleX / z) * view_.width,
-                     (0.5f + 0.5f * view.y * camera_.scaleY / z) * view_.height});
+    return ToOutput(Perspective(view, std::max(view.z, 1e-6f)));
 }
 
 bool FrameBuilder::InFrustum(Vec3 view) const {
@@ -173,17 +182,14 @@ void FrameBuilder::AddWorldQuad(const Camera& camera, const Vec3 corners[4],
                                 DrawKey key) {
     if (camera_.camera != &camera) SetCamera(camera);
     Vec3 view[4];
+    Vec2 output[4];
     bool inside = true;
     for (int i = 0; i < 4; ++i) {
         view[i] = ToView(corners[i]);
+        output[i] = ViewToOutput(view[i]);
         inside = inside && InFrustum(view[i]);
     }
-    Vec2 uvs[4];
-    CornerUvs(region, uvMin, uvMax, uvs);
-    Quad quad;
-    for (int i = 0; i < 4; ++i) quad.v[i] = {ViewToOutput(view[i]), uvs[i], color};
-    quad.page = region.page;
-    quad.key = key;
+    Quad quad = MakeQuad(output, region, uvMin, uvMax, color, key);
     Prepare(quad);
     if (inside)
         quads_.push_back(quad);
@@ -252,13 +258,11 @@ void FrameBuilder::Sort() {
 
 // Everything stays inside the game view: nothing spills into the letterbox bars.
 static void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& first, Rect view,
-                      std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+                      const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
     const SDL_Rect clip = ToSdlRect(first.clipped ? first.clip.Intersection(view) : view);
     SDL_RenderSetClipRect(renderer, &clip);
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
-    vertices.clear();
-    indices.clear();
 }
 
 int FrameBuilder::Flush(SDL_Renderer* renderer) {

@@ -71,6 +71,8 @@ private:
     void AddPolygon(const PolygonClipper& polygon, const Quad& model);
     Vec3 ToView(Vec3 world) const;
     bool InFrustum(Vec3 view) const;
+    // A view-space point divided by `depth` into game-view pixels (bottom-left origin).
+    Vec2 Perspective(Vec3 view, float depth) const;
     Vec2 ViewToOutput(Vec3 view) const;
 
     struct CameraSnapshot {

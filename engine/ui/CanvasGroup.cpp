@@ -17,6 +17,16 @@ void ForGroupsAbove(const GameObject& object, Visit visit) {
     }
 }
 
+// True unless a group on the way up has `flag` off.
+bool AllAbove(const GameObject& object, bool CanvasGroup::*flag) {
+    bool result = true;
+    ForGroupsAbove(object, [&](const CanvasGroup& g) {
+        result = g.*flag;
+        return result;
+    });
+    return result;
+}
+
 }  // namespace
 
 float CanvasGroup::AlphaAbove(const GameObject& object) {
@@ -29,21 +39,11 @@ float CanvasGroup::AlphaAbove(const GameObject& object) {
 }
 
 bool CanvasGroup::InteractableAbove(const GameObject& object) {
-    bool result = true;
-    ForGroupsAbove(object, [&](const CanvasGroup& g) {
-        result = result && g.interactable;
-        return result;
-    });
-    return result;
+    return AllAbove(object, &CanvasGroup::interactable);
 }
 
 bool CanvasGroup::BlocksRaycastsAbove(const GameObject& object) {
-    bool result = true;
-    ForGroupsAbove(object, [&](const CanvasGroup& g) {
-        result = result && g.blocksRaycasts;
-        return result;
-    });
-    return result;
+    return AllAbove(object, &CanvasGroup::blocksRaycasts);
 }
 
 }  // namespace skyrun

@@ -1,6 +1,5 @@
 #include "engine/ui/Graphic.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -68,15 +67,8 @@ bool Graphic::ClipRect(Rect& out) const {
         const RectTransform* rect = object.GetComponent<RectTransform>();
         if (!rect) continue;
         const Rect r = ScreenBounds(*rect);
-        if (!clipped) {
-            out = r;
-            clipped = true;
-            continue;
-        }
-        const float x0 = std::max(out.x, r.x), y0 = std::max(out.y, r.y);
-        const float x1 = std::min(out.x + out.width, r.x + r.width);
-        const float y1 = std::min(out.y + out.height, r.y + r.height);
-        out = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+        out = clipped ? out.Intersection(r) : r;
+        clipped = true;
     }
     return clipped;
 }

@@ -33,8 +33,8 @@ public:
     }
 
     static void Draw(FrameBuilder& frame, const Label& label) {
-        const int column = static_cast<int>(label.style.alignment) % 3;
-        const int row = static_cast<int>(label.style.alignment) / 3;
+        const int column = AnchorColumn(label.style.alignment);
+        const int row = AnchorRow(label.style.alignment);
         TextStyle style{label.style.font, std::max(1, label.style.fontSize), label.rect.width, 1.0f,
                         column};
         FontLibrary& fonts = frame.fonts() ? *frame.fonts() : FontLibrary::Shared();

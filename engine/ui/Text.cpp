@@ -20,13 +20,6 @@ Text::PhraseResolver& Resolver() {
 }
 unsigned g_phraseGeneration = 1;
 
-int Column(TextAnchor a) {
-    return static_cast<int>(a) % 3;
-}
-int Row(TextAnchor a) {
-    return static_cast<int>(a) / 3;
-}
-
 }  // namespace
 
 void Text::SetPhraseResolver(PhraseResolver resolver) {
@@ -57,11 +50,6 @@ const std::string& Text::text() const {
     return resolved_;
 }
 
-Vec2 Text::PreferredSize(float wrapWidth) const {
-    TextStyle style{font, std::max(1, fontSize), wrapWidth, lineSpacing, Column(alignment)};
-    return FontLibrary::Shared().Layout(text(), style, nullptr).size;
-}
-
 const TextLayout& Text::LayoutFor(FrameBuilder& frame, const std::string& shown,
                                   const TextStyle& style) {
     TextureAtlas* atlas = frame.atlas();
@@ -73,7 +61,7 @@ const TextLayout& Text::LayoutFor(FrameBuilder& frame, const std::string& shown,
         layoutText_ = shown;
         layoutStyle_ = style;
         layoutAtlas_ = atlas;
-        layoutGeneration_ = atlas ? atlas->generation() : 0;
+        layoutGeneration_ = generation;
     }
     return layout_;
 }
@@ -87,13 +75,13 @@ void Text::Draw(FrameBuilder& frame, const UiDrawContext& context) {
     const int pixelSize =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ppu)));
     const TextStyle style{font, pixelSize, wrap ? r.width * ppu : 0.0f, lineSpacing,
-                          Column(alignment)};
+                          AnchorColumn(alignment)};
     const TextLayout& layout = LayoutFor(frame, shown, style);
     // Place the laid-out block in the rect (pixels from the rect's top left).
     const float offsetX =
-        (r.width * ppu - layout.size.x) * 0.5f * static_cast<float>(Column(alignment));
+        (r.width * ppu - layout.size.x) * 0.5f * static_cast<float>(AnchorColumn(alignment));
     const float offsetY =
-        (r.height * ppu - layout.size.y) * 0.5f * static_cast<float>(Row(alignment));
+        (r.height * ppu - layout.size.y) * 0.5f * static_cast<float>(AnchorRow(alignment));
     const Mat4 m = transform().localToWorld();  // once: every glyph shares it
     auto world = [&m](float x, float y) { return Vec3(m * Vec4(x, y, 0, 1)); };
     for (const GlyphQuad& g : layout.glyphs) {

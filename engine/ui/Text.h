@@ -36,9 +36,6 @@ public:
     static void PhrasesChanged();
 
     void Draw(FrameBuilder& frame, const UiDrawContext& context) override;
-    // Width and height the text takes at `fontSize` in canvas units (wrapped at `wrapWidth`
-    // when > 0). Works without a renderer.
-    Vec2 PreferredSize(float wrapWidth = 0.0f) const;
 
 private:
     // The layout is kept while text, style and atlas stay the same: most labels never change.

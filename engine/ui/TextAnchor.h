@@ -15,4 +15,13 @@ enum class TextAnchor {
     LowerRight
 };
 
+// 0 left, 1 centre, 2 right.
+inline int AnchorColumn(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}
+// 0 upper, 1 middle, 2 lower.
+inline int AnchorRow(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}
+
 }  // namespace skyrun
