@@ -97,7 +97,9 @@ void AutoPilotInput::Steer(const PlayerControllerBase& head, std::vector<InputEv
     }
     // Thrust is the only way to move sideways, so the drift happens while climbing.
     const float dx = targetX - (at.x + velocity.x * kLookAheadX);
-    Hold(dx<kNearEnoughX, dx> - kNearEnoughX, out);
+    const bool left = dx < kNearEnoughX;
+    const bool right = dx > -kNearEnoughX;
+    Hold(left, right, out);
 }
 
 void AutoPilotInput::Hold(bool left, bool right, std::vector<InputEvent>& out) {

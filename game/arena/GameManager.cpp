@@ -234,16 +234,10 @@ void GameManager::SkipRevive() {
 }
 
 void GameManager::Gameover(bool skipImmidiate) {
-    if (deathType == DeathType::BulletHitDeath) {
-        if (paperHoleTemplate && playerController)
-            Instantiate(paperHoleTemplate, playerController->transform().position(),
-                        IdentityQuat());
-        Invoke([this] { showResults(); }, 0.5f);
-    } else if (skipImmidiate) {
-        Invoke([this] { showResults(); }, 0.5f);
-    } else {
-        Invoke([this] { showResults(); }, 2.5f);
-    }
+    const bool shot = deathType == DeathType::BulletHitDeath;
+    if (shot && paperHoleTemplate && playerController)
+        Instantiate(paperHoleTemplate, playerController->transform().position(), IdentityQuat());
+    Invoke([this] { showResults(); }, shot || skipImmidiate ? 0.5f : 2.5f);
     if (playerController) {
         if (auto* items = playerController->gameObject().GetComponent<CharacterItemManagerBase>())
             items->SetSpriteOrder(6);

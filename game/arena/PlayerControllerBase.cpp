@@ -102,8 +102,7 @@ void PlayerControllerBase::Fly() {
     head.SetRotation(SmoothFollow(head.rotation(), Euler(0.0f, 0.0f, targetRotation),
                                   JetpackRules::kTiltRate, dt));
     Vec3 position = head.position();
-    if (position.x >= boundXMax) position.x = boundXMax;
-    if (position.x <= boundXMin) position.x = boundXMin;
+    position.x = Clamp(position.x, boundXMin, boundXMax);
     if (position.x != head.position().x) head.SetPosition(position);
 }
 
@@ -204,13 +203,12 @@ void PlayerControllerBase::Death(DeathType deathType) {
     if (gameManager) gameManager->HitShake();
     if (deathType == DeathType::EatenDeath) {
         Platform::Haptics().Play(HapticFeedback::Error);
-        if (gameManager) gameManager->DangerShake(false);
         gameObject().SetActive(false);
     } else {
         Platform::Haptics().Play(HapticFeedback::Heavy);
         if (myRigidBody) myRigidBody->SetSimulated(false);
-        if (gameManager) gameManager->DangerShake(false);
     }
+    if (gameManager) gameManager->DangerShake(false);
     if (auto* events = gameObject().GetComponentInChildren<AnimationCustomEvents>(true))
         events->DieEye();
     if (gameManager && gameManager->levelManager)

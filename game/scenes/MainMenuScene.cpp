@@ -4,7 +4,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -21,8 +20,6 @@ namespace skyrun {
 
 namespace {
 using UF = UiFactory;
-
-const Color kPaper = Color::FromHex("#F6F1E4");
 
 void BuildMenu(World& world, Animator* cover) {
     Canvas* canvas = UF::ScreenCanvas(world, "Menu", 0);
@@ -49,10 +46,7 @@ void MainMenuScene::Register() {
 }
 
 void MainMenuScene::Build(World& world) {
-    GameObject* camera = world.CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->transform().SetPosition({0, 0, -10});
-    camera->AddComponent<Camera>()->backgroundColor = kPaper;
+    StartupScene::BuildCamera(world);
     BuildMenu(world, StartupScene::BuildLoadingCover(world));
 }
 

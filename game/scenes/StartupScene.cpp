@@ -16,22 +16,12 @@
 #include "game/frontend/KLVInit.h"
 #include "game/frontend/UpdateManager.h"
 #include "game/services/PluginManager.h"
-#include "game/templates/ArenaControllers.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun {
 
 namespace {
 using UF = UiFactory;
-
-const Color kPaper = Color::FromHex("#F6F1E4");
-
-void BuildCamera(World& world) {
-    GameObject* camera = world.CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->transform().SetPosition({0, 0, -10});
-    camera->AddComponent<Camera>()->backgroundColor = kPaper;
-}
 
 void BuildSplash(World& world) {
     Canvas* canvas = UF::ScreenCanvas(world, "Splash", 0);
@@ -132,10 +122,15 @@ void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator
 }
 }  // namespace
 
+void StartupScene::BuildCamera(World& world) {
+    GameObject* camera = world.CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition({0, 0, -10});
+    camera->AddComponent<Camera>()->backgroundColor = UF::Paper();
+}
+
 void StartupScene::BuildPaperBackdrop(GameObject& canvasRoot) {
-    auto* paper = UF::Fill(canvasRoot, "Paper")->gameObject().AddComponent<Image>();
-    paper->color = kPaper;
-    paper->raycastTarget = false;
+    UF::PaperSheet(canvasRoot);
     for (int rule = 1; rule < 12; ++rule) {
         Image* line =
             UF::AddImage(canvasRoot, "Rule", "",
@@ -150,17 +145,12 @@ void StartupScene::BuildPaperBackdrop(GameObject& canvasRoot) {
 }
 
 Animator* StartupScene::BuildLoadingCover(World& world) {
-    Canvas* canvas = UF::ScreenCanvas(world, "Loading Cover", 100);
-    RectTransform* cover = UF::Fill(canvas->gameObject(), "Cover");
-    BuildPaperBackdrop(cover->gameObject());
-    UF::AddText(cover->gameObject(), "Loading", Phrase("General/Loading"),
-                {.position = {-80, 70}, .size = {600, 90}, .anchor = {1, 0}, .pivot = {1, 0}}, 56);
-    auto* animator = cover->gameObject().AddComponent<Animator>();
-    animator->SetController(ArenaControllers::LoadingCover());
-    // The cover moves in real time so it still plays while the game is frozen.
-    animator->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
-    cover->gameObject().SetActive(false);
-    return animator;
+    return UF::LoadingCover(world, [](GameObject& cover) {
+        BuildPaperBackdrop(cover);
+        UF::AddText(cover, "Loading", Phrase("General/Loading"),
+                    {.position = {-80, 70}, .size = {600, 90}, .anchor = {1, 0}, .pivot = {1, 0}},
+                    56);
+    });
 }
 
 void StartupScene::Register(const StartupSettings& settings) {

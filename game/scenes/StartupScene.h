@@ -30,8 +30,10 @@ public:
     // Builds every object of the scene into `world`.
     static void Build(World& world, const StartupSettings& settings);
 
-    // Pieces the front-end screens share: notebook paper with its margin under `canvasRoot`,
-    // and the paper cover, inactive, whose trigger "show" covers the screen before a load.
+    // Pieces the front-end screens share: the camera over a paper-coloured background,
+    // notebook paper with its margin under `canvasRoot`, and the paper cover, inactive, whose
+    // trigger "show" covers the screen before a load.
+    static void BuildCamera(World& world);
     static void BuildPaperBackdrop(GameObject& canvasRoot);
     static Animator* BuildLoadingCover(World& world);
 };

@@ -179,13 +179,7 @@ void ArenaPanels::BuildCataloguePage(World& world, GameManager& game) {
 }
 
 void ArenaPanels::BuildLoadingCover(World& world, GameManager& game) {
-    Canvas* canvas = UF::ScreenCanvas(world, "Loading Cover", 100);
-    RectTransform* fill = UF::Fill(canvas->gameObject(), "Cover");
-    auto* image = UF::Fill(fill->gameObject(), "Paper")->gameObject().AddComponent<Image>();
-    image->color = Color::FromHex("#F6F1E4");
-    image->raycastTarget = false;
-    game.loadingImage = AddAnimator(fill->gameObject(), ArenaControllers::LoadingCover(), true);
-    fill->gameObject().SetActive(false);
+    game.loadingImage = UF::LoadingCover(world, [](GameObject& cover) { UF::PaperSheet(cover); });
 }
 
 }  // namespace skyrun

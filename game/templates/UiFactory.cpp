@@ -1,5 +1,6 @@
 #include "game/templates/UiFactory.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundBank.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/templates/ArenaControllers.h"
 
 namespace skyrun {
 namespace {
@@ -60,6 +62,24 @@ RectTransform* UiFactory::Fill(GameObject& parent, const std::string& name) {
     auto* rect = object->AddComponent<RectTransform>();
     rect->Stretch();
     return rect;
+}
+
+Image* UiFactory::PaperSheet(GameObject& parent) {
+    auto* paper = Fill(parent, "Paper")->gameObject().AddComponent<Image>();
+    paper->color = Paper();
+    paper->raycastTarget = false;
+    return paper;
+}
+
+Animator* UiFactory::LoadingCover(World& world, const std::function<void(GameObject&)>& paint) {
+    Canvas* canvas = ScreenCanvas(world, "Loading Cover", 100);
+    GameObject& cover = Fill(canvas->gameObject(), "Cover")->gameObject();
+    paint(cover);
+    auto* animator = cover.AddComponent<Animator>();
+    animator->SetController(ArenaControllers::LoadingCover());
+    animator->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
+    cover.SetActive(false);
+    return animator;
 }
 
 Image* UiFactory::AddImage(GameObject& parent, const std::string& name, const std::string& sprite,

@@ -10,6 +10,7 @@
 
 namespace skyrun {
 
+class Animator;
 class Button;
 class Canvas;
 class GameObject;
@@ -41,6 +42,7 @@ public:
     static constexpr const char* kClickMixer = "SFX";
     static constexpr const char* kClickPlayer = "Button Sounds";
     static Color Ink() { return Color::FromHex("#2A2A33"); }
+    static Color Paper() { return Color::FromHex("#F6F1E4"); }
 
     // A screen-space canvas over the game view (1920x1080 reference).
     static Canvas* ScreenCanvas(World& world, const std::string& name, int sortingOrder);
@@ -49,6 +51,12 @@ public:
     static RectTransform* Box(GameObject& parent, const std::string& name, const UiBox& box);
     // A rectangle stretched over its whole parent.
     static RectTransform* Fill(GameObject& parent, const std::string& name);
+    // Plain paper named "Paper" over the whole of `parent`; it takes no touches.
+    static Image* PaperSheet(GameObject& parent);
+    // The cover shown while a scene loads: "Cover" over the whole screen above everything,
+    // inactive, drawn by `paint` (the fading part must be its child "Paper"). Its animator's
+    // trigger "show" covers the screen; it runs in real time so it plays while frozen.
+    static Animator* LoadingCover(World& world, const std::function<void(GameObject&)>& paint);
     static Image* AddImage(GameObject& parent, const std::string& name, const std::string& sprite,
                            const UiBox& box, Color color = Color::White());
     // A label showing the phrase `key` (or, with `literal`, the text itself).
