@@ -53,6 +53,11 @@ long FrameLimit(const AppOptions& options) {
     return 0;
 }
 
+int UsageError(const std::string& error) {
+    std::fprintf(stderr, "skyrun: %s\n%s", error.c_str(), AppUsage().c_str());
+    return 2;
+}
+
 // The engine knows no stores; the game checks the name.
 std::optional<TargetAppstore> ChosenStore(const AppOptions& options) {
     if (options.store.empty()) return kDesktopStore;
@@ -86,15 +91,9 @@ void StartServices(World& world, const AppOptions& options) {
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
-    const std::optional<TargetAppstore> store =
-        parsed.error.empty() ? ChosenStore(parsed.options) : std::nullopt;
-    if (!parsed.error.empty() || !store) {
-        const std::string error =
-            parsed.error.empty() ? "bad value '" + parsed.options.store + "' for --store"
-                                 : parsed.error;
-        std::fprintf(stderr, "skyrun: %s\n%s", error.c_str(), AppUsage().c_str());
-        return 2;
-    }
+    if (!parsed.error.empty()) return UsageError(parsed.error);
+    const std::optional<TargetAppstore> store = ChosenStore(parsed.options);
+    if (!store) return UsageError("bad value '" + parsed.options.store + "' for --store");
     const AppOptions& options = parsed.options;
     if (options.help) {
         std::printf("%s", AppUsage().c_str());

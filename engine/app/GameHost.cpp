@@ -9,6 +9,14 @@
 
 namespace skyrun {
 
+namespace {
+
+int OffscreenFrames(long frameLimit) {
+    return static_cast<int>(frameLimit > 0 ? frameLimit : GameHost::kDefaultOffscreenFrames);
+}
+
+}  // namespace
+
 GameHost::GameHost(const AppOptions& options) : options_(options), mode_(ModeFor(options)) {}
 
 GameHost::~GameHost() {
@@ -75,7 +83,7 @@ int GameHost::Run(long frameLimit) {
         case Mode::Screenshot:
             return RunScreenshot(frameLimit);
         case Mode::Headless:
-            app_->RunFrames(static_cast<int>(frameLimit > 0 ? frameLimit : 60));
+            app_->RunFrames(OffscreenFrames(frameLimit));
             return 0;
     }
     return 0;
@@ -93,7 +101,7 @@ int GameHost::RunWindow(long frameLimit) {
 }
 
 int GameHost::RunScreenshot(long frameLimit) {
-    app_->RunFrames(static_cast<int>(frameLimit > 0 ? frameLimit : kDefaultScreenshotFrame));
+    app_->RunFrames(OffscreenFrames(frameLimit));
     const bool saved = app_->render().CaptureFrame(true).SavePng(options_.screenshot);
     if (saved) Log::Info("screenshot written to " + options_.screenshot);
     return saved ? 0 : 1;

@@ -16,7 +16,8 @@ class SdlInputSource;
 class GameHost {
 public:
     enum class Mode { Window, Screenshot, Headless };
-    static constexpr long kDefaultScreenshotFrame = 60;
+    // Frames run without a window (headless or for a screenshot) when no limit is given.
+    static constexpr long kDefaultOffscreenFrames = 60;
 
     explicit GameHost(const AppOptions& options);
     ~GameHost();

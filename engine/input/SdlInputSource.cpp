@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 namespace skyrun {
@@ -223,15 +226,14 @@ void SdlInputSource::MouseEvent(const SDL_Event& e, std::vector<InputEvent>& out
 }
 
 int SdlInputSource::FingerId(std::int64_t sdlFinger, bool create) {
-    auto found = fingers_.find(sdlFinger);
-    if (found != fingers_.end() || !create) return found != fingers_.end() ? found->second : -1;
+    const auto found = fingers_.find(sdlFinger);
+    if (found != fingers_.end()) return found->second;
+    if (!create) return -1;
     // Lowest free id, so the first finger down is 0 as on a phone.
     int id = 0;
-    for (bool taken = true; taken; ++id) {
-        taken = false;
-        for (const auto& [k, v] : fingers_) taken = taken || v == id;
-        if (!taken) break;
-    }
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [id](const auto& finger) { return finger.second == id; }))
+        ++id;
     fingers_[sdlFinger] = id;
     return id;
 }

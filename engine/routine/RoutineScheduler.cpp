@@ -33,28 +33,27 @@ void RoutineScheduler::ResumeAt(std::size_t index) {
     if (handle.done()) entries_[index].stopped = true;
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
+template <typename Match>
+void RoutineScheduler::StopMatching(Match match) {
     for (Entry& entry : entries_)
-        if (entry.id == handle.id) entry.stopped = true;
+        if (match(entry)) entry.stopped = true;
     if (resumeDepth_ == 0) Compact();
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    StopMatching([&](const Entry& entry) { return entry.id == handle.id; });
 }
 
 void RoutineScheduler::StopSequences(const void* owner) {
-    for (Entry& entry : entries_)
-        if (entry.owner == owner && !entry.delayedCall) entry.stopped = true;
-    if (resumeDepth_ == 0) Compact();
+    StopMatching([&](const Entry& entry) { return entry.owner == owner && !entry.delayedCall; });
 }
 
 void RoutineScheduler::StopDelayedCalls(const void* owner) {
-    for (Entry& entry : entries_)
-        if (entry.owner == owner && entry.delayedCall) entry.stopped = true;
-    if (resumeDepth_ == 0) Compact();
+    StopMatching([&](const Entry& entry) { return entry.owner == owner && entry.delayedCall; });
 }
 
 void RoutineScheduler::StopAll(const void* owner) {
-    for (Entry& entry : entries_)
-        if (entry.owner == owner) entry.stopped = true;
-    if (resumeDepth_ == 0) Compact();
+    StopMatching([&](const Entry& entry) { return entry.owner == owner; });
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {

@@ -50,6 +50,9 @@ private:
     };
     bool IsDue(const RoutineWait& wait, long frame, double scaledTime, double realTime) const;
     void ResumeAt(std::size_t index);
+    // Marks every entry `match` accepts as stopped.
+    template <typename Match>
+    void StopMatching(Match match);
     void Compact();
 
     std::vector<Entry> entries_;

@@ -1,10 +1,6 @@
 #include "engine/scene/World.h"
 
-#include <algorithm>
 #include <cassert>
-
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 namespace skyrun {
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/input/DesktopInputMapper.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/scene/GameObject.h"
 #include "support/AppFixture.h"
 
 namespace skyrun::test {
