@@ -65,8 +65,4 @@ AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<std::int16_t> 
                                              sampleRate, true);
 }
 
-AudioClipPtr AudioClip::Silent(std::string name) {
-    return SilentStandIn(std::move(name));
-}
-
 }  // namespace skyrun

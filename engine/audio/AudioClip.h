@@ -19,8 +19,6 @@ public:
     // A clip over the given interleaved samples (channels 1 or 2).
     static AudioClipPtr FromSamples(std::string name, std::vector<std::int16_t> samples,
                                     int channels, int sampleRate);
-    // A short clip of silence, the stand-in for a sound that could not be loaded.
-    static AudioClipPtr Silent(std::string name);
 
     // The file stem (or the given name).
     const std::string& name() const { return name_; }

@@ -5,6 +5,7 @@
 
 #include "engine/audio/Decibels.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 
 namespace skyrun {
 namespace {
@@ -15,7 +16,7 @@ float LerpCutoff(float from, float to, float t) {
     // Glide in octaves rather than hertz, so a sweep sounds even across the range.
     const float a = std::log(std::max(from, kLowestCutoffHz));
     const float b = std::log(std::max(to, kLowestCutoffHz));
-    return std::exp(a + (b - a) * t);
+    return std::exp(Lerp(a, b, t));
 }
 
 }  // namespace
@@ -155,7 +156,7 @@ void AudioMixer::Advance(float realSeconds) {
 void AudioMixer::ApplyProgress() {
     const float t = duration_ > 0.0f ? elapsed_ / duration_ : 1.0f;
     for (std::size_t i = 0; i < current_.size(); ++i) {
-        current_[i].levelDb = from_[i].levelDb + (to_[i].levelDb - from_[i].levelDb) * t;
+        current_[i].levelDb = Lerp(from_[i].levelDb, to_[i].levelDb, t);
         current_[i].cutoffHz = LerpCutoff(from_[i].cutoffHz, to_[i].cutoffHz, t);
     }
     if (t >= 1.0f) current_ = to_;

@@ -35,8 +35,8 @@ void AudioSource::OnDestroy() {
     Stop();
 }
 
-VoiceSettings AudioSource::Settings(float volumeScale) const {
-    return VoiceSettings{def_.volume * volumeScale, def_.pitch, false, def_.output};
+VoiceSettings AudioSource::Settings(float volumeScale, bool loop) const {
+    return VoiceSettings{def_.volume * volumeScale, def_.pitch, loop, def_.output};
 }
 
 void AudioSource::SetLoop(bool loop) {
@@ -63,9 +63,7 @@ void AudioSource::SetOutputAudioMixerGroup(AudioMixerGroup group) {
 void AudioSource::Refresh() {
     AudioSystem* system = AudioSystem::Current();
     if (!system) return;
-    VoiceSettings main = Settings();
-    main.loop = def_.loop;
-    system->SetVoice(main_, main);
+    system->SetVoice(main_, Settings(1.0f, def_.loop));
     for (const OneShot& shot : oneShots_) system->SetVoice(shot.voice, Settings(shot.volumeScale));
 }
 
@@ -75,9 +73,7 @@ void AudioSource::Play() {
     system->StopVoice(main_);
     main_ = 0;
     if (!def_.clip) return;
-    VoiceSettings settings = Settings();
-    settings.loop = def_.loop;
-    main_ = system->StartVoice(def_.clip, settings);
+    main_ = system->StartVoice(def_.clip, Settings(1.0f, def_.loop));
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
@@ -100,17 +96,18 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
-    AudioSystem* system = AudioSystem::Current();
-    if (!system) return;
-    system->PauseVoice(main_, true);
-    for (const OneShot& shot : oneShots_) system->PauseVoice(shot.voice, true);
+    SetPaused(true);
 }
 
 void AudioSource::UnPause() {
+    SetPaused(false);
+}
+
+void AudioSource::SetPaused(bool paused) {
     AudioSystem* system = AudioSystem::Current();
     if (!system) return;
-    system->PauseVoice(main_, false);
-    for (const OneShot& shot : oneShots_) system->PauseVoice(shot.voice, false);
+    system->PauseVoice(main_, paused);
+    for (const OneShot& shot : oneShots_) system->PauseVoice(shot.voice, paused);
 }
 
 bool AudioSource::isPlaying() const {

@@ -68,8 +68,10 @@ private:
         float volumeScale = 1.0f;
     };
 
-    VoiceSettings Settings(float volumeScale = 1.0f) const;
+    // The main clip passes its loop flag; one-shots never loop.
+    VoiceSettings Settings(float volumeScale = 1.0f, bool loop = false) const;
     void Refresh();
+    void SetPaused(bool paused);
     void PruneOneShots();
 
     AudioSourceDef def_;

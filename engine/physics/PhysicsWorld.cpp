@@ -122,7 +122,8 @@ bool PhysicsWorld::AreTouching(const Collider2D& a, const Collider2D& b) const {
 void PhysicsWorld::WriteBackBodies() {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
-        if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+        // A sleeping body did not move in the step, so its object is where it was.
+        if (body->GetType() == b2_staticBody || !body->IsEnabled() || !body->IsAwake()) continue;
         Transform& transform = rb->gameObject().transform();
         const Pose2D now = Pose2D::Of(transform);
         const b2Vec2 p = body->GetPosition();

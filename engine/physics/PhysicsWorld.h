@@ -17,7 +17,6 @@ namespace skyrun {
 
 class Collider2D;
 class Rigidbody2D;
-class Transform;
 class PhysicsContactListener;
 class TriggerIndex;
 
@@ -60,8 +59,10 @@ private:
     void RemoveCollider(Collider2D& collider);
     void SyncBody(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);
-    // The registered body nearest up the hierarchy from `transform`, or nullptr.
-    Rigidbody2D* FindOwner(const Transform& transform) const;
+    // The registered body nearest up the hierarchy from the collider's object, or nullptr.
+    Rigidbody2D* FindOwner(const Collider2D& collider) const;
+    // Takes the collider off its body; the next sync finds it a new one.
+    void DetachCollider(Collider2D& collider);
     void RehomeCollider(Collider2D& collider, Rigidbody2D* owner);
     void RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose, Vec2 scale);
     // A solid piece becomes a Box2D fixture, a trigger piece goes into the trigger index.

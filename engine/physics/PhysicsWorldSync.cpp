@@ -40,6 +40,13 @@ void MoveBodyTo(b2Body& body, const Pose2D& pose) {
     if (body.GetType() == b2_dynamicBody) body.SetAwake(true);
 }
 
+// The object's pose in the frame of `body`: x, y and the angle in degrees.
+Vec3 PoseOnBody(const b2Body& body, const Transform& transform) {
+    const Pose2D world = Pose2D::Of(transform);
+    const b2Vec2 local = b2MulT(body.GetTransform(), b2Vec2(world.position.x, world.position.y));
+    return {local.x, local.y, world.angle - body.GetAngle() * kRadToDeg};
+}
+
 Vec2 Scale2D(const Transform& transform) {
     const Vec3 scale = transform.lossyScale();
     return {scale.x, scale.y};
@@ -70,16 +77,18 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     rb.body_ = CreateBodyAt(*world_, Pose2D::Of(rb.gameObject().transform()));
     rb.ApplySettings();
     bodies_.push_back(&rb);
+    // A collider keeps the body beside it without searching (see FindOwner); one added beside
+    // that body may come first on the object, so those colliders search again.
+    for (Collider2D* collider : colliders_)
+        if (collider->owner_ && &collider->owner_->gameObject() == &rb.gameObject())
+            DetachCollider(*collider);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     if (rb.world_ != this) return;
     // Its colliders fall back to static bodies (or a body further up) at the next sync.
     for (Collider2D* collider : colliders_)
-        if (collider->owner_ == &rb) {
-            DestroyFixtures(*collider);
-            collider->owner_ = nullptr;
-        }
+        if (collider->owner_ == &rb) DetachCollider(*collider);
     rb.velocity_ = rb.velocity();
     rb.angularVelocity_ = rb.angularVelocity();
     world_->DestroyBody(rb.body_);
@@ -117,14 +126,15 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& collider) {
-    Rigidbody2D* owner = FindOwner(collider.gameObject().transform());
+    Rigidbody2D* owner = FindOwner(collider);
     if (owner != collider.owner_ || (!owner && !collider.ownBody_)) RehomeCollider(collider, owner);
     const Transform& transform = collider.gameObject().transform();
-    const Pose2D world = Pose2D::Of(transform);
     b2Body* body = owner ? owner->body_ : collider.ownBody_;
-    if (!owner) MoveBodyTo(*body, world);
-    const b2Vec2 local = b2MulT(body->GetTransform(), b2Vec2(world.position.x, world.position.y));
-    const Vec3 pose(local.x, local.y, world.angle - body->GetAngle() * kRadToDeg);
+    if (!owner) MoveBodyTo(*body, Pose2D::Of(transform));
+    // A body of the collider's own object (its static one or a Rigidbody2D beside it) stands at
+    // the object's pose, so only a collider below its body's object sits off the body's origin.
+    const bool onOwnObject = !owner || &owner->gameObject() == &collider.gameObject();
+    const Vec3 pose = onOwnObject ? Vec3(0.0f) : PoseOnBody(*body, transform);
     const Vec2 scale = Scale2D(transform);
     const bool moved =
         Pose2D{Vec2(pose), pose.z}.DiffersFrom(
@@ -133,13 +143,22 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
     if (collider.shapeDirty_ || moved) RebuildFixtures(collider, *body, pose, scale);
 }
 
-Rigidbody2D* PhysicsWorld::FindOwner(const Transform& transform) const {
-    for (const Transform* t = &transform; t; t = t->parent())
+Rigidbody2D* PhysicsWorld::FindOwner(const Collider2D& collider) const {
+    // A body beside the collider stays the nearest one until AddBody or RemoveBody detach it;
+    // re-parenting cannot change that, so only colliders owned from further up search.
+    if (collider.owner_ && &collider.owner_->gameObject() == &collider.gameObject())
+        return collider.owner_;
+    for (const Transform* t = &collider.gameObject().transform(); t; t = t->parent())
         for (const auto& component : t->gameObject().components())
             if (auto* body = dynamic_cast<Rigidbody2D*>(component.get());
                 body && body->world_ == this)
                 return body;
     return nullptr;
+}
+
+void PhysicsWorld::DetachCollider(Collider2D& collider) {
+    DestroyFixtures(collider);
+    collider.owner_ = nullptr;
 }
 
 void PhysicsWorld::RehomeCollider(Collider2D& collider, Rigidbody2D* owner) {

@@ -75,10 +75,6 @@ std::vector<Note> Hits(std::string_view pattern, int times, float step) {
     return notes;
 }
 
-void Append(std::vector<Note>& notes, const std::vector<Note>& more) {
-    notes.insert(notes.end(), more.begin(), more.end());
-}
-
 Samples RenderLoop(const Song& song, float peak) {
     const float beatSeconds = 60.0f / song.bpm;
     const std::size_t frames = Frames(beatSeconds * 4.0f * static_cast<float>(song.bars));

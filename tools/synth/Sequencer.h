@@ -38,8 +38,6 @@ std::vector<Note> Melody(std::string_view text, float startBeat = 0.0f, float ve
 // Drum hits from a step pattern: 'x' loud, 'o' soft, anything else silent; `step` beats apart,
 // the pattern repeated `times` times.
 std::vector<Note> Hits(std::string_view pattern, int times, float step = 0.25f);
-// Appends `more` to `notes`.
-void Append(std::vector<Note>& notes, const std::vector<Note>& more);
 
 // Interleaved stereo samples of exactly `bars` bars, normalised to `peak`.
 Samples RenderLoop(const Song& song, float peak);

@@ -94,5 +94,35 @@ TEST_F(RigidbodyTest, VelocityAndSettingsSetBeforeActivationApplyWhenTheBodyStar
     EXPECT_EQ(app.physics().bodyCount(), 1);
 }
 
+TEST_F(RigidbodyTest, ColliderBelongsToTheNearestEnabledBodyUpItsHierarchy) {
+    GameObject* tank = world().CreateObject("Tank");
+    auto* first = tank->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+    auto* second = tank->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+    auto* hull = tank->AddComponent<CircleCollider2D>();
+    GameObject* turret = world().CreateObject("Turret", &tank->transform());
+    auto* gun = turret->AddComponent<CircleCollider2D>();
+    Frames(1);
+    EXPECT_EQ(hull->attachedRigidbody(), first);
+    EXPECT_EQ(gun->attachedRigidbody(), first);
+
+    first->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(hull->attachedRigidbody(), second);
+    first->SetEnabled(true);  // first on the object again, so it takes the colliders back
+    Frames(1);
+    EXPECT_EQ(hull->attachedRigidbody(), first);
+    EXPECT_EQ(gun->attachedRigidbody(), first);
+
+    auto* own = turret->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+    Frames(1);
+    EXPECT_EQ(gun->attachedRigidbody(), own);
+    EXPECT_EQ(hull->attachedRigidbody(), first);
+    turret->transform().SetParent(nullptr);
+    own->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(gun->attachedRigidbody(), nullptr);
+    EXPECT_EQ(hull->attachedRigidbody(), first);
+}
+
 }  // namespace
 }  // namespace skyrun::test
