@@ -7,6 +7,7 @@
 #include "engine/anim/AnimTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/platform/TempDir.h"
 #include "engine/scene/World.h"
 #include "support/AppFixture.h"
 
@@ -68,18 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ControllerFileTest : public AppFixture {
 protected:
-    ControllerFileTest() : dir(std::filesystem::temp_directory_path() / "skyrun-anim-test") {
-        std::filesystem::create_directories(dir);
-        AnimatorControllerLoader::ClearCache();
-    }
-    ~ControllerFileTest() override {
-        std::filesystem::remove_all(dir);
-        AnimatorControllerLoader::ClearCache();
-    }
+    ControllerFileTest() { AnimatorControllerLoader::ClearCache(); }
+    ~ControllerFileTest() override { AnimatorControllerLoader::ClearCache(); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
     }
-    std::filesystem::path dir;
+    // A folder of its own: the cases of this fixture run in parallel processes under ctest.
+    TempDir temp;
+    const std::filesystem::path& dir = temp.Path();
 };
 
 TEST_F(ControllerFileTest, StatesMayNameClipFilesBesideTheController) {
