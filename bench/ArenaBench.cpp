@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/arena/AutoPilotInput.h"
+#include "game/autoplay/AutoPilotInput.h"
 #include "game/scenes/LevelScene.h"
 
 namespace skyrun {

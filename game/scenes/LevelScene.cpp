@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
-#include "game/arena/AudioManager.h"
+#include "game/frontend/AudioManager.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/arena/CatalogueView.h"
+#include "game/frontend/CatalogueView.h"
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/GameOverScript.h"

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
-#include "game/arena/AutoPilotInput.h"
+#include "game/autoplay/AutoPilotInput.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelManager.h"
 #include "game/economy/DataStorage.h"

@@ -6,11 +6,11 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/arena/AudioManager.h"
+#include "game/frontend/AudioManager.h"
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelManager.h"
-#include "game/arena/ProjectileBase.h"
+#include "game/enemies/ProjectileBase.h"
 #include "game/economy/DataStorage.h"
 
 namespace skyrun::test {

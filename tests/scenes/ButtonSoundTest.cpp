@@ -10,7 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "game/arena/CatalogueView.h"
+#include "game/frontend/CatalogueView.h"
 #include "game/arena/LevelFixture.h"
 #include "game/templates/UiFactory.h"
 

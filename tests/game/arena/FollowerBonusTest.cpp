@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/characters/FollowerBonus.h"
+#include "game/arena/FollowerBonus.h"
 
 namespace skyrun {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "engine/platform/PhraseTable.h"
 #include "engine/ui/Text.h"
-#include "game/arena/CatalogueView.h"
-#include "game/arena/DemoAdPanel.h"
+#include "game/frontend/CatalogueView.h"
+#include "game/services/DemoAdPanel.h"
 #include "game/arena/GameOverScript.h"
 #include "game/arena/LevelFixture.h"
 #include "game/scenes/MainMenuScene.h"

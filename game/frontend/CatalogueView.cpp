@@ -1,4 +1,4 @@
-#include "game/arena/CatalogueView.h"
+#include "game/frontend/CatalogueView.h"
 
 #include "engine/scene/GameObject.h"
 #include "game/arena/GameManager.h"

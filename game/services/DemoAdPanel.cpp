@@ -1,4 +1,4 @@
-#include "game/arena/DemoAdPanel.h"
+#include "game/services/DemoAdPanel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,9 +7,9 @@
 #include "engine/audio/Decibels.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "game/arena/AudioManager.h"
+#include "game/frontend/AudioManager.h"
 #include "game/arena/LevelFixture.h"
-#include "game/arena/ProjectileBase.h"
+#include "game/enemies/ProjectileBase.h"
 #include "game/economy/DataStorage.h"
 
 namespace skyrun::test {

@@ -1,8 +1,8 @@
-#include "game/arena/DemoAdsPlugin.h"
+#include "game/services/DemoAdsPlugin.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
-#include "game/arena/DemoAdPanel.h"
+#include "game/services/DemoAdPanel.h"
 
 namespace skyrun {
 

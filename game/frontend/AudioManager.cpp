@@ -1,4 +1,4 @@
-#include "game/arena/AudioManager.h"
+#include "game/frontend/AudioManager.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/scene/World.h"
-#include "game/arena/DemoAdPanel.h"
-#include "game/arena/DemoAdsPlugin.h"
+#include "game/services/DemoAdPanel.h"
+#include "game/services/DemoAdsPlugin.h"
 #include "support/AppFixture.h"
 
 namespace skyrun::test {

@@ -1,4 +1,4 @@
-#include "game/characters/FollowerBonus.h"
+#include "game/arena/FollowerBonus.h"
 
 #include <array>
 #include <string>

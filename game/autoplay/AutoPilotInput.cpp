@@ -1,4 +1,4 @@
-#include "game/arena/AutoPilotInput.h"
+#include "game/autoplay/AutoPilotInput.h"
 
 #include <algorithm>
 #include <array>
