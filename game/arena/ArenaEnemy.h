@@ -1,0 +1,25 @@
+#pragma once
+// What the run (level director, mystery box, head) needs of any enemy. The enemies' own base
+// class implements it one floor up, so the arena never includes the enemies folder.
+#include "engine/scene/Component.h"
+#include "game/common/EnemyTypes.h"
+
+namespace skyrun {
+
+class ArenaEnemy : public Component {
+public:
+    bool IsDead() const { return isDead; }
+    void SetIsDead(bool dead) { isDead = dead; }
+
+    virtual void Aim() {}
+    virtual void Reverse() {}
+    virtual void RemoveReverse() {}
+    virtual void Celebrate() {}
+    virtual void SetDifficulty(float level) { (void)level; }
+
+    // True once the level director has removed the enemy.
+    bool isDead = false;
+    EnemyTypes enemyType = EnemyTypes::Soldior;
+};
+
+}  // namespace skyrun
