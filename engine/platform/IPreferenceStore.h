@@ -20,6 +20,24 @@ public:
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+
+    // Writes between BeginGroup and the matching EndGroup reach the disk together or not at
+    // all; groups nest, and only the outermost EndGroup commits. Use PreferenceTransaction.
+    virtual void BeginGroup() {}
+    virtual void EndGroup() {}
+};
+
+// Groups every write made during its lifetime into one commit (a purchase: coins down and the
+// item owned), so a crash between them can never leave half of the change saved.
+class PreferenceTransaction {
+public:
+    explicit PreferenceTransaction(IPreferenceStore& store) : store_(store) { store_.BeginGroup(); }
+    ~PreferenceTransaction() { store_.EndGroup(); }
+    PreferenceTransaction(const PreferenceTransaction&) = delete;
+    PreferenceTransaction& operator=(const PreferenceTransaction&) = delete;
+
+private:
+    IPreferenceStore& store_;
 };
 
 }  // namespace skyrun
