@@ -17,6 +17,8 @@
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/ArenaPanels.h"
 #include "game/templates/CharacterTemplate.h"
+#include "game/templates/FieldEnemyTemplates.h"
+#include "game/templates/GroundEnemyTemplates.h"
 
 namespace skyrun {
 
@@ -79,6 +81,8 @@ void SetCharacterTemplates(GameManager& game) {
 
 void LevelScene::RegisterTemplates() {
     CharacterTemplate::RegisterRobot();
+    GroundEnemyTemplates::Register();
+    FieldEnemyTemplates::Register();
     Template::Register(kPaperHole, [](GameObject& root) {
         root.AddComponent<SpriteRenderer>(
             SpriteDef{.sprite = "arena/paper_hole", .size = {1.7f, 1.7f}, .sortingOrder = 5});

@@ -1,0 +1,22 @@
+#include "game/enemies/EnemyAIBase.h"
+
+#include "engine/core/Random.h"
+#include "game/arena/GameManager.h"
+#include "game/frontend/AudioManager.h"
+
+namespace skyrun {
+
+void EnemyAIBase::SetDifficulty(float level) {
+    if (level <= 2.0f) difficulty = level;
+}
+
+void EnemyAIBase::PlayAttackSound() { PlayOneOf(attackSounds); }
+
+void EnemyAIBase::PlayWalkSound() { PlayOneOf(walkSounds); }
+
+void EnemyAIBase::PlayOneOf(const std::vector<std::string>& clips) {
+    if (clips.empty() || !gameManager || !gameManager->audioManager) return;
+    gameManager->audioManager->PlaySound(clips[Random::RandInt(0, static_cast<int>(clips.size()))]);
+}
+
+}  // namespace skyrun

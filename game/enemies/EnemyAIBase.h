@@ -1,0 +1,39 @@
+#pragma once
+// The base of every enemy behaviour: what the level director, the projectiles and the mystery
+// box rely on for any kind (shared fields, difficulty, inversion, celebration, sounds).
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "game/arena/ArenaEnemy.h"
+
+namespace skyrun {
+
+class GameManager;
+
+class EnemyAIBase : public ArenaEnemy {
+public:
+    Ref<GameManager> gameManager;
+    Template bulletTemplate;
+    Ref<Animator> enemyAnimator;
+    float reverseMult = 1.0f;
+    float difficulty = 1.0f;
+    Ref<Transform> bulletSpawnPoint;
+    bool currentDirection = false;
+    std::vector<std::string> attackSounds;
+    std::vector<std::string> walkSounds;
+    std::string danceSound;
+
+    // Difficulty rises with the level (index ÷ 6 + 1) but only values up to 2 are kept.
+    void SetDifficulty(float level) override;
+    void PlayAttackSound();
+    void PlayWalkSound();
+
+private:
+    void PlayOneOf(const std::vector<std::string>& clips);
+};
+
+}  // namespace skyrun

@@ -1,0 +1,7 @@
+#include "game/templates/FieldEnemyTemplates.h"
+
+namespace skyrun::FieldEnemyTemplates {
+
+void Register() {}
+
+}  // namespace skyrun::FieldEnemyTemplates

@@ -1,0 +1,7 @@
+#include "game/templates/GroundEnemyTemplates.h"
+
+namespace skyrun::GroundEnemyTemplates {
+
+void Register() {}
+
+}  // namespace skyrun::GroundEnemyTemplates
