@@ -1,0 +1,41 @@
+#include "game/enemies/EnemyRewards.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/arena/GameManager.h"
+#include "game/services/PluginManager.h"
+
+namespace skyrun {
+
+void EnemyRewards::PayBonus(GameManager& game, int amount, Vec3 at) {
+    ShowBonus(game, amount, at);
+    game.AddScore(amount);
+}
+
+void EnemyRewards::ShowBonus(GameManager& game, int amount, Vec3 at) {
+    if (!game.bonusScoreText) return;
+    Transform* canvas = game.worldCanvas ? &game.worldCanvas->transform() : nullptr;
+    GameObject* popup = Instantiate(game.bonusScoreText, at, IdentityQuat(), canvas);
+    if (auto* text = popup->GetComponentInChildren<Text>()) text->SetText("+" + std::to_string(amount));
+}
+
+void EnemyRewards::CountKill(GameManager& game) {
+    game.enemiesKilled += 1;
+    ISocialPlugin& social = PluginManager::socialPlugin();
+    social.UnlockFirstKill();
+    social.IncrementUltimateKiller();
+    social.IncrementProKiller();
+}
+
+int EnemyRewards::EatenScore(EnemyTypes type) {
+    switch (type) {
+        case EnemyTypes::Sniper: return GameManager::SNIPER_KILL_POINT;
+        case EnemyTypes::Assult: return GameManager::ASSULT_KILL_POINT;
+        case EnemyTypes::Soldior: return GameManager::SOLDIER_KILL_POINT;
+        default: return 0;
+    }
+}
+
+}  // namespace skyrun
