@@ -3,11 +3,19 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/arena/GameManager.h"
 #include "game/services/PluginManager.h"
 
 namespace skyrun {
+
+namespace {
+
+// How long a score pop-up stays (its animation pops and fades within it).
+constexpr float kPopupSeconds = 1.2f;
+
+}  // namespace
 
 void EnemyRewards::PayBonus(GameManager& game, int amount, Vec3 at) {
     ShowBonus(game, amount, at);
@@ -19,6 +27,7 @@ void EnemyRewards::ShowBonus(GameManager& game, int amount, Vec3 at) {
     Transform* canvas = game.worldCanvas ? &game.worldCanvas->transform() : nullptr;
     GameObject* popup = Instantiate(game.bonusScoreText, at, IdentityQuat(), canvas);
     if (auto* text = popup->GetComponentInChildren<Text>()) text->SetText("+" + std::to_string(amount));
+    popup->world().Destroy(popup, kPopupSeconds);
 }
 
 void EnemyRewards::CountKill(GameManager& game) {

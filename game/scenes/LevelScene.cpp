@@ -102,7 +102,7 @@ void LevelScene::Build(World& world) {
     managers->AddComponent<MenuNavigationSwitch>()->gameManager = game;
     game->levelManager = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
     game->levelManager->gameManager = game;
-    FieldEnemyTemplates::Assign(*game->levelManager);
+    FieldEnemyTemplates::Assign(*game);
     game->itemManager = world.CreateObject("ItemManager")->AddComponent<ItemManager>();
     BuildCamera(world, *game);
     BuildArena(world);

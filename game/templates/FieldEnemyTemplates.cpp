@@ -9,6 +9,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/LootScript.h"
 #include "game/enemies/AirForceEnemyAI.h"
@@ -29,6 +33,7 @@ namespace {
 
 constexpr const char* kRocketTemplate = "Projectile/AirPlaneRocket";
 constexpr const char* kLootBox = "Loot Box";
+constexpr const char* kBonusScore = "Bonus Score Text";
 // Trees stand behind the soldiers, clouds and the plane in front of the paper and the trees.
 constexpr int kTreeOrder = 2;
 constexpr int kSkyOrder = 8;
@@ -217,6 +222,23 @@ void BuildLootBox(GameObject& root) {
     box->collectSound = "box_collect";
 }
 
+// "+amount" over a kill or a bonus: a small world-space label that pops and fades.
+void BuildBonusScore(GameObject& root) {
+    root.AddComponent<RectTransform>()->SetSizeDelta({300.0f, 100.0f});
+    root.transform().SetLocalScale({0.01f, 0.01f, 1.0f});
+    auto* canvas = root.AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->sortingOrder = 60;
+    GameObject* label = Child(root, "Label", {0.0f, 0.0f, 0.0f});
+    label->AddComponent<RectTransform>()->Stretch();
+    auto* text = label->AddComponent<Text>();
+    text->fontSize = 80;
+    text->font = "DejaVu Sans:bold";
+    text->color = Color::FromHex("#2E9E5B");
+    text->wrap = false;
+    AddAnimator(root, "score_popup");
+}
+
 }  // namespace
 
 void Register() {
@@ -228,9 +250,12 @@ void Register() {
     Template::Register("Enemy/AirPlane", BuildPlane);
     Template::Register("Enemy/wind", BuildWind);
     Template::Register(kLootBox, BuildLootBox);
+    Template::Register(kBonusScore, BuildBonusScore);
 }
 
-void Assign(LevelManager& level) {
+void Assign(GameManager& game) {
+    game.bonusScoreText = Template::Find(kBonusScore);
+    LevelManager& level = *game.levelManager;
     const auto set = [&level](EnemyTypes type, const char* name) {
         level.enemyTemplates[static_cast<std::size_t>(type)] = Template::Find(name);
     };

@@ -2,13 +2,13 @@
 // Templates of the trees, thunder clouds, bomber plane, wind gust and mystery box, registered
 // as "Enemy/<kind>" (and "Loot Box").
 namespace skyrun {
-class LevelManager;
+class GameManager;
 }
 
 namespace skyrun::FieldEnemyTemplates {
 
 void Register();
-// Puts the field kinds' templates into the level director's enemy templates.
-void Assign(LevelManager& level);
+// Gives the run its score pop-up and the level director the field kinds' enemy templates.
+void Assign(GameManager& game);
 
 }  // namespace skyrun::FieldEnemyTemplates
