@@ -18,15 +18,11 @@ constexpr float kPopupSeconds = 1.2f;
 }  // namespace
 
 void EnemyRewards::PayBonus(GameManager& game, int amount, Vec3 at) {
-    ShowBonus(game, amount, at);
     game.AddScore(amount);
-}
-
-void EnemyRewards::ShowBonus(GameManager& game, int amount, Vec3 at) {
     if (!game.bonusScoreText) return;
     Transform* canvas = game.worldCanvas ? &game.worldCanvas->transform() : nullptr;
     GameObject* popup = Instantiate(game.bonusScoreText, at, IdentityQuat(), canvas);
-    if (auto* text = popup->GetComponentInChildren<Text>()) text->SetText("+" + std::to_string(amount));
+    if (auto* text = popup->GetComponentInChildren<Text>()) text->SetText(std::string("+").append(std::to_string(amount)));
     popup->world().Destroy(popup, kPopupSeconds);
 }
 

@@ -10,10 +10,9 @@ class GameManager;
 
 class EnemyRewards {
 public:
-    // Adds `amount` to the score and shows "+amount" at `at` under the world canvas.
+    // Adds `amount` to the score and shows "+amount" at `at` (a copy of the run's bonus text,
+    // under its world canvas when it has one).
     static void PayBonus(GameManager& game, int amount, Vec3 at);
-    // A copy of the run's bonus text at `at` showing "+amount".
-    static void ShowBonus(GameManager& game, int amount, Vec3 at);
     // Counts one enemy killed and reports the kill achievements, in their order.
     static void CountKill(GameManager& game);
     // Score for a soldier a tree eats: basic, assault and sniper only (0: not eaten).

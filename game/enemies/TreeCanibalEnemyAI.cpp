@@ -56,6 +56,4 @@ void TreeCanibalEnemyAI::ScheduleSleep(float delay) {
 
 void TreeCanibalEnemyAI::CancelSleep() { Cancel(sleepTimer_); }
 
-bool TreeCanibalEnemyAI::IsSleepPending() const { return IsRoutineRunning(sleepTimer_); }
-
 }  // namespace skyrun

@@ -23,7 +23,6 @@ public:
     // The tree has one sleep timer: a new one replaces the pending one.
     void ScheduleSleep(float delay);
     void CancelSleep();
-    bool IsSleepPending() const;
 
 private:
     RoutineHandle sleepTimer_;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
+#include "game/arena/LootBox.h"
 #include "game/arena/LootScript.h"
 #include "game/economy/DataStorage.h"
 #include "game/enemies/AirForceEnemyAI.h"
@@ -200,6 +201,21 @@ TEST_F(PlaneAndBoxSceneTest, TheBoxFallsLandsAndGoesFourSecondsLater) {
     EXPECT_TRUE(ref.IsAlive());
     Seconds(1.2f);  // 4 s after landing, and its short removal
     EXPECT_FALSE(ref.IsAlive());
+}
+
+TEST_F(PlaneAndBoxSceneTest, APlainCrateFallsAUnitASecondAndLandsOnTheGround) {
+    GameObject* crate = world().CreateObject("Crate");
+    crate->transform().SetPosition({0.0f, 2.0f, 0.0f});
+    auto* box = crate->AddComponent<LootBox>();
+    Seconds(1.0f);
+    EXPECT_NEAR(crate->transform().position().y, 1.0f, 0.03f);
+    EXPECT_FALSE(box->landed);
+    Seconds(1.1f);
+    EXPECT_TRUE(box->landed);
+    const float rest = crate->transform().position().y;
+    EXPECT_LE(rest, 0.0f);
+    Seconds(1.0f);
+    EXPECT_EQ(crate->transform().position().y, rest);
 }
 
 struct ReachCase {

@@ -85,7 +85,9 @@ TEST_P(TreeBiteTest, GodModeSparesTheHeadFromTheManEatingTreeOnly) {
     }
     Seconds(4.0f);
     EXPECT_EQ(player->IsDead(), GetParam().eaten);
-    if (GetParam().eaten) EXPECT_EQ(game->deathType, DeathType::EatenDeath);
+    if (GetParam().eaten) {
+        EXPECT_EQ(game->deathType, DeathType::EatenDeath);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
