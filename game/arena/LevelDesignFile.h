@@ -2,6 +2,8 @@
 // The level design file of the design tools: the designed levels in the binary object format
 // of the original tools, kept under "Level Design" in the data folder. Reading never throws
 // and a file that cannot be read whole gives nothing, so the caller keeps its levels.
+// The director's save writes Write(SavePath(), ...); its load takes ReadPlayable(LoadPath(), ...)
+// and replaces its levels only when that gives some.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
