@@ -117,7 +117,9 @@ LevelDesignObject LevelDesignRecordReader::ReadClass(NrbfRecord record, bool nes
                                                      std::int32_t& id) {
     std::size_t start = in_.Offset() - 1;
     id = in_.Int32();
-    if (definedIds_.contains(id))
+    // A record's layout is kept under its id before the object is defined (after its values),
+    // and an inline type record within it must not take that id.
+    if (definedIds_.contains(id) || layouts_.contains(id))
         throw NrbfError(start, "id " + std::to_string(id) + " is defined twice");
     const Layout* layout = nullptr;
     if (record == R::ClassWithId) {

@@ -225,6 +225,8 @@ TEST(LevelDesignDecoderTest, DamagedFilesAreRefusedWithWhatAndWhere) {
         {"no end marker", "one_level", end, B({0x01, 0, 0, 0, 0x00}), "ends inside"},
         {"id defined twice", "one_level", B({0x07, 0x05, 0, 0, 0}), B({0x07, 0x04, 0, 0, 0}),
          "id 4 is defined twice"},
+        {"enemy type taking its enemy's id", "one_level", B({0x05, 0xF9, 0xFF, 0xFF, 0xFF}),
+         B({0x05, 0x06, 0, 0, 0}), "id 6 is defined twice"},
         {"reference to nothing", "one_level", levelEnemies, B({0x09, 0x08, 0, 0, 0}),
          "object 8, which the file never defines"},
         {"object shared", "one_level", levelEnemies, B({0x09, 0x03, 0, 0, 0}),
