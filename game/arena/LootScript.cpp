@@ -48,6 +48,8 @@ void LootScript::Update() {
     }
     if (isLanded) return;
     if (lootAnimator) lootAnimator->SetTrigger("Landing");
+    if (gameManager && gameManager->audioManager && !landSound.empty())
+        gameManager->audioManager->PlaySound(landSound);
     Invoke([this] { DestroyMe(); }, 4.0f);
     isLanded = true;
 }

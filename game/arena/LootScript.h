@@ -30,6 +30,8 @@ public:
     std::string thunderItemSprite;
     std::string windItemSprite;
     std::string collectSound;
+    // Heard as the box lands.
+    std::string landSound;
 
     void Awake() override;
     void Update() override;

@@ -79,6 +79,8 @@ void AirForceEnemyAI::OnTriggerEnter2D(Collider2D& other) {
     const bool bullet = object.CompareTag("Bullet");
     if (!bullet && !object.CompareTag("Thunder") && !object.CompareTag("Player")) return;
     if (enemyAnimator) enemyAnimator->SetTrigger("Hit");
+    if (gameManager && gameManager->audioManager && !hitSound.empty())
+        gameManager->audioManager->PlaySound(hitSound);
     if (bullet)
         if (auto* projectile = object.GetComponentInParent<ProjectileBase>()) projectile->Hit();
 }

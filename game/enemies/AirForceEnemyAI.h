@@ -1,6 +1,7 @@
 #pragma once
 // The bomber plane: crosses the sky once from right to left, fires the rockets on its mounts
 // at the head as it passes its firing points, and drops one mystery box on the way.
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -22,6 +23,8 @@ public:
     Template mysteryBoxTemplate;
     float speed = 1.0f;
     int currentMissile = 0;
+    // Heard when something touches the plane.
+    std::string hitSound;
 
     void Start() override;
     void Update() override;

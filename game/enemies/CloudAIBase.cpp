@@ -39,6 +39,11 @@ void CloudAIBase::SetAttackType(int attackType) {
     if (enemyAnimator) enemyAnimator->SetInteger("AttackType", attackType);
 }
 
+void CloudAIBase::PlayBumpSound() {
+    if (gameManager && gameManager->audioManager && !bumpSound.empty())
+        gameManager->audioManager->PlaySound(bumpSound);
+}
+
 void CloudAIBase::PlayNormalThunderSound() { PlayAttackClip(Random::RandInt(0, 2)); }
 
 void CloudAIBase::PlayLongThunderSound() { PlayAttackClip(2); }

@@ -1,6 +1,8 @@
 #pragma once
 // A thunder cloud: strikes every `thunderTimer` seconds, `maxThunder` times, then leaves. A
 // mystery box or a bump of the head turns its next strike into a long thunder.
+#include <string>
+
 #include "game/arena/IThunderCloud.h"
 #include "game/enemies/EnemyAIBase.h"
 
@@ -13,6 +15,8 @@ public:
     int thunderCount = 0;
     // The lightning has killed and the head has not bumped the cloud since: one kill per bump.
     bool isHit = false;
+    // Heard when the head bumps the cloud.
+    std::string bumpSound;
 
     void Awake() override;
     void Start() override;
@@ -22,6 +26,7 @@ public:
     void PlayLongThunderSound();
     // Strike kind of the next strike: 1 normal, 2 long thunder.
     void SetAttackType(int attackType);
+    void PlayBumpSound();
 
 private:
     void PlayAttackClip(int index);

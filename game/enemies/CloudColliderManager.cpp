@@ -59,6 +59,7 @@ void CloudColliderManager::OnCollisionEnter2D(const Collision2D& collision) {
 
 void CloudColliderManager::Bump(Vec3 headPosition) {
     cloud->SetAttackType(2);
+    cloud->PlayBumpSound();
     gameObject().SetActive(false);
     if (GameManager* game = cloud->gameManager.Get())
         EnemyRewards::PayBonus(*game, GameManager::HIT_CLOUD_BONUS,

@@ -15,6 +15,7 @@ void TreeCanibalEnemyAI::Awake() {
 
 void TreeCanibalEnemyAI::WakeUp() {
     SetAnimBool("isAwake", true);
+    Play(wakeSound);
     if (gameManager)
         EnemyRewards::PayBonus(*gameManager, GameManager::WAKE_TREE_BONUS,
                                transform().position() + Vec3(0.0f, 4.5f, 0.0f));

@@ -11,6 +11,8 @@ namespace skyrun {
 class TreeCanibalEnemyAI : public TreeEnemyAIBase {
 public:
     std::string sleepSound;
+    // Heard as it wakes.
+    std::string wakeSound;
 
     void Awake() override;
     void WakeUp();

@@ -79,6 +79,7 @@ void BuildCanibalTree(GameObject& root) {
     tree->attackSounds = {"tree_bite"};
     tree->eatingSound = "tree_eat";
     tree->sleepSound = "tree_sleep";
+    tree->wakeSound = "tree_wake";
     auto* events = root.AddComponent<TreeColliderEvents>();
     const auto zone = [&](const char* name, TreeCanibalCollisionDetection::TriggerType type, Vec3 at) {
         GameObject* object = Child(root, name, at);
@@ -161,6 +162,7 @@ void BuildCloud(GameObject& root, const char* look) {
     cloud->enemyType = EnemyTypes::Cloud01;
     cloud->enemyAnimator = AddAnimator(root, "cloud_thunder");
     cloud->attackSounds = {"thunder_1", "thunder_2", "thunder_long"};
+    cloud->bumpSound = "cloud_bump";
     auto* events = root.AddComponent<CloudClloiderEvents>();
     events->cloud = cloud;
     GameObject* bodyZone = Child(root, "BodyZone", {0.0f, 0.0f, 0.0f});
@@ -188,6 +190,7 @@ void BuildPlane(GameObject& root) {
     plane->mysteryBoxTemplate = Template::Find(kLootBox);
     plane->attackSounds = {"rocket_launch", "missile_launch"};
     plane->walkSounds = {"plane_drop"};
+    plane->hitSound = "plane_hit";
     plane->rocketSpawnPoints = {Child(root, "Mount0", {-0.4f, -0.55f, 0.0f}),
                                 Child(root, "Mount1", {0.5f, -0.55f, 0.0f})};
 }
@@ -220,6 +223,7 @@ void BuildLootBox(GameObject& root) {
     box->thunderItemSprite = "arena/loot_thunder";
     box->windItemSprite = "arena/loot_wind";
     box->collectSound = "box_collect";
+    box->landSound = "box_land";
 }
 
 // "+amount" over a kill or a bonus: a small world-space label that pops and fades.

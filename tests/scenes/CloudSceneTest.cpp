@@ -110,7 +110,9 @@ TEST_P(CloudKillTest, LightningKillsGroundSoldiersForTheirScoreAndIgnoresTheRest
     EXPECT_EQ(Alive(target), !killable);
     EXPECT_EQ(game->enemiesKilled, killable ? 1 : 0);
     EXPECT_EQ(social->Count("UnlockFirstKill"), killable ? 1 : 0);
-    if (GetParam().extraAchievement) EXPECT_EQ(social->Count(GetParam().extraAchievement), 1);
+    if (GetParam().extraAchievement) {
+        EXPECT_EQ(social->Count(GetParam().extraAchievement), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

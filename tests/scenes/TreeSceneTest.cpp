@@ -85,6 +85,11 @@ TEST_P(TreeBiteTest, GodModeSparesTheHeadFromTheManEatingTreeOnly) {
     }
     Seconds(4.0f);
     EXPECT_EQ(player->IsDead(), GetParam().eaten);
+    const char* achievement = GetParam().vacuumTree ? "UnlockVacuumed" : "UnlockIAmDelicious";
+    EXPECT_EQ(social->Count(achievement), GetParam().eaten ? 1 : 0);
+    if (GetParam().vacuumTree) {
+        EXPECT_EQ(social->Count("UnlockTriggerHim"), 1);
+    }
     if (GetParam().eaten) {
         EXPECT_EQ(game->deathType, DeathType::EatenDeath);
     }
