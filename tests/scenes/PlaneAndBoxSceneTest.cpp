@@ -146,6 +146,24 @@ TEST_F(PlaneAndBoxSceneTest, ABulletThatStrikesThePlaneIsUsedUp) {
     EXPECT_TRUE(shot->hasHit());
 }
 
+TEST_F(PlaneAndBoxSceneTest, WhilePausedThePlaneTheBoxAndTheCloudsTimersHoldStill) {
+    AirForceEnemyAI* plane = Plane(0);
+    LootScript* box = Box({3.0f, 6.0f, 0.0f});
+    auto* cloud = Spawn<CloudAIBase>("Enemy/Cloud03", EnemyTypes::Cloud03, {-5.0f, 9.0f, 0.0f});
+    Seconds(1.0f);
+    game->pauseGame();
+    const Vec3 planeAt = plane->transform().position();
+    const Vec3 boxAt = box->transform().position();
+    Seconds(5.0f);
+    EXPECT_EQ(plane->transform().position(), planeAt);
+    EXPECT_EQ(box->transform().position(), boxAt);
+    EXPECT_EQ(cloud->thunderCount, 0);
+    game->resumeGame();
+    Seconds(2.2f);
+    EXPECT_EQ(cloud->thunderCount, 1) << "the first strike comes 3 s of play after the spawn";
+    EXPECT_LT(plane->transform().position().x, planeAt.x - 2.0f);
+}
+
 struct DrawCase {
     const char* label;
     bool cloud;
