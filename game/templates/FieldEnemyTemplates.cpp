@@ -34,7 +34,7 @@ namespace {
 constexpr const char* kRocketTemplate = "Projectile/AirPlaneRocket";
 constexpr const char* kLootBox = "Loot Box";
 constexpr const char* kBonusScore = "Bonus Score Text";
-// Trees stand behind the soldiers, clouds and the plane in front of the paper and the trees.
+// Trees stand behind the soldiers; clouds and the plane are drawn over the trees.
 constexpr int kTreeOrder = 2;
 constexpr int kSkyOrder = 8;
 
@@ -62,7 +62,6 @@ Animator* AddAnimator(GameObject& root, const char* controller) {
     animator->LoadController(controller);
     return animator;
 }
-
 
 // The man-eating tree: root at the planted spot, the drawing raised so its trunk meets the
 // ground; wake-up ring, attack reach and mouth (low enough to take walking soldiers).
