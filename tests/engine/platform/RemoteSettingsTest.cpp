@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/FileRemoteSettings.h"
-#include "engine/platform/MemoryRemoteSettings.h"
 #include "engine/platform/TempDir.h"
+#include "engine/platform/desktop/FileRemoteSettings.h"
+#include "engine/platform/fakes/MemoryRemoteSettings.h"
 
 namespace skyrun {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/FileRemoteSettings.h"
+#include "engine/platform/desktop/FileRemoteSettings.h"
 
 #include <fstream>
 #include <limits>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/SqliteStatement.h"
+#include "engine/platform/desktop/SqliteStatement.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

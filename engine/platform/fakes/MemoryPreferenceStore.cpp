@@ -1,4 +1,4 @@
-#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
 
 namespace skyrun {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/platform/IPreferenceStore.h"
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/SqliteDatabase.h"
+#include "engine/platform/desktop/SqliteDatabase.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
 
 namespace skyrun {
 
