@@ -35,7 +35,8 @@ public:
 
     void Start() override;
     // Publishes the flags and, on a first launch or a forced fresh game, writes the
-    // first-launch contents of the saved data.
+    // first-launch contents of the saved data in one commit; a later launch completes any
+    // first-launch key an interrupted one left out.
     void SetOptions();
     // After `delay` s shows the loading overlay; `delay` + 0.1 s later loads "Main Menu".
     Routine StartGame(float delay);
@@ -43,9 +44,6 @@ public:
     void GoToGame();
     // After 1 s asks the version check; unless it showed the notice, starts the game.
     Routine CheckLatestVersion();
-
-private:
-    void WriteFirstLaunchContents();
 };
 
 }  // namespace skyrun

@@ -80,8 +80,7 @@ void SqlitePreferenceStore::WarnUnreadable(std::string_view key, std::string_vie
                  "' cannot be read (" + std::string(why) + "); using its default");
 }
 
-int SqlitePreferenceStore::ReadInt(SqliteStatement& query, std::string_view key,
-                                   int defaultValue) {
+int SqlitePreferenceStore::ReadInt(SqliteStatement& query, std::string_view key, int defaultValue) {
     std::optional<int> value;
     switch (query.ColumnType(1)) {
         case SQLITE_INTEGER:
@@ -92,8 +91,10 @@ int SqlitePreferenceStore::ReadInt(SqliteStatement& query, std::string_view key,
             break;
         case SQLITE_TEXT: {
             const std::string text = query.ColumnText(1);
-            if (auto whole = ParseWhole<std::int64_t>(text)) value = IntFromWide(*whole);
-            else if (auto real = ParseWhole<double>(text)) value = IntFromReal(*real);
+            if (auto whole = ParseWhole<std::int64_t>(text))
+                value = IntFromWide(*whole);
+            else if (auto real = ParseWhole<double>(text))
+                value = IntFromReal(*real);
             break;
         }
         default:
@@ -136,8 +137,7 @@ int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) {
 float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) {
     if (!db_.IsOpen()) return fallback_.GetFloat(key, defaultValue);
     SqliteStatement query = db_.Prepare(kSelect);
-    return Find(query, key, ValueType::Float) ? ReadFloat(query, key, defaultValue)
-                                              : defaultValue;
+    return Find(query, key, ValueType::Float) ? ReadFloat(query, key, defaultValue) : defaultValue;
 }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {

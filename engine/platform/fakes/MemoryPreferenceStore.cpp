@@ -54,8 +54,10 @@ void MemoryPreferenceStore::EndGroup() {
     if (--groupDepth_ == 0 && groupWrote_) ++syncCount_;
 }
 void MemoryPreferenceStore::Wrote() {
-    if (groupDepth_ > 0) groupWrote_ = true;
-    else ++syncCount_;
+    if (groupDepth_ > 0)
+        groupWrote_ = true;
+    else
+        ++syncCount_;
 }
 
 }  // namespace skyrun

@@ -55,8 +55,9 @@ TEST(SqlitePreferenceGroup, NestedGroupsReachTheDiskTogetherAtTheOutermostEnd) {
 TEST(SqlitePreferenceGroup, AFailedWriteUndoesTheWholeGroupWithAWarning) {
     test::TempDir dir;
     const std::filesystem::path file = StoreFile(dir);
-    RawExecute(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'poison' "
-                     "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    RawExecute(file,
+               "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'poison' "
+               "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     SqlitePreferenceStore store(file);
     store.SetInt("coins", 100);
     LogCapture capture;
@@ -137,8 +138,9 @@ TEST(SqlitePreferenceReading, StoredValuesAreReadHonestlyOrAsTheDefaultWithAWarn
 TEST(SqlitePreferenceReading, AnUnknownTypeMarkReadsAsTheDefaultForEveryReader) {
     test::TempDir dir;
     const std::filesystem::path file = StoreFile(dir);
-    RawExecute(file, "INSERT INTO prefs VALUES('nine', 9, 1); "
-                     "INSERT INTO prefs VALUES('word', 'int', 1);");
+    RawExecute(file,
+               "INSERT INTO prefs VALUES('nine', 9, 1); "
+               "INSERT INTO prefs VALUES('word', 'int', 1);");
     SqlitePreferenceStore store(file);
     LogCapture capture;
     for (const char* key : {"nine", "word"}) {
