@@ -21,6 +21,7 @@ void Initialize::Start() {
     Time::SetTargetFrameRate(60);
     PluginManager{targetAppStore, &StoreProducts::InitializeStoreProducts};
     SetOptions();
+    if (savedDataNotice && !Platform::Prefs().KeepsChanges()) savedDataNotice->SetActive(true);
     StartRoutine(StartGame(1.0f));
 }
 

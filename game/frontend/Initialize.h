@@ -10,6 +10,7 @@
 namespace skyrun {
 
 class Animator;
+class GameObject;
 
 class Initialize : public Component {
 public:
@@ -30,6 +31,9 @@ public:
     bool debugBuild = false;
     // The loading overlay fired before the main menu loads.
     Ref<Animator> loadingImage;
+    // Shown through the splash when the saved data cannot be kept (the file could not be
+    // opened), so the player knows that this session's progress will not be saved.
+    Ref<GameObject> savedDataNotice;
     // Lengthens the splash after a version check from 1 s to 3 s.
     bool has3rdPartyLogo = false;
 

@@ -22,6 +22,7 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;
+    bool KeepsChanges() const override { return IsPersistent(); }
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;

@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/platform/TempDir.h"
+#include "engine/platform/desktop/SqlitePreferenceStore.h"
 #include "game/common/ClockScopes.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
@@ -94,6 +96,25 @@ TEST_F(InitializeTest, AProfileCutShortIsCompletedWithoutTouchingWhatThePlayerEa
         EXPECT_FALSE(Initialize::IS_FIRST_SESSION);
         EXPECT_EQ(prefs.Values(), expected);
     }
+}
+
+TEST_F(InitializeTest, SavedDataThatCannotBeKeptShowsTheNoticeThroughTheSplash) {
+    test::TempDir dir;
+    SqlitePreferenceStore unopenable(dir.Write("not-a-folder", "x") / "prefs.db");
+    ASSERT_FALSE(unopenable.KeepsChanges());
+    for (IPreferenceStore* store :
+         {static_cast<IPreferenceStore*>(&prefs), static_cast<IPreferenceStore*>(&unopenable)}) {
+        Platform::SetPrefs(store);
+        Initialize* startup = MakeStartup();
+        GameObject* notice = world().CreateObject("Saved Data Notice");
+        notice->SetActive(false);
+        startup->savedDataNotice = notice;
+        Frames(1);
+        EXPECT_EQ(notice->activeSelf(), store == &unopenable);
+        EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000)
+            << "the session plays on with its first-launch contents";
+    }
+    Platform::SetPrefs(&prefs);
 }
 
 TEST_F(InitializeTest, SecondLaunchWritesNothing) {
