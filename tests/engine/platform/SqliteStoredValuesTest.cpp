@@ -178,5 +178,32 @@ TEST(SqlitePreferenceOpening, AFileThatCannotBeOpenedIsKeptAndNothingIsSaved) {
         EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
 }
 
+TEST(SqlitePreferenceOpening, AHealthyFileLockedByAnotherCopyIsKeptNeverSetAside) {
+    test::TempDir dir;
+    const std::filesystem::path file = dir / "prefs.db";
+    {
+        SqlitePreferenceStore store(file);
+        store.SetInt("coins", 4321);
+    }
+    // Another running copy holding the file exclusively past the busy timeout.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    LogCapture capture;
+    {
+        SqlitePreferenceStore store(file);
+        EXPECT_FALSE(store.KeepsChanges());
+        EXPECT_TRUE(store.MovedAsidePath().empty());
+        EXPECT_EQ(capture.CountWarnings("left as it is"), 1);
+    }
+    sqlite3_close(other);
+    SqlitePreferenceStore later(file);
+    EXPECT_EQ(later.GetInt("coins"), 4321);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
+}
+
 }  // namespace
 }  // namespace skyrun
