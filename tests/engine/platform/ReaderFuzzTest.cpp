@@ -8,11 +8,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/CsvReader.h"
+#include "engine/platform/NotificationScheduler.h"
 #include "engine/platform/PhraseTable.h"
 #include "engine/platform/TempDir.h"
 #include "engine/platform/TextMutator.h"
 #include "engine/platform/Utf8Repair.h"
 #include "engine/platform/desktop/FileRemoteSettings.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
 
 namespace skyrun {
 namespace {
@@ -70,6 +72,45 @@ TEST(ReaderFuzz, PhraseTableKeepsEachRowOrWarnsAndHoldsOnlyUtf8) {
         if (capture.CountWarnings() == 0) {
             ASSERT_EQ(table.Size() + 1, records) << "a row vanished silently: " << text;
         }
+    }
+}
+
+TEST(ReaderFuzz, SavedPendingNotificationsAreReadOrReported) {
+    const std::string seed =
+        R"([{"id": 2001, "title": "Reward", "text": "Come back", "smallIcon": "icon_0",
+             "largeIcon": "", "channel": "daily", "fireTime": 1714556400000,
+             "repeatSeconds": 86400},
+            {"id": 7, "title": "Spin", "text": "Ready", "channel": "spin",
+             "fireTime": 1714560000000}])";
+    test::TextMutator mutator(3);
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string text = mutator.Mutate(seed);
+        MemoryPreferenceStore record;
+        record.SetString(NotificationScheduler::kPendingKey, text);
+        LogCapture capture;
+        NotificationScheduler scheduler(record);
+        const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        const bool emptyList = parsed.is_array() && parsed.empty();
+        if (capture.CountWarnings() == 0 && !text.empty() && !emptyList) {
+            ASSERT_FALSE(scheduler.Pending().empty()) << "dropped silently: " << text;
+        }
+    }
+}
+
+TEST(NotificationScheduler, SavedNumbersOutOfRangeAreDamage) {
+    for (const char* entry :
+         {R"({"id": 1, "title": "", "text": "", "fireTime": 9223372036854775807})",
+          R"({"id": 1, "title": "", "text": "", "fireTime": 1e300})",
+          R"({"id": 4294967296, "title": "", "text": "", "fireTime": 0})",
+          R"({"id": 1, "title": "", "text": "", "fireTime": 0,
+                                  "repeatSeconds": -9223372036854775807})"}) {
+        SCOPED_TRACE(entry);
+        MemoryPreferenceStore record;
+        record.SetString(NotificationScheduler::kPendingKey, std::string("[") + entry + "]");
+        LogCapture capture;
+        NotificationScheduler scheduler(record);
+        EXPECT_TRUE(scheduler.Pending().empty());
+        EXPECT_EQ(capture.CountWarnings("damaged"), 1);
     }
 }
 
