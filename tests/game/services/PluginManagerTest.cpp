@@ -34,7 +34,7 @@ TEST_F(PluginManagerTest, EveryStoreGetsTheEmptyAdsAndSocialServices) {
         EXPECT_EQ(static_cast<int>(PluginManager::targetAppStore), store);
         EXPECT_NE(dynamic_cast<EmptyAdsPlugin*>(&PluginManager::adsPlugin()), nullptr) << store;
         EXPECT_NE(dynamic_cast<EmptySocialPlugin*>(&PluginManager::socialPlugin()), nullptr);
-        EXPECT_FALSE(PluginManager::HasStoreRatingPlugin()) << "the constructor fills no more";
+        EXPECT_TRUE(PluginManager::HasStoreRatingPlugin()) << "no rate request finds it empty";
         EXPECT_FALSE(PluginManager::HasPushNotificationPlugin());
         EXPECT_TRUE(log.Contains("plugin manager started."));
         EXPECT_TRUE(log.Contains("Empty Ads plugin created"));
