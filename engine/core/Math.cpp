@@ -43,10 +43,13 @@ Vec3 EulerAngles(Quat q) {
     // Decomposes R = Ry * Rx * Rz; the x angle sits in the matrix's (1,2) entry.
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     const float sinX = Clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX);
+    // cos(x) from the other two entries of its column: accurate near +-90 degrees, where
+    // asin flattens out and a wide threshold would throw away y and z of a real rotation.
+    const float cosX = std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]);
+    const float x = std::atan2(sinX, cosX);
     float y = 0.0f;
     float z = 0.0f;
-    if (std::abs(sinX) < 0.9999f) {
+    if (cosX > 1e-6f) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     } else {

@@ -48,12 +48,14 @@ void World::AddToUpdates(Component& component) {
 
 void World::RefreshComponent(Component& component) {
     if (component.destroyed_ || component.waitingForBuild_) return;
-    const bool active = component.gameObject().activeInHierarchy();
-    if (active && !component.awake_) {
+    if (component.gameObject().activeInHierarchy() && !component.awake_) {
         component.awake_ = true;
         component.Awake();
     }
-    const bool live = active && component.enabled_ && component.awake_ && !component.destroyed_;
+    // Read again: Awake may have hidden its own object (a panel that starts hidden) or
+    // disabled itself.
+    const bool live = component.gameObject().activeInHierarchy() && component.enabled_ &&
+                      component.awake_ && !component.destroyed_;
     if (live && !component.live_) {
         component.live_ = true;
         component.OnEnable();

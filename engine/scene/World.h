@@ -107,8 +107,7 @@ std::vector<T*> World::FindObjectsOfType() const {
     std::vector<T*> found;
     for (const auto& object : objects_) {
         if (!object->activeInHierarchy() || object->isBeingDestroyed()) continue;
-        for (const auto& component : object->components())
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        for (T* typed : object->GetComponents<T>()) found.push_back(typed);
     }
     return found;
 }
