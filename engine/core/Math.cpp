@@ -60,6 +60,10 @@ Vec3 EulerAngles(Quat q) {
             WrapAngle360(z * kRadToDeg)};
 }
 
+bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool IsFinite(Vec3 v) { return IsFinite(Vec2(v)) && std::isfinite(v.z); }
+bool IsFinite(Quat q) { return IsFinite(Vec3(q.x, q.y, q.z)) && std::isfinite(q.w); }
+
 float Clamp(float value, float lo, float hi) { return std::min(std::max(value, lo), hi); }
 float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -23,7 +24,24 @@ Vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
+void Transform::SetLocalPosition(Vec3 position) {
+    if (!SKYRUN_ASSERT(IsFinite(position), "transform position is not finite")) return;
+    localPosition_ = position;
+}
+
+void Transform::SetLocalRotation(Quat rotation) {
+    rotation = glm::normalize(rotation);
+    if (!SKYRUN_ASSERT(IsFinite(rotation), "transform rotation is not finite")) return;
+    localRotation_ = rotation;
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+    if (!SKYRUN_ASSERT(IsFinite(scale), "transform scale is not finite")) return;
+    localScale_ = scale;
+}
+
 void Transform::SetPosition(Vec3 position) {
+    if (!SKYRUN_ASSERT(IsFinite(position), "transform position is not finite")) return;
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
 }
 
@@ -33,6 +51,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(Quat rotation) {
     rotation = glm::normalize(rotation);
+    if (!SKYRUN_ASSERT(IsFinite(rotation), "transform rotation is not finite")) return;
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation) : rotation;
 }
 

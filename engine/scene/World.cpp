@@ -80,7 +80,16 @@ void World::EndBuild() {
     for (Component* component : waiting) RefreshComponent(*component);
 }
 
+World::DispatchScope::DispatchScope(World* world) : world_(world) {
+    if (world_) ++world_->dispatchDepth_;
+}
+
+World::DispatchScope::~DispatchScope() {
+    if (world_) --world_->dispatchDepth_;
+}
+
 void World::StartAndUpdate() {
+    frameOpen_ = true;
     // Components created during the previous frame join now: Start first, then Update.
     updates_.insert(updates_.end(), newComponents_.begin(), newComponents_.end());
     newComponents_.clear();
@@ -107,6 +116,7 @@ void World::LateUpdate() {
 }
 
 void World::BroadcastFocus(bool hasFocus) {
+    DispatchScope scope(this);
     // Components created since the last Update have not joined the update list yet.
     for (const auto* list : {&updates_, &newComponents_}) {
         const std::size_t count = list->size();

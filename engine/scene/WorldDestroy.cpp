@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
@@ -118,6 +119,7 @@ void World::MarkPersistent(GameObject& object) {
 }
 
 void World::ApplyPendingSceneLoad() {
+    frameOpen_ = false;
     if (pendingScene_.empty()) return;
     const std::string name = std::exchange(pendingScene_, {});
     LoadSceneNow(name);
@@ -128,6 +130,10 @@ bool World::LoadSceneNow(std::string_view name) {
     if (it == Scenes().end()) {
         Log::Warning("Scene '" + std::string(name) + "' is not registered");
         return false;
+    }
+    if (!SKYRUN_ASSERT(!insideFrame(), "LoadSceneNow inside a frame; use RequestSceneLoad")) {
+        pendingScene_ = std::string(name);
+        return true;
     }
     for (auto& object : objects_)
         if (!object->transform().parent() && !object->persistent_) {
