@@ -49,7 +49,8 @@ private:
         bool began = false;
         bool ended = false;
         bool canceled = false;
-        bool endPending = false;  // lifted in the frame it touched down: ends next frame
+        bool endPending = false;     // lifted in the frame it touched down: ends next frame
+        bool cancelPending = false;  // cancelled in the frame it touched down: next frame
     };
     template <typename E>
     static std::size_t Index(E value) { return static_cast<std::size_t>(value); }
@@ -57,13 +58,16 @@ private:
     static void ApplyFinger(const InputEvent& event);
     static Finger* FindFinger(int id);
     static void BuildTouches();
+    static void Cancel(Finger& finger);
+    // Focus lost: every touch and key still down ends, so nothing stays held through a pause.
+    static void ReleaseAll();
 
     static inline std::vector<Finger> fingers_;
     static inline std::vector<Touch> touches_;
     static inline std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
     static inline Vec2 mousePosition_{0, 0};
     static inline std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld_{}, keyDown_{},
-        keyUp_{};
+        keyUp_{}, keyUpPending_{};
     static inline bool hasFocus_ = true;
     static inline std::vector<bool> focusChanges_;
     static inline bool quitRequested_ = false;

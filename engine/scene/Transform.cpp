@@ -10,6 +10,12 @@
 
 namespace skyrun {
 
+namespace {
+// A quaternion that normalises to a rotation: finite and not zero (which would silently
+// normalise to no turn at all).
+bool IsTurn(Quat q) { return IsFinite(q) && glm::dot(q, q) > 1e-12f; }
+}  // namespace
+
 Mat4 Transform::localMatrix() const {
     Mat4 m = glm::translate(Mat4(1.0f), localPosition_);
     m *= glm::mat4_cast(localRotation_);
@@ -30,8 +36,8 @@ void Transform::SetLocalPosition(Vec3 position) {
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
+    if (!SKYRUN_ASSERT(IsTurn(rotation), "transform rotation is not finite")) return;
     rotation = glm::normalize(rotation);
-    if (!SKYRUN_ASSERT(IsFinite(rotation), "transform rotation is not finite")) return;
     localRotation_ = rotation;
 }
 
@@ -50,8 +56,8 @@ Quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quat rotation) {
+    if (!SKYRUN_ASSERT(IsTurn(rotation), "transform rotation is not finite")) return;
     rotation = glm::normalize(rotation);
-    if (!SKYRUN_ASSERT(IsFinite(rotation), "transform rotation is not finite")) return;
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation) : rotation;
 }
 
