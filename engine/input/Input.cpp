@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/input/Screen.h"
 
 namespace skyrun {
 
@@ -78,7 +77,9 @@ void Input::Apply(const InputEvent& event) {
             focusChanges_.push_back(hasFocus_);
             if (!hasFocus_) ReleaseAll();
             break;
-        case Type::Resize: Screen::SetSize(event.width, event.height); break;
+        case Type::Resize:
+            if (resizeHandler_) resizeHandler_(event.width, event.height);
+            break;
         case Type::Quit: quitRequested_ = true; break;
     }
 }

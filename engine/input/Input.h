@@ -1,5 +1,5 @@
 #pragma once
-// This frame's input as the game reads it: touches with phases, mouse, keys, focus, screen size.
+// This frame's input as the game reads it: touches with phases, mouse, keys and focus.
 #include <array>
 #include <span>
 #include <vector>
@@ -37,6 +37,11 @@ public:
     static const std::vector<bool>& focusChanges() { return focusChanges_; }
     static bool quitRequested() { return quitRequested_; }
 
+    // The game view's size belongs to the render module (Screen): a resize is handed to it at
+    // once, before this frame's Updates read Screen.
+    using ResizeHandler = void (*)(int width, int height);
+    static void SetResizeHandler(ResizeHandler handler) { resizeHandler_ = handler; }
+
     // Engine side: starts a frame from the raw events gathered since the last one.
     static void BeginFrame(std::span<const InputEvent> events);
     static void Reset();
@@ -71,6 +76,7 @@ private:
     static inline bool hasFocus_ = true;
     static inline std::vector<bool> focusChanges_;
     static inline bool quitRequested_ = false;
+    static inline ResizeHandler resizeHandler_ = nullptr;
 };
 
 }  // namespace skyrun
