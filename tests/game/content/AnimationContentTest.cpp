@@ -63,17 +63,22 @@ TEST(AnimationContent, EveryControllerLoadsAndNamesOnlyArtAndSoundsThatExist) {
         ASSERT_NE(controller, nullptr) << error;
         ++controllers;
         for (const AnimationClip* clip : ClipsOf(*controller)) {
-            for (const AnimationTrack& track : clip->tracks)
-                for (const AnimationKey& key : track.keys)
-                    if (track.property == AnimatedProperty::Sprite && !key.sprite.empty())
-                        EXPECT_TRUE(fs::exists(fs::path(SKYRUN_CONTENT_DIR) / "art" /
-                                               (key.sprite + ".svg")))
-                            << "clip '" << clip->name << "' shows missing art " << key.sprite;
-            for (const AnimationEvent& event : clip->events)
-                if (IsSoundEvent(event.function))
-                    EXPECT_TRUE(sounds.contains(event.arg.stringValue))
-                        << "clip '" << clip->name << "' plays unknown sound '"
-                        << event.arg.stringValue << "'";
+            for (const AnimationTrack& track : clip->tracks) {
+                if (track.property != AnimatedProperty::Sprite) continue;
+                for (const AnimationKey& key : track.keys) {
+                    if (key.sprite.empty()) continue;
+                    const fs::path art =
+                        fs::path(SKYRUN_CONTENT_DIR) / "art" / (key.sprite + ".svg");
+                    EXPECT_TRUE(fs::exists(art))
+                        << "clip '" << clip->name << "' shows missing art " << key.sprite;
+                }
+            }
+            for (const AnimationEvent& event : clip->events) {
+                if (!IsSoundEvent(event.function)) continue;
+                EXPECT_TRUE(sounds.contains(event.arg.stringValue))
+                    << "clip '" << clip->name << "' plays unknown sound '"
+                    << event.arg.stringValue << "'";
+            }
         }
     }
     EXPECT_GT(controllers, 0) << "no controller found under " << AnimDir();
