@@ -24,10 +24,13 @@ protected:
         std::vector<std::vector<TouchPhase>> phases;
         for (int i = 0; i < frames; ++i) {
             Frames(1);
-            std::vector<TouchPhase> frame;
-            for (const Touch& touch : Input::touches()) frame.push_back(touch.phase);
-            phases.push_back(frame);
+            phases.push_back(CurrentPhases());
         }
+        return phases;
+    }
+    static std::vector<TouchPhase> CurrentPhases() {
+        std::vector<TouchPhase> phases;
+        for (const Touch& touch : Input::touches()) phases.push_back(touch.phase);
         return phases;
     }
 };
@@ -78,15 +81,15 @@ TEST_F(InputTest, FocusLossEndsEveryTouchAndKeyWhereTheGameSeesIt) {
         input.KeyDown(Key::Space);
         if (c.downBefore) Frames(1);
         input.Focus(false);
-        std::vector<bool> keyDown, keyUp;
         auto phases = PhasesOver(1);
-        keyDown.push_back(Input::GetKeyDown(Key::Space));
-        keyUp.push_back(Input::GetKeyUp(Key::Space));
-        for (const auto& frame : PhasesOver(2)) phases.push_back(frame);
+        // A press first seen in the frame of the loss is seen released on the next.
+        EXPECT_EQ(Input::GetKeyDown(Key::Space), !c.downBefore);
+        EXPECT_EQ(Input::GetKeyUp(Key::Space), c.downBefore);
+        Frames(1);
+        EXPECT_EQ(Input::GetKeyUp(Key::Space), !c.downBefore);
+        phases.push_back(CurrentPhases());
+        for (const auto& frame : PhasesOver(1)) phases.push_back(frame);
         EXPECT_EQ(phases, c.touches);
-        // A press seen as down this frame is seen released on the next.
-        EXPECT_EQ(keyDown.front(), !c.downBefore);
-        EXPECT_EQ(keyUp.front(), c.downBefore);
         EXPECT_FALSE(Input::GetKey(Key::Space));
         input.Focus(true);
         Frames(1);
