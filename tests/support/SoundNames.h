@@ -16,7 +16,10 @@ inline std::set<std::string> SynthesisedSoundNames() {
     // The synthesiser is built beside the game.
     const std::filesystem::path synth =
         std::filesystem::path(SKYRUN_BINARY).parent_path() / "skyrun_synth";
-    const std::string command = "\"" + synth.string() + "\" --list";
+    // Appended piece by piece: GCC 12 warns falsely on a chain of string additions here.
+    std::string command = "\"";
+    command += synth.string();
+    command += "\" --list";
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[256];
@@ -30,7 +33,8 @@ inline std::set<std::string> SynthesisedSoundNames() {
     return names;
 }
 
-// An event whose operation ends in "Sound" plays the sound its text argument names.
+// An event whose operation ends in "Sound" and that is given a text argument plays the sound
+// that text names (without one, the receiver picks the sound itself).
 inline bool IsSoundEvent(std::string_view function) { return function.ends_with("Sound"); }
 
 }  // namespace skyrun::test

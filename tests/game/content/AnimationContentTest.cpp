@@ -42,6 +42,11 @@ std::string Read(const fs::path& file) {
 // Whether `file` is a controller: clip files beside one are read through the controller.
 bool IsClipFile(const fs::path& file) { return Read(file).find("\"states\"") == std::string::npos; }
 
+// A sound operation given a text argument: the sound it plays is named in the file.
+bool NamesASound(const AnimationEvent& event) {
+    return IsSoundEvent(event.function) && !event.arg.stringValue.empty();
+}
+
 std::vector<const AnimationClip*> ClipsOf(const AnimatorController& controller) {
     std::vector<const AnimationClip*> clips;
     for (const AnimatorState& state : controller.states)
@@ -74,7 +79,7 @@ TEST(AnimationContent, EveryControllerLoadsAndNamesOnlyArtAndSoundsThatExist) {
                 }
             }
             for (const AnimationEvent& event : clip->events) {
-                if (!IsSoundEvent(event.function)) continue;
+                if (!NamesASound(event)) continue;
                 EXPECT_TRUE(sounds.contains(event.arg.stringValue))
                     << "clip '" << clip->name << "' plays unknown sound '"
                     << event.arg.stringValue << "'";
