@@ -30,23 +30,28 @@ inline bool HasInk(const SDL_Surface& surface) {
     return false;
 }
 
-// Empty when `art` ("group/name") is a drawable SVG; else what is wrong with it.
+// Empty when `svg` is a document the renderer draws something from; else what is wrong.
+inline std::string SvgProblem(const std::string& svg) {
+    if (svg.find("<svg") == std::string::npos || svg.find("</svg>") == std::string::npos)
+        return "not an SVG document";
+    if (svg.find("viewBox=") == std::string::npos) return "no view box";
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, 64, 64) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) return "does not rasterise";
+    const bool inked = HasInk(*surface);
+    SDL_FreeSurface(surface);
+    return inked ? std::string() : "rasterises to nothing";
+}
+
+// Empty when `art` ("group/name") is a drawable SVG file; else what is wrong with it.
 inline std::string ArtProblem(const std::string& art) {
     std::ifstream file(ArtFile(art), std::ios::binary);
     if (!file) return art + ": no such file";
     std::stringstream text;
     text << file.rdbuf();
-    const std::string svg = text.str();
-    if (svg.find("<svg") == std::string::npos || svg.find("</svg>") == std::string::npos)
-        return art + ": not an SVG document";
-    if (svg.find("viewBox=") == std::string::npos) return art + ": no view box";
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, 64, 64) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!surface) return art + ": does not rasterise";
-    const bool inked = HasInk(*surface);
-    SDL_FreeSurface(surface);
-    return inked ? std::string() : art + ": rasterises to nothing";
+    const std::string problem = SvgProblem(text.str());
+    return problem.empty() ? problem : art + ": " + problem;
 }
 
 }  // namespace skyrun::test

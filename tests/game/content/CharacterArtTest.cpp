@@ -69,8 +69,26 @@ TEST(CharacterArt, NoTwoCharactersShareAHeadDrawing) {
 }
 
 TEST(CharacterArt, TheArtCheckCatchesMissingBrokenAndEmptyFiles) {
+    struct Case {
+        const char* svg;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+         R"(<rect width="10" height="10" fill="#2A2A33"/></svg>)",
+         ""},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"></svg>)",
+         "rasterises to nothing"},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="10" height="10"/></svg>)",
+         "no view box"},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width=)",
+         "not an SVG document"},
+        {"PNG", "not an SVG document"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SvgProblem(c.svg), c.problem) << c.svg;
     EXPECT_EQ(ArtProblem("characters/robot/head"), "");
-    EXPECT_NE(ArtProblem("characters/robot/no_such_part"), "");
+    EXPECT_EQ(ArtProblem("characters/robot/no_such_part"),
+              "characters/robot/no_such_part: no such file");
 }
 
 }  // namespace
