@@ -99,8 +99,8 @@ TEST(CosmeticArt, EveryItemNameTheSavedDataAndFirstSessionUseIsInTheCatalogue) {
          {"Costume01", "Costume02", "Costume03", "Sticker01", "Sticker02", "Sticker03", "Hat01",
           "Hat02", "Hat03"}},
         {CharacterNames::Mozart,
-         {"Costume01", "Costume02", "Costume03", "Glasses01", "Hair01", "Hair02", "Hair03",
-          "Hat01", "Hat02", "Hat03"}},
+         {"Costume01", "Costume02", "Costume03", "Glasses01", "Hair01", "Hair02", "Hair03", "Hat01",
+          "Hat02", "Hat03"}},
         {CharacterNames::Robot,
          {"Anten", "Dish", "FanGlove", "Lamp", "Glasses01", "Glasses02", "Electricity", "Jet",
           "Springs", "Propler"}},
@@ -111,13 +111,14 @@ TEST(CosmeticArt, EveryItemNameTheSavedDataAndFirstSessionUseIsInTheCatalogue) {
          {"Beard_01", "Beard_02", "Beard_03", "Hair", "Mustash01", "Mustash02", "Helmet01",
           "Helmet02", "Helmet03"}},
         {CharacterNames::Yokozu,
-         {"Glasses01", "Mustache01", "Mustache02", "Hair01", "Hair02", "Hair03", "Hair04",
-          "Hair05", "Hair06", "Hat01", "Hat02"}},
+         {"Glasses01", "Mustache01", "Mustache02", "Hair01", "Hair02", "Hair03", "Hair04", "Hair05",
+          "Hair06", "Hat01", "Hat02"}},
     };
     for (const auto& [character, names] : named) {
         const std::set<std::string> catalogue = ItemNames(CharacterEntry(character));
         for (const std::string& name : names)
-            EXPECT_TRUE(catalogue.count(name)) << EnumName(character) << " lacks \"" << name << "\"";
+            EXPECT_TRUE(catalogue.count(name))
+                << EnumName(character) << " lacks \"" << name << "\"";
     }
 }
 
