@@ -17,11 +17,14 @@ void CurrencyBalance::UpdateBalance() {
 }
 
 std::string CurrencyBalance::Format(int balance, const std::string& format) {
-    std::string digits = std::to_string(std::llabs(static_cast<long long>(balance)));
-    if (format == "N0")
-        for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-            digits.insert(static_cast<std::size_t>(at), ",");
-    return balance < 0 ? "-" + digits : digits;
+    const std::string digits = std::to_string(std::llabs(static_cast<long long>(balance)));
+    std::string shown = balance < 0 ? "-" : "";
+    const bool grouped = format == "N0";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (grouped && i > 0 && (digits.size() - i) % 3 == 0) shown += ',';
+        shown += digits[i];
+    }
+    return shown;
 }
 
 }  // namespace skyrun

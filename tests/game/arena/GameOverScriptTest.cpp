@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/RecordingShare.h"
+#include "engine/platform/fakes/RecordingShare.h"
 #include "engine/platform/TempDir.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"

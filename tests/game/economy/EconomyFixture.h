@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/MemoryRemoteSettings.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
+#include "engine/platform/fakes/MemoryRemoteSettings.h"
 #include "engine/platform/NotificationScheduler.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/RecordingAnalytics.h"
-#include "engine/platform/RecordingHaptics.h"
+#include "engine/platform/fakes/RecordingAnalytics.h"
+#include "engine/platform/fakes/RecordingHaptics.h"
 #include "game/arena/LevelFixture.h"
 #include "game/common/ClockScopes.h"
 #include "game/economy/SavedDataFixture.h"
