@@ -76,6 +76,7 @@ void DailyRewardManager::ShowDailyReward(bool automatic) {
 void DailyRewardManager::SetCollectable(bool collectable) {
     canCollect_ = collectable;
     if (collectButtons) collectButtons->SetActive(collectable);
+    if (comeBackNote) comeBackNote->SetActive(!collectable);
 }
 
 void DailyRewardManager::GiveReward(bool multipliedReward) {

@@ -41,6 +41,8 @@ public:
     Ref<MessagePopup> warningPopup;
     // The two collect buttons, shown only while today's reward is due and unpaid.
     Ref<GameObject> collectButtons;
+    // Shown instead of the collect buttons while nothing is due.
+    Ref<GameObject> comeBackNote;
     // The menu's panel stack: shows the popup over the others, and takes the top one off.
     Action showWarningPanel;
     Action hideWarningPanel;

@@ -34,7 +34,7 @@ void BuildMarker(GameObject& path, DailyRewardManager& manager, int day) {
     const bool coins = manager.GetDayRewardType(day) == CurrencyName::KiroCoin;
     UF::AddImage(marker, "Icon", coins ? manager.coinSprite : manager.eraserSprite, {.position = {0, 10}, .size = {120, 120}});
     manager.rewardValueTexts[static_cast<std::size_t>(day)] =
-        UF::AddText(marker, "Amount", "", {.position = {0, -95}, .size = {210, 60}}, 32, true);
+        UF::AddText(marker, "Amount", "", {.position = {0, -95}, .size = {210, 60}}, 27, true);
     UF::AddImage(marker, "Check", "ui/check_mark", {.position = {50, -20}, .size = {140, 140}});
     manager.transforms[static_cast<std::size_t>(day)] = EconomyUi::Animated(marker, "daily_marker");
 }
@@ -57,6 +57,9 @@ void BuildToday(GameObject& root, DailyRewardManager& manager) {
                                   });
     manager.multiplyButtonText = UF::AddText(video->gameObject(), "Label", "", {.size = {330, 110}}, 40, true);
     manager.collectButtons = &buttons->gameObject();
+    Text* note = UF::AddText(today, "Come Back", Phrase("Main Menu/Daily Reward/Come Back Tomorrow"),
+                             {.position = {250, 0}, .size = {420, 200}}, 44);
+    manager.comeBackNote = &note->gameObject();
 }
 
 }  // namespace

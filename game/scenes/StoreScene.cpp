@@ -47,9 +47,9 @@ OfferLabels Offer(GameObject& root, const char* name, const char* icon, float x,
     RectTransform* box = UF::Box(root, name, {.position = {x, -40}, .size = {520, 560}});
     GameObject& card = box->gameObject();
     UF::AddImage(card, "Paper", "ui/card", {.size = {520, 560}});
-    UF::AddImage(card, "Icon", icon, {.position = {0, 110}, .size = {200, 200}});
+    UF::AddImage(card, "Icon", icon, {.position = {0, 70}, .size = {180, 180}});
     OfferLabels labels;
-    labels.title = UF::AddText(card, "Title", "", {.position = {0, 230}, .size = {480, 80}}, 48, true);
+    labels.title = UF::AddText(card, "Title", "", {.position = {0, 195}, .size = {480, 80}}, 46, true);
     labels.status = UF::AddText(card, "Status", "", {.position = {0, -40}, .size = {480, 70}}, 38, true);
     labels.button = UF::AddButton(card, "Watch", Phrase("Popup Messages/Ads Messages/Video Ads"),
                                   {.position = {0, -170}, .size = {320, 120}}, std::move(onClick));

@@ -19,7 +19,7 @@ namespace skyrun {
 namespace {
 
 using UF = UiFactory;
-constexpr Vec2 kPaperSize{660, 640};
+constexpr Vec2 kPaperSize{660, 820};
 
 template <typename Target>
 std::function<void()> On(Target& target, void (Target::*call)()) {
@@ -39,7 +39,7 @@ Animator* Animated(GameObject& object, const char* controller) {
 // One "icon, caption, value" column of the results row.
 Text* ResultColumn(GameObject& content, const char* name, const Phrase& caption,
                    const std::string& icon, float x) {
-    RectTransform* column = UF::Box(content, name, {.position = {x, -10}, .size = {200, 170}});
+    RectTransform* column = UF::Box(content, name, {.position = {x, 80}, .size = {200, 170}});
     GameObject& box = column->gameObject();
     if (!icon.empty()) UF::AddImage(box, "Icon", icon, {.position = {-55, 40}, .size = {70, 70}});
     UF::AddText(box, "Caption", caption, {.position = {icon.empty() ? 0.0f : 30.0f, 40}, .size = {150, 60}}, 34);
@@ -48,11 +48,11 @@ Text* ResultColumn(GameObject& content, const char* name, const Phrase& caption,
 
 void BuildScore(GameObject& content, GameOverScript& script) {
     UF::AddText(content, "Title", Phrase("Game/Game Over/Title"),
-                {.position = {0, 250}, .size = {600, 100}}, 76);
+                {.position = {0, 335}, .size = {600, 100}}, 76);
     script.totalScoreText =
-        UF::AddText(content, "Score", "0", {.position = {0, 140}, .size = {520, 120}}, 110, true);
+        UF::AddText(content, "Score", "0", {.position = {0, 230}, .size = {440, 120}}, 110, true);
     Button* skip = UF::AddButton(content, "Skip", Phrase("Game/Game Over/Skip"),
-                                 {.position = {240, 140}, .size = {130, 90}}, On(script, &GameOverScript::SkipCounter));
+                                 {.position = {250, 230}, .size = {120, 90}}, On(script, &GameOverScript::SkipCounter));
     script.skipButton = &skip->gameObject();
     script.highScoreText = ResultColumn(content, "Best", Phrase("Game/Game Over/High Score"), "", -200);
     script.kiroCoinsText = ResultColumn(content, "Coins", Phrase("Game/Game Over/Coins"), "ui/coin", 0);
@@ -61,25 +61,24 @@ void BuildScore(GameObject& content, GameOverScript& script) {
 
 void BuildButtons(GameObject& content, GameOverScript& script, GameManager& game) {
     UF::AddButton(content, "Restart", Phrase("Game/Game Over/Restart"),
-                  {.position = {-150, -170}, .size = {270, 115}}, On(game, &GameManager::Restart));
+                  {.position = {-150, -60}, .size = {270, 105}}, On(game, &GameManager::Restart));
     UF::AddButton(content, "Main Menu", Phrase("Game/Main Menu"),
-                  {.position = {150, -170}, .size = {270, 115}}, On(game, &GameManager::GoToMainMenu));
+                  {.position = {150, -60}, .size = {270, 105}}, On(game, &GameManager::GoToMainMenu));
     UF::AddButton(content, "Share", Phrase("Game/Game Over/Share"),
-                  {.position = {-150, -270}, .size = {230, 80}}, On(script, &GameOverScript::ShareScore));
+                  {.position = {-150, -160}, .size = {230, 75}}, On(script, &GameOverScript::ShareScore));
     UF::AddButton(content, "Leaderboard", Phrase("Game/Game Over/Leaderboard"),
-                  {.position = {150, -270}, .size = {230, 80}}, On(script, &GameOverScript::ShowLeaderboard));
+                  {.position = {150, -160}, .size = {230, 75}}, On(script, &GameOverScript::ShowLeaderboard));
 }
 
-// The card beside the paper, toward the middle of the arena.
-void BuildUnlockCard(GameObject& canvas, GameOverScript& script, GameManager& game, float side) {
-    RectTransform* card = UF::Box(canvas, "Unlock Card", {.position = {side * 1010.0f, 60}, .size = {380, 460}});
+// The card at the foot of the paper: the character, the message and the buy button.
+void BuildUnlockCard(GameObject& paper, GameOverScript& script, GameManager& game) {
+    RectTransform* card = UF::Box(paper, "Unlock Card", {.position = {0, -305}, .size = {600, 190}});
     GameObject& box = card->gameObject();
-    UF::AddImage(box, "Paper", "ui/card", {.size = {380, 460}});
-    script.unlockImage = UF::AddImage(box, "Character", "", {.position = {0, 70}, .size = {220, 220}});
-    Text* text = UF::AddText(box, "Message", "", {.position = {0, -95}, .size = {330, 110}}, 36, true);
-    script.unlockText = text;
+    UF::AddImage(box, "Paper", "ui/card", {.size = {600, 190}});
+    script.unlockImage = UF::AddImage(box, "Character", "", {.position = {-215, 0}, .size = {150, 150}});
+    script.unlockText = UF::AddText(box, "Message", "", {.position = {40, 35}, .size = {360, 100}}, 32, true);
     Button* buy = UF::AddButton(box, "Buy", Phrase("Game/Game Over/Buy"),
-                                {.position = {0, -180}, .size = {220, 85}},
+                                {.position = {40, -50}, .size = {200, 70}},
                                 On(game, &GameManager::ShowLastAvailableCharacter));
     script.buyButton = &buy->gameObject();
     script.unlockAnimator = Animated(box, "unlock_card");
@@ -97,19 +96,19 @@ void SetCharacterSprites(GameOverScript& script) {
 }  // namespace
 
 GameOverScript* GameOverPanel::Build(World& world, GameManager& game, const char* name, float side) {
-    Canvas* canvas = UF::WorldCanvas(world, name, kPaperSize, 0.01f);
+    Canvas* canvas = UF::WorldCanvas(world, name, kPaperSize, 0.0085f);
     auto* script = canvas->gameObject().AddComponent<GameOverScript>();
     RectTransform* content = UF::Box(canvas->gameObject(), "Content",
-                                     {.position = {side * 440.0f, 0}, .size = kPaperSize});
+                                     {.position = {side * 440.0f, 60}, .size = kPaperSize});
     GameObject& paper = content->gameObject();
     UF::AddImage(paper, "Paper", "ui/panel", {.size = kPaperSize});
     script->myAnimator = Animated(paper, "game_over_panel");
     // The shot that ended the run went through the page; an eaten head leaves none.
-    Image* hole = UF::AddImage(paper, "Panel Hole", "arena/paper_hole", {.position = {-250, 240}, .size = {110, 110}});
+    Image* hole = UF::AddImage(paper, "Panel Hole", "arena/paper_hole", {.position = {-250, 330}, .size = {100, 100}});
     script->paperHole = &hole->gameObject();
     BuildScore(paper, *script);
     BuildButtons(paper, *script, game);
-    BuildUnlockCard(canvas->gameObject(), *script, game, side);
+    BuildUnlockCard(paper, *script, game);
     SetCharacterSprites(*script);
     canvas->transform().SetPosition({0.0f, 5.0f, -1.0f});
     canvas->gameObject().SetActive(false);
