@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
@@ -208,6 +210,42 @@ TEST_F(SpinnerSceneTest, BackKeyIsIgnoredWhileSpinningAndLeavesOtherwise) {
     Seconds(0.6f);
     Frames(2);
     EXPECT_EQ(world().activeSceneName(), "Main Menu");
+}
+
+int CountColor(const CapturedImage& image, int r, int g, int b, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* p = image.Pixel(x, y);
+            if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
+                std::abs(p[2] - b) <= tolerance)
+                ++count;
+        }
+    return count;
+}
+
+TEST_F(SpinnerSceneTest, DrawsTheMachineAndThenTheRewardPanel) {
+    if (!app.render().StartOffscreen(960, 540)) GTEST_SKIP() << "no offscreen renderer here";
+    Random::Seed(3);
+    LastSpunAgo(4h);
+    Open();
+    const CapturedImage ready = app.render().CaptureFrame();
+    EXPECT_GT(CountColor(ready, 0x5B, 0xA4, 0xE6, 40), 20000) << "the blue machine, dimmed";
+    lever->StartDrag(600.0f);
+    lever->DragHandle(100.0f);
+    lever->EndDrag();
+    Seconds(2.0f);
+    const CapturedImage racing = app.render().CaptureFrame();
+    for (int frame = 0; frame < 60 * 30 && !spinner->reachSnapTarget; ++frame) Frames(1);
+    Seconds(2.0f);
+    const CapturedImage paid = app.render().CaptureFrame();
+    EXPECT_GT(CountColor(paid, 0xFF, 0xFD, 0xF6, 2), CountColor(racing, 0xFF, 0xFD, 0xF6, 2) + 5000)
+        << "the reward note";
+    if (const char* out = std::getenv("SKYRUN_SCREENSHOT_DIR")) {
+        ready.SavePng((std::filesystem::path(out) / "spinner_ready.png").string());
+        racing.SavePng((std::filesystem::path(out) / "spinner_racing.png").string());
+        paid.SavePng((std::filesystem::path(out) / "spinner_paid.png").string());
+    }
 }
 
 }  // namespace
