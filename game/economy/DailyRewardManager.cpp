@@ -1,6 +1,7 @@
 #include "game/economy/DailyRewardManager.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/platform/IPreferenceStore.h"
 #include "engine/platform/Platform.h"
@@ -140,6 +141,8 @@ void DailyRewardManager::GiveReward(int rewardMultiplier) {
         DataStorage::SaveCurrentRewardDay(d + 1);
         DataStorage::SaveLastSessionTime(TimeStamp::Now());
     }
+    const AudioClipPtr& sound = GetDayRewardType(d) == CurrencyName::Eraser ? eraserSound : coinSound;
+    if (audioSource && sound) audioSource->PlayOneShot(sound);
     RewardReminders::Current().CancelDailyRewardNotification();
     RewardReminders::Current().GenerateDailyRewardNotification();
     dailyRewardCollected = true;

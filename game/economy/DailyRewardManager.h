@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/common/CurrencyName.h"
@@ -14,6 +15,7 @@
 namespace skyrun {
 
 class Animator;
+class AudioSource;
 class GameObject;
 class Image;
 class MessagePopup;
@@ -43,6 +45,10 @@ public:
     Ref<GameObject> collectButtons;
     // Shown instead of the collect buttons while nothing is due.
     Ref<GameObject> comeBackNote;
+    // Played when a day is paid: coins jingle, erasers drop.
+    Ref<AudioSource> audioSource;
+    AudioClipPtr coinSound;
+    AudioClipPtr eraserSound;
     // The menu's panel stack: shows the popup over the others, and takes the top one off.
     Action showWarningPanel;
     Action hideWarningPanel;

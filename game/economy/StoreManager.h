@@ -35,6 +35,7 @@ public:
     Ref<AudioSource> myAudioSource;
     AudioClipPtr eraserSpawnSound;
     AudioClipPtr eraserScratchSound;
+    AudioClipPtr coinSound;  // a free-coins video paid out
     Ref<Animator> pleaseWaitAnimator;
     Ref<MessagePopup> warningPopup;
     // The screen's panel stack: shows the popup over the rest, and closes it.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -80,6 +82,9 @@ void DailyRewardScene::Build(World& world) {
     for (int day = 0; day < DailyRewardManager::kDays; ++day) BuildMarker(path->gameObject(), *manager, day);
     manager->pathAnimator = EconomyUi::Animated(path->gameObject(), "daily_path");
     BuildToday(root, *manager);
+    manager->audioSource = EconomyUi::Player(root, "");
+    manager->coinSound = SoundBank::Get("coin");
+    manager->eraserSound = SoundBank::Get("eraser_spawn");
     WarningPopup* popup = EconomyUi::BuildWarningPopup(world);
     manager->warningPopup = popup;
     Ref<WarningPopup> popupRef = popup;

@@ -90,6 +90,7 @@ void StoreScene::Build(World& world) {
     store->myAudioSource = EconomyUi::Player(root, "");
     store->eraserSpawnSound = SoundBank::Get("eraser_spawn");
     store->eraserScratchSound = SoundBank::Get("eraser_scratch");
+    store->coinSound = SoundBank::Get("coin");
     WarningPopup* popup = EconomyUi::BuildWarningPopup(world);
     store->warningPopup = popup;
     Ref<WarningPopup> popupRef = popup;
