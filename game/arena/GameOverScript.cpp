@@ -24,9 +24,9 @@ namespace {
 
 // Robot is owned from the first start and is not in the order.
 constexpr std::array<CharacterNames, 8> kUnlockOrder{
-    CharacterNames::Alien,   CharacterNames::Angel,   CharacterNames::Cezar,
-    CharacterNames::Cowboy,  CharacterNames::Mozart,  CharacterNames::Vampire,
-    CharacterNames::Viking,  CharacterNames::Yokozu};
+    CharacterNames::Alien,  CharacterNames::Angel,  CharacterNames::Cezar,
+    CharacterNames::Cowboy, CharacterNames::Mozart, CharacterNames::Vampire,
+    CharacterNames::Viking, CharacterNames::Yokozu};
 
 void SetText(const Ref<Text>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -110,7 +110,8 @@ void GameOverScript::SkipCounter() {
 }
 
 void GameOverScript::CheckUnlockStatus() {
-    const UnlockOutcome outcome = FindUnlock(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin));
+    const UnlockOutcome outcome =
+        FindUnlock(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin));
     if (outcome.unlocked) {
         ShowLastAvailableCharacter(*outcome.unlocked, outcome.next.has_value());
         if (outcome.next)
@@ -124,7 +125,8 @@ void GameOverScript::CheckUnlockStatus() {
 
 void GameOverScript::ShowUnlockCard(CharacterNames characterName, const std::string& text) {
     if (unlockAnimator) unlockAnimator->gameObject().SetActive(true);
-    if (unlockImage) unlockImage->SetSprite(CharacterSprites[static_cast<std::size_t>(characterName)]);
+    if (unlockImage)
+        unlockImage->SetSprite(CharacterSprites[static_cast<std::size_t>(characterName)]);
     SetText(unlockText, text);
     CharacterHandOver::lastAvailableCharacter = characterName;
     CharacterHandOver::showLastAvailableCharacter = true;
@@ -155,7 +157,8 @@ Routine GameOverScript::ShowNextCharacter(CharacterNames characterName, int rema
     }
     Log::Info("Next Character: " + EnumName(characterName) +
               " Remained: " + std::to_string(remainedCoins));
-    ShowUnlockCard(characterName, PhraseText::Replaced("Game/Next Character Target", remainedCoins));
+    ShowUnlockCard(characterName,
+                   PhraseText::Replaced("Game/Next Character Target", remainedCoins));
 }
 
 void GameOverScript::ShareScore() {
@@ -168,11 +171,12 @@ Routine GameOverScript::Share() {
     const CapturedImage image = screenCapture ? screenCapture() : CapturedImage{};
     const std::filesystem::path file = Paths::CacheDir() / kShareFile;
     if (image.empty() || !image.SavePng(file.string())) {
-        Log::Warning("Sharing skipped: the screen could not be saved to " + file.filename().string());
+        Log::Warning("Sharing skipped: the screen could not be saved to " +
+                     file.filename().string());
         co_return;
     }
-    const std::string text = PhraseText::Replaced("Game/Game Over/Share Score Text",
-                                                  static_cast<long long>(totalScore));
+    const std::string text =
+        PhraseText::Replaced("Game/Game Over/Share Score Text", static_cast<long long>(totalScore));
     Platform::Share().ShareFile(file, kShareSubject, text);
 }
 

@@ -58,7 +58,8 @@ void DailyRewardManager::ShowDailyReward(bool automatic) {
     const bool coins = GetDayRewardType(currentRewardDay) == CurrencyName::KiroCoin;
     SetText(currentRewardText, AmountText(currentRewardDay));
     if (rewardImage) rewardImage->SetSprite(coins ? coinSprite : eraserSprite);
-    SetText(currentDayText, PhraseText::Replaced("Main Menu/Daily Reward/Day N", currentRewardDay + 1));
+    SetText(currentDayText,
+            PhraseText::Replaced("Main Menu/Daily Reward/Day N", currentRewardDay + 1));
     SetText(multiplyButtonText,
             PhraseText::Replaced("Main Menu/Daily Reward/Collect NX", videoMultiplier));
     if (!automatic) {
@@ -66,11 +67,14 @@ void DailyRewardManager::ShowDailyReward(bool automatic) {
         for (int d = 0; d < kDays; ++d) {
             Animator* marker = transforms[static_cast<std::size_t>(d)].Get();
             if (!marker) continue;
-            if (d < currentRewardDay) marker->SetTrigger("collected");
-            else if (marker->IsName("Day 1 Reward")) marker->SetTrigger("default");
+            if (d < currentRewardDay)
+                marker->SetTrigger("collected");
+            else if (marker->IsName("Day 1 Reward"))
+                marker->SetTrigger("default");
         }
     }
-    for (int d = 0; d < kDays; ++d) SetText(rewardValueTexts[static_cast<std::size_t>(d)], AmountText(d));
+    for (int d = 0; d < kDays; ++d)
+        SetText(rewardValueTexts[static_cast<std::size_t>(d)], AmountText(d));
     SetCollectable(automatic || IsRewardDue());
 }
 
@@ -84,8 +88,10 @@ void DailyRewardManager::GiveReward(bool multipliedReward) {
     // A press while a payment or its video is under way, or after today's payment, pays nothing.
     if (!canCollect_ || videoUnderWay_) return;
     currentRewardDay = DataStorage::GetCurrentRewardDay();
-    if (multipliedReward) OfferVideo();
-    else GiveReward(1);
+    if (multipliedReward)
+        OfferVideo();
+    else
+        GiveReward(1);
 }
 
 void DailyRewardManager::OfferVideo() {
@@ -109,9 +115,11 @@ void DailyRewardManager::OfferVideo() {
                     self->videoUnderWay_ = true;
                     Platform::Analytics().LogEvent("Watch Video Ad",
                                                    {{"Daily Reward Request", "Daily Reward"}});
-                    PluginManager::adsPlugin().ShowRewardedAds([](bool) {}, [self](bool success) {
-                        if (self) self->OnVideoDone(success);
-                    });
+                    PluginManager::adsPlugin().ShowRewardedAds([](bool) {},
+                                                               [self](bool success) {
+                                                                   if (self)
+                                                                       self->OnVideoDone(success);
+                                                               });
                 });
 }
 
@@ -119,7 +127,8 @@ void DailyRewardManager::OnVideoDone(bool success) {
     videoUnderWay_ = false;
     if (success) {
         if (hideWarningPanel) hideWarningPanel();
-        Platform::Analytics().LogEvent("Watch Video Ad", {{"Daily Reward Rewarded", "Daily Reward"}});
+        Platform::Analytics().LogEvent("Watch Video Ad",
+                                       {{"Daily Reward Rewarded", "Daily Reward"}});
         GiveReward(videoMultiplier);
         return;
     }
@@ -137,11 +146,13 @@ void DailyRewardManager::GiveReward(int rewardMultiplier) {
     {
         PreferenceTransaction tx(Platform::Prefs());
         if (d >= 0 && d < kDays)
-            DataStorage::AddCurrencyItem(GetDayRewardType(d), rewardMultiplier * GetDayRewardAmount(d));
+            DataStorage::AddCurrencyItem(GetDayRewardType(d),
+                                         rewardMultiplier * GetDayRewardAmount(d));
         DataStorage::SaveCurrentRewardDay(d + 1);
         DataStorage::SaveLastSessionTime(TimeStamp::Now());
     }
-    const AudioClipPtr& sound = GetDayRewardType(d) == CurrencyName::Eraser ? eraserSound : coinSound;
+    const AudioClipPtr& sound =
+        GetDayRewardType(d) == CurrencyName::Eraser ? eraserSound : coinSound;
     if (audioSource && sound) audioSource->PlayOneShot(sound);
     RewardReminders::Current().CancelDailyRewardNotification();
     RewardReminders::Current().GenerateDailyRewardNotification();
@@ -153,7 +164,8 @@ void DailyRewardManager::GiveReward(int rewardMultiplier) {
 void DailyRewardManager::ShowPath(int collectedUpTo) {
     if (pathAnimator) pathAnimator->SetTrigger("ShowPath");
     for (int d = 0; d <= collectedUpTo && d < kDays; ++d)
-        if (Animator* marker = transforms[static_cast<std::size_t>(d)].Get()) marker->SetTrigger("collected");
+        if (Animator* marker = transforms[static_cast<std::size_t>(d)].Get())
+            marker->SetTrigger("collected");
 }
 
 }  // namespace skyrun

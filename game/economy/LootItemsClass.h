@@ -4,7 +4,13 @@
 
 namespace skyrun {
 
-enum class LootItemType : std::int32_t { Eraser = 0, Score = 1, Ticket = 2, CharacterItems = 3, Null = 4 };
+enum class LootItemType : std::int32_t {
+    Eraser = 0,
+    Score = 1,
+    Ticket = 2,
+    CharacterItems = 3,
+    Null = 4
+};
 
 class LootItemsClass {
 public:

@@ -56,7 +56,8 @@ void SpinerScript::CreateSlots() {
         auto* slot = made->GetComponent<SpinnerSlotItem>();
         if (!slot) continue;
         if (!slot->rectTransfrom) slot->rectTransfrom = made->GetComponent<RectTransform>();
-        const float width = slot->rectTransfrom ? slot->rectTransfrom->sizeDelta().x : kWrapSlotWidth;
+        const float width =
+            slot->rectTransfrom ? slot->rectTransfrom->sizeDelta().x : kWrapSlotWidth;
         if (slot->rectTransfrom)
             slot->rectTransfrom->SetAnchoredPosition({-static_cast<float>(j) * width, 0.0f});
         slotItems.emplace_back(slot);
@@ -111,14 +112,17 @@ void SpinerScript::Spin() {
     DataStorage::SaveLastSpinTime(now);
     spinnerHandle->isReady = false;
     // The reminder comes when this wait is over, whatever the remote setting makes it.
-    RewardReminders::Current().GenerateSpinnerNotification(now.AddSeconds(spinnerHandle->waitSeconds));
+    RewardReminders::Current().GenerateSpinnerNotification(
+        now.AddSeconds(spinnerHandle->waitSeconds));
     SpinnerEvent("Event", "Started");
 }
 
 void SpinerScript::Update() {
     if (Input::GetKeyDown(Key::Escape)) {
-        if (currentPanelTransform) HideRewardPanel();
-        else GoMainMenu();
+        if (currentPanelTransform)
+            HideRewardPanel();
+        else
+            GoMainMenu();
     }
     if (reachSnapTarget) return;
     const float wheelX = WheelX();
@@ -211,13 +215,17 @@ void SpinerScript::Pay(SpinnerSlotItem& slot) {
     Platform::Haptics().Play(empty ? HapticFeedback::Error : HapticFeedback::Warning);
     std::size_t sprite = 0;
     if (reward.lootType == LootItemType::Eraser) {
-        if (rewardDescription) rewardDescription->SetText(PhraseText::Replaced("Spinner/Rewards/N Erasers", reward.lootValue));
+        if (rewardDescription)
+            rewardDescription->SetText(
+                PhraseText::Replaced("Spinner/Rewards/N Erasers", reward.lootValue));
         sprite = 1;
         DataStorage::AddCurrencyItem(CurrencyName::Eraser, reward.lootValue);
         PlayOnce(spinnerRewardSound);
         SpinnerEvent("Result", "Erasers");
     } else if (reward.lootType == LootItemType::Score) {
-        if (rewardDescription) rewardDescription->SetText(PhraseText::Replaced("Spinner/Rewards/N Coins", reward.lootValue));
+        if (rewardDescription)
+            rewardDescription->SetText(
+                PhraseText::Replaced("Spinner/Rewards/N Coins", reward.lootValue));
         sprite = 2;
         DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, reward.lootValue);
         PlayOnce(spinnerRewardSound);

@@ -6,7 +6,8 @@
 namespace skyrun {
 
 void SpinnerAnimationEvents::Awake() {
-    RegisterEvent("PlayHandlePullAnimation", [this](const AnimationEventArg&) { PlayHandlePullAnimation(); });
+    RegisterEvent("PlayHandlePullAnimation",
+                  [this](const AnimationEventArg&) { PlayHandlePullAnimation(); });
     RegisterEvent("StartMachine", [this](const AnimationEventArg&) { StartMachine(); });
 }
 

@@ -98,9 +98,10 @@ void SpinnerHandleScript::SkipSpinnerTimer() {
     if (!ads.IsRewardedAdAvailable()) return;
     Platform::Analytics().LogEvent("Watch Video Ad", {{"Skip Spinner Request", "Skip Spinner"}});
     Ref<SpinnerHandleScript> self = this;
-    ads.ShowRewardedAds([](bool) {}, [self](bool success) {
-        if (self) self->OnSkipVideoDone(success);
-    });
+    ads.ShowRewardedAds([](bool) {},
+                        [self](bool success) {
+                            if (self) self->OnSkipVideoDone(success);
+                        });
 }
 
 void SpinnerHandleScript::OnSkipVideoDone(bool success) {
@@ -145,8 +146,10 @@ void SpinnerHandleScript::DragHandle(float pointerY) {
         }
     }
     if (spinnerTimeText) {
-        if (HeadPosition().y < kPullLine) spinnerTimeText->SetPhrase(isReady ? "Spinner/Good Luck" : "Spinner/Wait");
-        else if (isReady) spinnerTimeText->SetPhrase("Spinner/Ready");
+        if (HeadPosition().y < kPullLine)
+            spinnerTimeText->SetPhrase(isReady ? "Spinner/Good Luck" : "Spinner/Wait");
+        else if (isReady)
+            spinnerTimeText->SetPhrase("Spinner/Ready");
     }
     prevPosition = currentPosition;
 }

@@ -22,11 +22,16 @@ const LootItemsClass& SpinnerSlotItem::Reward() {
 
 const std::string& SpinnerSlotItem::SpriteFor(LootItemType type) const {
     switch (type) {
-        case LootItemType::Eraser: return eraserSprite;
-        case LootItemType::Score: return scoreSprite;
-        case LootItemType::Ticket: return ticketSprite;
-        case LootItemType::CharacterItems: return characterItemsSprite;
-        case LootItemType::Null: break;
+        case LootItemType::Eraser:
+            return eraserSprite;
+        case LootItemType::Score:
+            return scoreSprite;
+        case LootItemType::Ticket:
+            return ticketSprite;
+        case LootItemType::CharacterItems:
+            return characterItemsSprite;
+        case LootItemType::Null:
+            break;
     }
     return nullSprite;
 }

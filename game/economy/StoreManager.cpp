@@ -107,7 +107,8 @@ void StoreManager::OnVideoDone(const Offer& offer, bool result) {
                                : StoreProducts::FREE_ERASER_PACK_AMOUNT;
         DataStorage::AddCurrencyItem(offer.currency, amount);
         UpdateCurrencyBalances(offer.currency);
-        PlayClip(myAudioSource, offer.currency == CurrencyName::KiroCoin ? coinSound : eraserSpawnSound);
+        PlayClip(myAudioSource,
+                 offer.currency == CurrencyName::KiroCoin ? coinSound : eraserSpawnSound);
         Platform::Analytics().LogEvent("Watch Video Ad", {{offer.rewardKey, offer.requestValue}});
     }
     RefreshAdAvailability();

@@ -28,9 +28,8 @@ public:
     // Played on every press of button 1 (its listeners are replaced on each Init).
     Action buttonSound;
 
-    void Init(const std::string& title, const std::string& message,
-              const std::string& button1Label, const std::string& button2Label,
-              Action callback) override;
+    void Init(const std::string& title, const std::string& message, const std::string& button1Label,
+              const std::string& button2Label, Action callback) override;
 
 private:
     void Close();

@@ -26,13 +26,15 @@ namespace {
 using UF = UiFactory;
 
 CurrencyBalance* Balance(GameObject& root, CurrencyName currency, const char* icon, float x) {
-    RectTransform* box = UF::Box(root, std::string("Balance ") + icon,
-                                 {.position = {x, -110}, .size = {360, 110}, .anchor = {1.0f, 1.0f}});
+    RectTransform* box =
+        UF::Box(root, std::string("Balance ") + icon,
+                {.position = {x, -110}, .size = {360, 110}, .anchor = {1.0f, 1.0f}});
     UF::AddImage(box->gameObject(), "Icon", icon, {.position = {-120, 0}, .size = {90, 90}});
     auto* balance = box->gameObject().AddComponent<CurrencyBalance>();
     balance->currencyName = currency;
     balance->defaultStringFormat = "N0";
-    balance->balanceText = UF::AddText(box->gameObject(), "Amount", "0", {.position = {50, 0}, .size = {240, 90}}, 56, true);
+    balance->balanceText = UF::AddText(box->gameObject(), "Amount", "0",
+                                       {.position = {50, 0}, .size = {240, 90}}, 56, true);
     return balance;
 }
 
@@ -49,8 +51,10 @@ OfferLabels Offer(GameObject& root, const char* name, const char* icon, float x,
     UF::AddImage(card, "Paper", "ui/card", {.size = {520, 560}});
     UF::AddImage(card, "Icon", icon, {.position = {0, 70}, .size = {180, 180}});
     OfferLabels labels;
-    labels.title = UF::AddText(card, "Title", "", {.position = {0, 195}, .size = {480, 80}}, 46, true);
-    labels.status = UF::AddText(card, "Status", "", {.position = {0, -40}, .size = {480, 70}}, 38, true);
+    labels.title =
+        UF::AddText(card, "Title", "", {.position = {0, 195}, .size = {480, 80}}, 46, true);
+    labels.status =
+        UF::AddText(card, "Status", "", {.position = {0, -40}, .size = {480, 70}}, 38, true);
     labels.button = UF::AddButton(card, "Watch", Phrase("Popup Messages/Ads Messages/Video Ads"),
                                   {.position = {0, -170}, .size = {320, 120}}, std::move(onClick));
     return labels;

@@ -44,14 +44,20 @@ WarningPopup* EconomyUi::BuildWarningPopup(World& world) {
     GameObject& paper = box->gameObject();
     UF::AddImage(paper, "Paper", "ui/panel", {.size = {900, 560}});
     auto* popup = root.AddComponent<WarningPopup>();
-    popup->titleText = UF::AddText(paper, "Title", "", {.position = {0, 180}, .size = {800, 100}}, 64, true);
-    popup->messageText = UF::AddText(paper, "Message", "", {.position = {0, 30}, .size = {780, 190}}, 44, true);
-    Button* first = UF::AddButton(paper, "Button 1", "", {.position = {0, -170}, .size = {260, 110}}, {});
-    Button* second = UF::AddButton(paper, "Button 2", "", {.position = {150, -170}, .size = {260, 110}}, {});
+    popup->titleText =
+        UF::AddText(paper, "Title", "", {.position = {0, 180}, .size = {800, 100}}, 64, true);
+    popup->messageText =
+        UF::AddText(paper, "Message", "", {.position = {0, 30}, .size = {780, 190}}, 44, true);
+    Button* first =
+        UF::AddButton(paper, "Button 1", "", {.position = {0, -170}, .size = {260, 110}}, {});
+    Button* second =
+        UF::AddButton(paper, "Button 2", "", {.position = {150, -170}, .size = {260, 110}}, {});
     popup->button1 = first;
     popup->button2 = second;
-    popup->button1Text = UF::AddText(first->gameObject(), "Label", "", {.size = {260, 110}}, 44, true);
-    popup->button2Text = UF::AddText(second->gameObject(), "Label", "", {.size = {260, 110}}, 44, true);
+    popup->button1Text =
+        UF::AddText(first->gameObject(), "Label", "", {.size = {260, 110}}, 44, true);
+    popup->button2Text =
+        UF::AddText(second->gameObject(), "Label", "", {.size = {260, 110}}, 44, true);
     popup->popupAnimator = Animated(root, "warning_popup");
     second->onClick.AddListener([animator = Ref<Animator>(popup->popupAnimator)] {
         if (animator) animator->SetTrigger("hide");
@@ -82,9 +88,11 @@ std::function<void()> EconomyUi::BackToMenu(Component& owner, Animator* cover) {
     return [ref, coverRef] {
         if (!ref) return;
         if (coverRef) coverRef->SetTrigger("show");
-        ref->Invoke([ref] {
-            if (ref) ref->gameObject().world().RequestSceneLoad("Main Menu");
-        }, 0.5f);
+        ref->Invoke(
+            [ref] {
+                if (ref) ref->gameObject().world().RequestSceneLoad("Main Menu");
+            },
+            0.5f);
     };
 }
 

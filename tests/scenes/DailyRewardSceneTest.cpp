@@ -141,7 +141,8 @@ TEST_F(DailyRewardSceneTest, VideoMissingOrClosedEarlyPaysNothingAndKeepsThePlai
     manager->GiveReward(true);
     auto* popup = world().FindObjectOfType<WarningPopup>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->messageText->text(), "No video is available right now. Please try again later.");
+    EXPECT_EQ(popup->messageText->text(),
+              "No video is available right now. Please try again later.");
     EXPECT_EQ(popup->button1Text->text(), "OK");
     ads->available = true;
     manager->GiveReward(true);

@@ -154,7 +154,8 @@ TEST_P(SpinnerSpinTest, WheelEndsCentredOnTheNearestSlotAndPaysIt) {
     EXPECT_FLOAT_EQ(paid->rectTransfrom->anchoredPosition().x + wheelX, marker);
     for (const Ref<SpinnerSlotItem>& slot : spinner->slotItems)
         if (slot.Get() != paid) {
-            EXPECT_GT(std::abs(slot->rectTransfrom->anchoredPosition().x + wheelX - marker), 100.0f);
+            EXPECT_GT(std::abs(slot->rectTransfrom->anchoredPosition().x + wheelX - marker),
+                      100.0f);
         }
     const LootItemsClass reward = paid->Reward();
     const int coins = DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);

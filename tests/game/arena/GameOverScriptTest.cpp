@@ -6,8 +6,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/fakes/RecordingShare.h"
 #include "engine/platform/TempDir.h"
+#include "engine/platform/fakes/RecordingShare.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -56,8 +56,9 @@ protected:
     bool CardShown() const { return panel->unlockAnimator->gameObject().activeSelf(); }
     std::string CardText() const { return panel->unlockText->text(); }
     void SetCoins(int coins) {
-        DataStorage::AddCurrencyItem(CurrencyName::KiroCoin,
-                                     coins - DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin));
+        DataStorage::AddCurrencyItem(
+            CurrencyName::KiroCoin,
+            coins - DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin));
     }
 
     GameOverScript* panel = nullptr;
@@ -98,13 +99,15 @@ struct CoinCase {
     int coins;
 };
 
-class GameOverCoinsTest : public GameOverScriptTest, public ::testing::WithParamInterface<CoinCase> {};
+class GameOverCoinsTest : public GameOverScriptTest,
+                          public ::testing::WithParamInterface<CoinCase> {};
 
 TEST_P(GameOverCoinsTest, ScoreEarnsTwelvePercentRoundedDown) {
     SetCoins(100000000);  // every character affordable, so no card interferes
     Show(GetParam().score);
     EXPECT_EQ(panel->kiroCoinsText->text(), std::to_string(GetParam().coins));
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 100000000 + GetParam().coins);
+    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin),
+              100000000 + GetParam().coins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, GameOverCoinsTest,
@@ -156,7 +159,8 @@ TEST_F(GameOverScriptTest, WalkStopsAtTheFirstCharacterTheBalanceDoesNotCover) {
 }
 
 TEST_F(GameOverScriptTest, EveryCharacterOwnedShowsNoCard) {
-    for (int i = 0; i < kCharacterCount; ++i) DataStorage::PurchasedCharacter(static_cast<CharacterNames>(i));
+    for (int i = 0; i < kCharacterCount; ++i)
+        DataStorage::PurchasedCharacter(static_cast<CharacterNames>(i));
     SetCoins(5);
     Show(100);
     Seconds(6.0f);

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/fakes/MemoryPreferenceStore.h"
-#include "engine/platform/fakes/MemoryRemoteSettings.h"
 #include "engine/platform/NotificationScheduler.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
+#include "engine/platform/fakes/MemoryRemoteSettings.h"
 #include "engine/platform/fakes/RecordingAnalytics.h"
 #include "engine/platform/fakes/RecordingHaptics.h"
 #include "game/arena/LevelFixture.h"

@@ -26,14 +26,14 @@ TEST_P(LootDrawTest, RollFallsInItsBandWithAnAmountInRange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bands, LootDrawTest,
-    ::testing::Values(Band{0.0f, LootItemType::Null, 1, 1}, Band{0.2499f, LootItemType::Null, 1, 1},
-                      Band{0.25f, LootItemType::Score, 500, 2399},
-                      Band{0.35f, LootItemType::Eraser, 5, 24},
-                      Band{0.5999f, LootItemType::Eraser, 5, 24},
-                      Band{0.6f, LootItemType::Score, 1000, 4499},
-                      Band{1.0f, LootItemType::Score, 1000, 4499}));
+INSTANTIATE_TEST_SUITE_P(Bands, LootDrawTest,
+                         ::testing::Values(Band{0.0f, LootItemType::Null, 1, 1},
+                                           Band{0.2499f, LootItemType::Null, 1, 1},
+                                           Band{0.25f, LootItemType::Score, 500, 2399},
+                                           Band{0.35f, LootItemType::Eraser, 5, 24},
+                                           Band{0.5999f, LootItemType::Eraser, 5, 24},
+                                           Band{0.6f, LootItemType::Score, 1000, 4499},
+                                           Band{1.0f, LootItemType::Score, 1000, 4499}));
 
 TEST(LootDraw, DrawnRewardsAreNeverTicketsOrItems) {
     Random::Seed(11);
