@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/DailyRewardManager.h"
 #include "game/economy/PhraseText.h"
+#include "game/frontend/BackKey.h"
 #include "game/frontend/WarningPopup.h"
 #include "game/scenes/StartupScene.h"
 #include "game/templates/EconomyUi.h"
@@ -104,6 +105,9 @@ void DailyRewardScene::Build(World& world) {
     };
     Animator* cover = EconomyUi::BuildLoadingCover(world);
     EconomyUi::BackButton(root, EconomyUi::BackToMenu(*manager, cover));
+    auto* back = root.AddComponent<BackKey>();
+    back->popup = popup;
+    back->goBack = EconomyUi::BackToMenu(*manager, cover);
     Ref<DailyRewardManager> ref = manager;
     manager->Invoke(
         [ref] {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencyBalance.h"
 #include "game/economy/StoreManager.h"
+#include "game/frontend/BackKey.h"
 #include "game/frontend/WarningPopup.h"
 #include "game/scenes/StartupScene.h"
 #include "game/templates/EconomyUi.h"
@@ -105,6 +106,9 @@ void StoreScene::Build(World& world) {
     store->pleaseWaitAnimator = EconomyUi::BuildPleaseWait(world);
     Animator* cover = EconomyUi::BuildLoadingCover(world);
     EconomyUi::BackButton(root, EconomyUi::BackToMenu(*store, cover));
+    auto* back = root.AddComponent<BackKey>();
+    back->popup = popup;
+    back->goBack = EconomyUi::BackToMenu(*store, cover);
     store->RefreshVideoOffers();
 }
 

@@ -154,6 +154,21 @@ TEST_F(DailyRewardSceneTest, VideoMissingOrClosedEarlyPaysNothingAndKeepsThePlai
     EXPECT_EQ(Coins(), 600);
 }
 
+TEST_F(DailyRewardSceneTest, BackKeyClosesThePopupFirstThenLeaves) {
+    NextDay();
+    Open();
+    manager->GiveReward(true);  // no video: the popup opens
+    auto* popup = world().FindObjectOfType<WarningPopup>();
+    ASSERT_NE(popup, nullptr);
+    input.KeyPress(Key::Escape);
+    Frames(30);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_EQ(world().activeSceneName(), DailyRewardScene::kName);
+    input.KeyPress(Key::Escape);
+    Frames(40);
+    EXPECT_EQ(world().activeSceneName(), "Main Menu");
+}
+
 TEST(DailyRewardDays, DaysOutsideTheCyclePayNothingInCoins) {
     DailyRewardManager manager;
     EXPECT_EQ(manager.GetDayRewardAmount(7), 0);
