@@ -29,6 +29,8 @@ namespace {
 using UF = UiFactory;
 constexpr float kSlotWidth = 140.0f;
 constexpr float kWindowX = -40.0f;
+// Before the first spin the strip rests with a slot under the marker and the window filled.
+constexpr Vec2 kWheelAtRest{2.0f * kSlotWidth, 0.0f};
 constexpr Vec2 kMachineAt{-100, -40};
 
 void BuildSlot(GameObject& root) {
@@ -47,7 +49,7 @@ void BuildStrip(GameObject& machine, SpinerScript& spinner) {
         UF::Box(machine, "Window", {.position = {kWindowX, 40}, .size = {680, 190}});
     window->gameObject().AddComponent<RectMask2D>();
     RectTransform* wheel = UF::Box(window->gameObject(), "Wheel",
-                                   {.position = SpinerScript::kSpinStart, .size = {10, 170}});
+                                   {.position = kWheelAtRest, .size = {10, 170}});
     spinner.wheel = wheel;
     spinner.wheelSnapPoint = UF::Box(window->gameObject(), "Marker", {.size = {10, 10}});
     UF::AddImage(machine, "Marker Arrow", "ui/slot_marker",
