@@ -165,7 +165,9 @@ TEST_F(LocalGameServicesTest, ProgressStopsAtTheTotalAndSurvivesARestart) {
     EXPECT_EQ(all[1].steps, 3);
     EXPECT_FALSE(all[1].Unlocked());
     for (const AchievementProgress& a : all) {
-        if (a.id == "WakeUp") EXPECT_TRUE(a.Unlocked());
+        if (a.id == "WakeUp") {
+            EXPECT_TRUE(a.Unlocked());
+        }
     }
 }
 
