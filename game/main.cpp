@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoPilotInput.h"
 #include "game/common/EnumNames.h"
+#include "game/economy/DataStorage.h"
 #include "game/frontend/GameVersion.h"
 #include "game/frontend/NotificationPump.h"
 #include "game/arena/GameOverScript.h"
@@ -31,7 +32,10 @@
 #include "game/scenes/StartupScene.h"
 #include "game/scenes/StoreScene.h"
 #include "game/services/DemoAdsPlugin.h"
+#include "game/services/GameServicesPanel.h"
 #include "game/services/PluginManager.h"
+#include "game/services/SocialCatalogue.h"
+#include "game/templates/GameServicesPanelTemplate.h"
 
 using namespace skyrun;
 
@@ -75,6 +79,20 @@ void RegisterScenes(TargetAppstore store, const AppOptions& options) {
     SpinnerScene::Register();
     DailyRewardScene::Register();
     StoreScene::Register();
+    GameServicesPanelTemplate::Register();
+}
+
+// The desktop's own game-services account stands in for the store's, with the in-game views.
+void ConnectPlatformServices(DesktopPlatform& platform) {
+    LocalGameServices& account = platform.GameServices();
+    account.SetCatalogue(SocialCatalogue::Definitions());
+    account.SetViewers(
+        [](const std::vector<LeaderboardScore>& scores) { GameServicesPanel::ShowScores(scores); },
+        [](const std::vector<AchievementProgress>& progress) {
+            GameServicesPanel::ShowAchievements(progress);
+        });
+    PluginManager::UseGameServices(&account, &DataStorage::GetHighscore);
+    PluginManager::UseActivityStarter(&platform.Activities());
 }
 
 // Every label follows the chosen language, now and after a change in the settings.
@@ -118,6 +136,7 @@ int main(int argc, char** argv) {
         AudioSystem::SetDriverPreference(AudioDriver::Null);
     Log::Info("Gorvik: Skyrun " + GameVersion::Installed());
     ConnectTextsToLocalization();
+    ConnectPlatformServices(platform);
     RegisterScenes(*store, options);
     // Declared before the host so it outlives the app that reads from it.
     std::unique_ptr<AutoPilotInput> autopilot;

@@ -1,0 +1,89 @@
+#include "game/services/GameServicesPanel.h"
+
+#include <chrono>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/TimeText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "game/services/SocialCatalogue.h"
+
+namespace skyrun {
+
+namespace {
+std::string Translate(const std::string& key) {
+    return Platform::Localization().Translate(key);
+}
+
+std::string ScoreLine(int place, const LeaderboardScore& score) {
+    const std::string date = FormatTime(std::chrono::system_clock::to_time_t(score.date),
+                                        "%Y-%m-%d", TimeZone::Local);
+    return std::to_string(place) + ".   " + std::to_string(score.score) + "   " + date;
+}
+
+std::string AchievementLine(const AchievementProgress& a) {
+    const std::string name = Translate(SocialCatalogue::PhraseKeyOf(a.id));
+    if (a.Unlocked()) return name + "   " + Translate("Game Services/Unlocked");
+    if (a.totalSteps <= 1) return name;
+    return name + "   " + std::to_string(a.steps) + " / " + std::to_string(a.totalSteps);
+}
+}  // namespace
+
+void GameServicesPanel::Awake() {
+    RegisterEvent("Hide", [this](const AnimationEventArg&) { World::Current().Destroy(&gameObject()); });
+}
+
+GameServicesPanel* GameServicesPanel::Open(const char* titleKey) {
+    GameObject* root = Instantiate(Template::Find(kTemplate));
+    auto* panel = root->GetComponent<GameServicesPanel>();
+    if (!panel) {
+        Log::Warning(std::string("template '") + kTemplate + "' has no GameServicesPanel");
+        panel = root->AddComponent<GameServicesPanel>();
+    }
+    if (panel->titleText) panel->titleText->SetPhrase(titleKey);
+    return panel;
+}
+
+GameServicesPanel* GameServicesPanel::ShowScores(const std::vector<LeaderboardScore>& scores) {
+    GameServicesPanel* panel = Open("Game Services/Best Scores");
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        lines.push_back(ScoreLine(static_cast<int>(i) + 1, scores[i]));
+    if (lines.empty()) lines.push_back(Translate("Game Services/No Scores"));
+    panel->Fill(lines);
+    return panel;
+}
+
+GameServicesPanel* GameServicesPanel::ShowAchievements(
+    const std::vector<AchievementProgress>& progress) {
+    GameServicesPanel* panel = Open("Main Menu/Achievements");
+    std::vector<std::string> lines;
+    for (const AchievementProgress& a : progress) lines.push_back(AchievementLine(a));
+    panel->Fill(lines);
+    return panel;
+}
+
+void GameServicesPanel::Fill(const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Text* row = rows[i].Get();
+        if (row) row->SetText(i < lines.size() ? lines[i] : std::string());
+    }
+    if (lines.size() > rows.size())
+        Log::Warning("Game services view: " + std::to_string(lines.size() - rows.size()) +
+                     " lines do not fit");
+}
+
+void GameServicesPanel::Close() {
+    if (popupAnimator) {
+        popupAnimator->SetTrigger("hide");
+        return;
+    }
+    World::Current().Destroy(&gameObject());
+}
+
+}  // namespace skyrun

@@ -1,0 +1,54 @@
+#include "game/templates/GameServicesPanelTemplate.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/services/GameServicesPanel.h"
+#include "game/templates/EconomyUi.h"
+#include "game/templates/UiFactory.h"
+
+namespace skyrun {
+
+namespace {
+using UF = UiFactory;
+
+constexpr float kRowHeight = 62.0f;
+
+void Build(GameObject& root) {
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>()->sortingOrder = 150;
+    // The shade takes every touch, so nothing under the view reacts.
+    UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color =
+        Color{0.16f, 0.16f, 0.2f, 0.45f};
+    GameObject& box = UF::Box(root, "Box", {.size = {1300, 1000}})->gameObject();
+    UF::AddImage(box, "Paper", "ui/panel", {.size = {1300, 1000}});
+    auto* panel = root.AddComponent<GameServicesPanel>();
+    panel->titleText =
+        UF::AddText(box, "Title", "", {.position = {0, 410}, .size = {1000, 110}}, 72, true);
+    for (int i = 0; i < GameServicesPanel::kRows; ++i) {
+        Text* row = UF::AddText(box, "Row", "",
+                                {.position = {0, 320 - i * kRowHeight}, .size = {1100, kRowHeight}},
+                                40, true);
+        row->alignment = TextAnchor::MiddleLeft;
+        panel->rows.push_back(row);
+    }
+    Ref<GameServicesPanel> ref = panel;
+    UF::AddButton(
+        box, "Close", "", {.position = {580, 430}, .size = {120, 120}},
+        [ref] {
+            if (ref) ref->Close();
+        },
+        "ui/close_button");
+    panel->popupAnimator = EconomyUi::Animated(root, "warning_popup");
+}
+}  // namespace
+
+void GameServicesPanelTemplate::Register() {
+    Template::Register(GameServicesPanel::kTemplate, Build);
+}
+
+}  // namespace skyrun
