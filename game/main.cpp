@@ -26,6 +26,7 @@
 #include "game/frontend/NotificationPump.h"
 #include "game/arena/GameOverScript.h"
 #include "game/scenes/DailyRewardScene.h"
+#include "game/scenes/DodgerScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/SpinnerScene.h"
@@ -79,6 +80,7 @@ void RegisterScenes(TargetAppstore store, const AppOptions& options) {
     SpinnerScene::Register();
     DailyRewardScene::Register();
     StoreScene::Register();
+    DodgerScene::Register();
     GameServicesPanelTemplate::Register();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -277,8 +278,10 @@ void DodgerBirdController::TakeHit() {
         if (sparksObject) sparksObject->SetActive(false);
         if (myRigidBody) myRigidBody->SetSimulated(false);
         if (game) game->DangerShake(false);
+        if (dieSound) dieSound->PlayOneShot(dieSound->clip());
         return;
     }
+    if (hitSound) hitSound->PlayOneShot(hitSound->clip());
     if (bird) bird->SetTrigger(hits == 0 ? "hit_trigger" : "hit_trigger2");
     if (hits < 3 && game) game->HitShake();
     if (hits == 2 && sparksObject) sparksObject->SetActive(true);

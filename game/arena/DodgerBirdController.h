@@ -10,6 +10,7 @@
 namespace skyrun {
 
 class Animator;
+class AudioSource;
 class GameManager;
 class GameObject;
 class ParticleSystem;
@@ -30,6 +31,9 @@ public:
     Ref<ParticleSystem> bloodParticle;
     Ref<ParticleSystem> steamParticle;
     Ref<GameObject> sparksObject;
+    // Played on a hit that leaves the bird alive, and on the last one.
+    Ref<AudioSource> hitSound;
+    Ref<AudioSource> dieSound;
     ControlType controlType = ControlType::point;
     float controlDamping = 1.0f;
     Ref<Slider> dampingSlider;
