@@ -20,17 +20,17 @@ std::string Translate(const std::string& key) {
     return Platform::Localization().Translate(key);
 }
 
-std::string ScoreLine(int place, const LeaderboardScore& score) {
+GameServicesPanel::Line ScoreLine(int place, const LeaderboardScore& score) {
     const std::string date = FormatTime(std::chrono::system_clock::to_time_t(score.date),
                                         "%Y-%m-%d", TimeZone::Local);
-    return std::to_string(place) + ".   " + std::to_string(score.score) + "   " + date;
+    return {std::to_string(place) + ".   " + std::to_string(score.score), date};
 }
 
-std::string AchievementLine(const AchievementProgress& a) {
+GameServicesPanel::Line AchievementLine(const AchievementProgress& a) {
     const std::string name = Translate(SocialCatalogue::PhraseKeyOf(a.id));
-    if (a.Unlocked()) return name + "   " + Translate("Game Services/Unlocked");
-    if (a.totalSteps <= 1) return name;
-    return name + "   " + std::to_string(a.steps) + " / " + std::to_string(a.totalSteps);
+    if (a.Unlocked()) return {name, Translate("Game Services/Unlocked")};
+    if (a.totalSteps <= 1) return {name, ""};
+    return {name, std::to_string(a.steps) + " / " + std::to_string(a.totalSteps)};
 }
 }  // namespace
 
@@ -51,10 +51,10 @@ GameServicesPanel* GameServicesPanel::Open(const char* titleKey) {
 
 GameServicesPanel* GameServicesPanel::ShowScores(const std::vector<LeaderboardScore>& scores) {
     GameServicesPanel* panel = Open("Game Services/Best Scores");
-    std::vector<std::string> lines;
+    std::vector<Line> lines;
     for (std::size_t i = 0; i < scores.size(); ++i)
         lines.push_back(ScoreLine(static_cast<int>(i) + 1, scores[i]));
-    if (lines.empty()) lines.push_back(Translate("Game Services/No Scores"));
+    if (lines.empty()) lines.push_back({Translate("Game Services/No Scores"), ""});
     panel->Fill(lines);
     return panel;
 }
@@ -62,16 +62,17 @@ GameServicesPanel* GameServicesPanel::ShowScores(const std::vector<LeaderboardSc
 GameServicesPanel* GameServicesPanel::ShowAchievements(
     const std::vector<AchievementProgress>& progress) {
     GameServicesPanel* panel = Open("Main Menu/Achievements");
-    std::vector<std::string> lines;
+    std::vector<Line> lines;
     for (const AchievementProgress& a : progress) lines.push_back(AchievementLine(a));
     panel->Fill(lines);
     return panel;
 }
 
-void GameServicesPanel::Fill(const std::vector<std::string>& lines) {
+void GameServicesPanel::Fill(const std::vector<Line>& lines) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        Text* row = rows[i].Get();
-        if (row) row->SetText(i < lines.size() ? lines[i] : std::string());
+        const Line line = i < lines.size() ? lines[i] : Line{};
+        if (Text* row = rows[i].Get()) row->SetText(line.text);
+        if (i < values.size() && values[i]) values[i]->SetText(line.value);
     }
     if (lines.size() > rows.size())
         Log::Warning("Game services view: " + std::to_string(lines.size() - rows.size()) +

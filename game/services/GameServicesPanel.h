@@ -1,6 +1,7 @@
 #pragma once
 // The game-services account's views drawn over the game: the best scores with their dates, or
 // every achievement with its progress. Built from the registered template kTemplate.
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -20,11 +21,19 @@ public:
 
     // Set by the template.
     Ref<Text> titleText;
+    // Each row: what it is, and its number (a score's date, an achievement's progress).
     std::vector<Ref<Text>> rows;
+    std::vector<Ref<Text>> values;
     // Trigger "hide" plays the close animation, whose "Hide" event removes the panel.
     Ref<Animator> popupAnimator;
 
     void Awake() override;
+
+    // One row's two texts.
+    struct Line {
+        std::string text;
+        std::string value;
+    };
 
     // Opens the panel in the current scene.
     static GameServicesPanel* ShowScores(const std::vector<LeaderboardScore>& scores);
@@ -34,7 +43,7 @@ public:
 
 private:
     static GameServicesPanel* Open(const char* titleKey);
-    void Fill(const std::vector<std::string>& lines);
+    void Fill(const std::vector<Line>& lines);
 };
 
 }  // namespace skyrun

@@ -24,21 +24,27 @@ void Build(GameObject& root) {
     // The shade takes every touch, so nothing under the view reacts.
     UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color =
         Color{0.16f, 0.16f, 0.2f, 0.45f};
-    GameObject& box = UF::Box(root, "Box", {.size = {1300, 1000}})->gameObject();
-    UF::AddImage(box, "Paper", "ui/panel", {.size = {1300, 1000}});
+    GameObject& box = UF::Box(root, "Box", {.size = {1560, 1010}})->gameObject();
+    // Plain paper: a torn sheet this wide would leave too little room for the rows.
+    UF::AddImage(box, "Ink", "", {.size = {1572, 1022}}, UF::Ink());
+    UF::AddImage(box, "Paper", "", {.size = {1560, 1010}}, UF::Paper());
     auto* panel = root.AddComponent<GameServicesPanel>();
     panel->titleText =
-        UF::AddText(box, "Title", "", {.position = {0, 410}, .size = {1000, 110}}, 72, true);
+        UF::AddText(box, "Title", "", {.position = {0, 430}, .size = {1200, 110}}, 72, true);
     for (int i = 0; i < GameServicesPanel::kRows; ++i) {
-        Text* row = UF::AddText(box, "Row", "",
-                                {.position = {0, 320 - i * kRowHeight}, .size = {1100, kRowHeight}},
-                                40, true);
+        const float y = 340.0f - static_cast<float>(i) * kRowHeight;
+        Text* row = UF::AddText(box, "Row", "", {.position = {-110, y}, .size = {1240, kRowHeight}},
+                                36, true);
         row->alignment = TextAnchor::MiddleLeft;
         panel->rows.push_back(row);
+        Text* value = UF::AddText(box, "Value", "", {.position = {610, y}, .size = {260, kRowHeight}},
+                                  36, true);
+        value->alignment = TextAnchor::MiddleRight;
+        panel->values.push_back(value);
     }
     Ref<GameServicesPanel> ref = panel;
     UF::AddButton(
-        box, "Close", "", {.position = {580, 430}, .size = {120, 120}},
+        box, "Close", "", {.position = {700, 440}, .size = {120, 120}},
         [ref] {
             if (ref) ref->Close();
         },

@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "game/arena/DodgerBirdController.h"
 #include "game/arena/DodgerGunner.h"
+#include "game/scenes/StartupScene.h"
+#include "game/services/PluginManager.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -83,6 +85,17 @@ TEST_F(DodgerSceneTest, BackLeavesForTheMenu) {
     Press("Back");
     Frames(40);
     EXPECT_EQ(world().activeSceneName(), "Main Menu");
+}
+
+TEST_F(DodgerSceneTest, TheDeveloperStartPanelLeadsHere) {
+    StartupScene::Register({.developer = true});
+    world().LoadSceneNow(StartupScene::kName);
+    Frames(1);
+    Press("Dodger");
+    Frames(2);
+    EXPECT_EQ(world().activeSceneName(), DodgerScene::kName);
+    EXPECT_NE(world().FindObjectOfType<DodgerBirdController>(), nullptr);
+    PluginManager::Reset();
 }
 
 TEST_F(DodgerSceneTest, TheBirdTheSoldiersAndTheControlsAreDrawn) {

@@ -38,7 +38,10 @@ void LocalGameServices::Authenticate(Done done) {
 void LocalGameServices::ReportScore(const std::string& leaderboardId, std::int64_t score,
                                     Done done) {
     std::vector<LeaderboardScore> scores = Scores(leaderboardId);
-    scores.push_back({score, system_clock::now()});
+    // The same best reported again (after each sign-in) keeps its first date and one line.
+    const bool known = std::any_of(scores.begin(), scores.end(),
+                                   [score](const LeaderboardScore& s) { return s.score == score; });
+    if (!known) scores.push_back({score, system_clock::now()});
     std::stable_sort(scores.begin(), scores.end(), Better);
     if (scores.size() > static_cast<std::size_t>(kKeptScores)) scores.resize(kKeptScores);
     SaveScores(leaderboardId, scores);

@@ -13,7 +13,7 @@ namespace skyrun {
 
 class LocalGameServices final : public IGameServices {
 public:
-    // Each board keeps this many best scores.
+    // Each board keeps this many best scores, each score once.
     static constexpr int kKeptScores = 10;
     static constexpr const char* kScoresKey = "gameservices.scores.";
     static constexpr const char* kAchievementKey = "gameservices.achievement.";

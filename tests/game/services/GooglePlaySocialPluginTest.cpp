@@ -146,7 +146,8 @@ TEST_F(LocalGameServicesTest, KeepsTheBestScoresBestFirstAcrossARestart) {
     ASSERT_EQ(kept.size(), 10u);
     std::vector<std::int64_t> scores;
     for (const LeaderboardScore& s : kept) scores.push_back(s.score);
-    EXPECT_EQ(scores, (std::vector<std::int64_t>{1200, 1200, 800, 300, 50, 10, 9, 8, 7, 6}));
+    EXPECT_EQ(scores, (std::vector<std::int64_t>{1200, 800, 300, 50, 10, 9, 8, 7, 6, 5}))
+        << "a score reported again is kept once";
     EXPECT_LE(kept[0].date, std::chrono::system_clock::now());
     EXPECT_GT(kept[0].date, std::chrono::system_clock::now() - std::chrono::hours(1));
 }
