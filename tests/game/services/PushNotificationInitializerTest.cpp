@@ -181,14 +181,14 @@ TEST_F(PushNotificationInitializerTest, TheFlagIsSavedOnlyOnceTheBatchIsReallySc
     EXPECT_TRUE(DataStorage::LoadNotificationStatus());
 }
 
-TEST_F(PushNotificationInitializerTest, SpinnerAndTestRemindersReplaceTheirOwnOnly) {
+TEST_F(PushNotificationInitializerTest, TwoSpinsTenMinutesApartLeaveOneReminderAfterTheSecond) {
     clock.emplace(LocalInstant(2026, 5, 5, 10, 0));
-    const TimeStamp now = TimeStamp::Now();
-    PushNotificationInitializer::GenerateSpinnerNotification(now.AddSeconds(3 * 3600));
-    PushNotificationInitializer::GenerateSpinnerNotification(now.AddSeconds(3 * 3600 + 600));
+    PushNotificationInitializer::GenerateSpinnerNotification(TimeStamp::Now().AddSeconds(3 * 3600));
+    clock->Advance(std::chrono::minutes(10));
+    PushNotificationInitializer::GenerateSpinnerNotification(TimeStamp::Now().AddSeconds(3 * 3600));
     PushNotificationInitializer::GenerateTestNotification();
     ASSERT_EQ(PendingIds(), (std::vector<int>{1111, 3001}));
-    EXPECT_EQ(PendingWith(3001)->fireTime, clock->now() + std::chrono::seconds(3 * 3600 + 600));
+    EXPECT_EQ(PendingWith(3001)->fireTime, clock->now() + std::chrono::hours(3));
     EXPECT_EQ(PendingWith(1111)->text, "SomeText");
     EXPECT_EQ(PendingWith(1111)->fireTime, clock->now() + std::chrono::seconds(10));
     const std::string text = PendingWith(3001)->text;
