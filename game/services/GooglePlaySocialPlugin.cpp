@@ -22,7 +22,9 @@ void GooglePlaySocialPlugin::Initialize(bool autoSignIn) {
 }
 
 void GooglePlaySocialPlugin::SignIn(std::function<void(bool)> callback) {
-    services_.Authenticate([this, callback = std::move(callback)](bool signedIn) {
+    std::weak_ptr<int> alive = alive_;
+    services_.Authenticate([this, alive, callback = std::move(callback)](bool signedIn) {
+        if (alive.expired()) return;
         Log::Info(std::string("Authentication result: ") + TrueFalse(signedIn));
         // A best made while signed out would otherwise never reach the board.
         if (signedIn && storedBest_ && storedBest_() > 0) Report(storedBest_());

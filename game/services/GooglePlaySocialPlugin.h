@@ -3,6 +3,7 @@
 // player in silently when set up and before opening a view, and after every sign-in reports the
 // stored best again, so a best made while signed out still reaches the board.
 #include <functional>
+#include <memory>
 
 #include "engine/platform/IGameServices.h"
 #include "game/services/ISocialPlugin.h"
@@ -51,6 +52,8 @@ private:
     IGameServices& services_;
     StoredBest storedBest_;
     bool autoSignIn_ = true;
+    // Answers that arrive after the plugin is replaced find this gone and do nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace skyrun
