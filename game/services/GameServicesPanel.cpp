@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TimeText.h"
 #include "engine/scene/GameObject.h"
@@ -77,6 +78,10 @@ void GameServicesPanel::Fill(const std::vector<Line>& lines) {
     if (lines.size() > rows.size())
         Log::Warning("Game services view: " + std::to_string(lines.size() - rows.size()) +
                      " lines do not fit");
+}
+
+void GameServicesPanel::Update() {
+    if (Input::GetKeyDown(Key::Escape)) Close();
 }
 
 void GameServicesPanel::Close() {

@@ -28,6 +28,8 @@ public:
     Ref<Animator> popupAnimator;
 
     void Awake() override;
+    // The back key closes the view.
+    void Update() override;
 
     // One row's two texts.
     struct Line {

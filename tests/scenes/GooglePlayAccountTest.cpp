@@ -110,7 +110,7 @@ TEST_F(GooglePlayAccountTest, BestsAndAchievementsShowInTheViewsAndSurviveAResta
     EXPECT_NE(Row(*board, 0).find("1234"), std::string::npos) << Row(*board, 0);
     EXPECT_EQ(Value(*board, 0).size(), 10u) << "with its date: " << Value(*board, 0);
     EXPECT_EQ(Row(*board, 1), "") << "the best once, even after the sign-in reported it again";
-    board->Close();
+    PressKey(Key::Escape);
     Frames(30);
     EXPECT_EQ(world().FindObjectOfType<GameServicesPanel>(), nullptr);
 
