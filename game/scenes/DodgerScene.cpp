@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -66,6 +67,9 @@ DodgerBirdController* BuildBird(World& world) {
     bird->AddComponent<CircleCollider2D>(0.55f)->SetIsTrigger(true);
     auto* controller = bird->AddComponent<DodgerBirdController>();
     controller->myRigidBody = body;
+    auto* looks = bird->AddComponent<Animator>();
+    looks->LoadController("dodger_bird");
+    controller->birdAnimator = looks;
     controller->bloodParticle = AddBurst(*bird, "Blood", Color::FromHex("#D9482B"), false);
     controller->steamParticle = AddBurst(*bird, "Steam", Color::FromHex("#B8B8C0"), true);
     GameObject* sparks = world.CreateObject("Sparks", &bird->transform());
