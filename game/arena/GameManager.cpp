@@ -9,17 +9,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/AudioManager.h"
 #include "game/arena/CameraController.h"
-#include "game/frontend/CatalogueView.h"
+#include "game/arena/CataloguePage.h"
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/GameOverScript.h"
+#include "game/arena/HeadItemsHook.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/arena/RunRules.h"
-#include "game/characters/CharacterItemManagerBase.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/PrefsNames.h"
+#include "game/frontend/AudioManager.h"
 #include "game/services/PluginManager.h"
 
 namespace skyrun {
@@ -239,7 +239,7 @@ void GameManager::Gameover(bool skipImmidiate) {
         Instantiate(paperHoleTemplate, playerController->transform().position(), IdentityQuat());
     Invoke([this] { showResults(); }, shot || skipImmidiate ? 0.5f : 2.5f);
     if (playerController) {
-        if (auto* items = playerController->gameObject().GetComponent<CharacterItemManagerBase>())
+        if (auto* items = playerController->gameObject().GetComponent<HeadItemsHook>())
             items->SetSpriteOrder(6);
     }
     const int level = levelManager ? levelManager->CurrentLevel() : 0;

@@ -1,12 +1,12 @@
 #pragma once
 // A shot that can hit the head. For now it only records that it hit.
-#include "engine/scene/Component.h"
+#include "game/arena/ArenaShot.h"
 
 namespace skyrun {
 
-class ProjectileBase : public Component {
+class ProjectileBase : public ArenaShot {
 public:
-    virtual void Hit() { hasHit_ = true; }
+    void Hit() override { hasHit_ = true; }
     bool hasHit() const { return hasHit_; }
 
 private:
