@@ -11,6 +11,7 @@
 #include "game/arena/AnimationCustomEvents.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/characters/CharacterItemManagerBase.h"
+#include "game/common/Tags.h"
 #include "game/templates/ArenaControllers.h"
 
 namespace skyrun {
@@ -73,7 +74,7 @@ void Tune(PlayerControllerBase& player, const CharacterLook& look) {
 }  // namespace
 
 void CharacterTemplate::Build(GameObject& root, const CharacterLook& look) {
-    root.SetTag("Player");
+    root.SetTag(Tags::kPlayer);
     auto* body = root.AddComponent<Rigidbody2D>();
     body->SetFixedRotation(true);
     root.AddComponent<CircleCollider2D>(look.colliderRadius);
