@@ -28,6 +28,8 @@ namespace skyrun {
 void PlayerControllerBase::Start() {
     // The game manager spawns the head and wires itself in; a head without it cannot play.
     if (!SKYRUN_ASSERT(gameManager, "head started without its game manager")) SetEnabled(false);
+    SKYRUN_ASSERT(myRigidBody, "head template did not wire its rigid body");
+    SKYRUN_ASSERT(animator, "head template did not wire its animator");
     boundXMin = -9.0f;
     boundXMax = 9.0f;
 }
