@@ -11,9 +11,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoPilotInput.h"
 #include "game/frontend/GameVersion.h"
@@ -43,9 +43,8 @@ int UsageError(const std::string& error) {
 
 // Every label follows the chosen language, now and after a change in the settings.
 void ConnectTextsToLocalization() {
-    Text::SetPhraseResolver([](std::string_view key) {
-        return Platform::Localization().Translate(key);
-    });
+    Text::SetPhraseResolver(
+        [](std::string_view key) { return Platform::Localization().Translate(key); });
     Platform::Localization().AddLanguageListener([] { Text::PhrasesChanged(); });
 }
 
@@ -70,7 +69,8 @@ int main(int argc, char** argv) {
     }
     if (app.seed) Random::Seed(*app.seed);
     // Runs that show nothing to anyone make no sound either.
-    if (app.headless || !app.screenshot.empty()) AudioSystem::SetDriverPreference(AudioDriver::Null);
+    if (app.headless || !app.screenshot.empty())
+        AudioSystem::SetDriverPreference(AudioDriver::Null);
     Log::Info("Gorvik: Skyrun " + GameVersion::Installed());
     ConnectTextsToLocalization();
     GameLaunch::RegisterScenes(options);
