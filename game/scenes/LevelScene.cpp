@@ -102,6 +102,8 @@ void LevelScene::Build(World& world) {
     game->audioManager = managers->AddComponent<AudioManager>();
     managers->AddComponent<MenuNavigationSwitch>()->gameManager = game;
     game->levelManager = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    game->levelManager->gameManager = game;
+    FieldEnemyTemplates::Assign(*game);
     game->itemManager = world.CreateObject("ItemManager")->AddComponent<ItemManager>();
     BuildCamera(world, *game);
     BuildArena(world);
