@@ -11,6 +11,7 @@ inline constexpr const char* kMainCamera = "MainCamera";
 inline constexpr const char* kGround = "Ground";
 inline constexpr const char* kStar = "Star";
 inline constexpr const char* kLootBox = "LootBox";
+inline constexpr const char* kEnemy = "Enemy";
 inline constexpr const char* kBullet = "Bullet";
 inline constexpr const char* kSniperBullet = "Sniper Bullet";
 inline constexpr const char* kBigBullet = "Big Bullet";
