@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/ui/Text.h"
+#include "game/arena/GameOverScript.h"
 #include "game/autoplay/AutoPilotInput.h"
 #include "game/frontend/GameVersion.h"
 #include "game/main/GameLaunch.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
         autopilot = std::make_unique<AutoPilotInput>(host.app().inputSource());
         host.app().SetInputSource(autopilot.get());
     }
+    // Sharing a score sends the whole screen as last drawn.
+    GameOverScript::screenCapture = [&host] { return host.app().render().CaptureFrame(true); };
     GameLaunch::Begin(host.app().world(), options);
     return host.Run(app.FrameLimit());
 }

@@ -249,6 +249,9 @@ void GameManager::Gameover(bool skipImmidiate) {
 }
 
 void GameManager::showResults() {
+    // Results (and the pay-out with them) come once per run, however often they are asked for.
+    if (resultsShown) return;
+    resultsShown = true;
     const Vec3 at = playerController->transform().position();
     Ref<GameOverScript> panel =
         RunRules::UsesLeftGameOverPanel(at.x) ? gameoverPanelLeft : gameoverPanelRight;

@@ -6,9 +6,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/frontend/NotificationPump.h"
+#include "game/scenes/DailyRewardScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/SpinnerScene.h"
 #include "game/scenes/StartupScene.h"
+#include "game/scenes/StoreScene.h"
 #include "game/services/DemoAdsPlugin.h"
 #include "game/services/PluginManager.h"
 #include "game/templates/DemoAdPanelTemplate.h"
@@ -32,6 +35,9 @@ void GameLaunch::RegisterScenes(const GameOptions& options) {
     StartupScene::Register({.targetAppStore = options.store, .developer = options.dev});
     MainMenuScene::Register();
     LevelScene::Register();
+    SpinnerScene::Register();
+    DailyRewardScene::Register();
+    StoreScene::Register();
     DemoAdPanelTemplate::Register();
 }
 
