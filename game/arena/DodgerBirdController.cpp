@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/arena/GameManager.h"
 #include "game/common/Blends.h"
+#include "game/common/Tags.h"
 
 namespace skyrun {
 
@@ -251,7 +252,7 @@ void DodgerBirdController::setDamping() {
 
 void DodgerBirdController::OnTriggerEnter2D(Collider2D& other) {
     GameObject& bullet = other.gameObject();
-    if (!bullet.CompareTag("Bullet") || hit || isDead) return;
+    if (!bullet.CompareTag(Tags::kBullet) || hit || isDead) return;
     TakeHit();
     if (birdAnimator) birdAnimator->SetBool("hit", true);
     hit = true;

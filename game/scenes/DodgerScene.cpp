@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/arena/DodgerBirdController.h"
 #include "game/arena/DodgerGunner.h"
+#include "game/common/Tags.h"
 #include "game/scenes/StartupScene.h"
 #include "game/templates/EconomyUi.h"
 #include "game/templates/UiFactory.h"
@@ -88,7 +89,7 @@ DodgerBirdController* BuildBird(World& world) {
 void FireBullet(DodgerGunner& shooter, Vec3 muzzle, Vec3 aim) {
     World& world = shooter.gameObject().world();
     GameObject* bullet = world.CreateObject("Bullet");
-    bullet->SetTag("Bullet");
+    bullet->SetTag(Tags::kBullet);
     Vec3 flight = aim - muzzle;
     const float length = std::max(std::sqrt(flight.x * flight.x + flight.y * flight.y), 1e-3f);
     flight *= 1.0f / length;
