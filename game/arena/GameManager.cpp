@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/AudioManager.h"
+#include "game/arena/GameAudio.h"
 #include "game/arena/CameraController.h"
 #include "game/frontend/CatalogueView.h"
 #include "game/arena/EnergyBarController.h"
@@ -214,7 +214,10 @@ void GameManager::OnRewardedVideoClosed(bool success) {
     HideRevivePanel();
     if (playerController) playerController->Revive();
     if (pauseButton) pauseButton->SetTrigger("in");
-    if (levelManager) levelManager->ResumeInvert();
+    if (levelManager) {
+        levelManager->ResumeInvert();
+        levelManager->PlayerRevived();
+    }
     Platform::Analytics().LogEvent("Watch Video Ad", {{"Revive Reward", std::string("Revive")}});
 }
 

@@ -17,7 +17,7 @@
 
 namespace skyrun {
 
-class AudioManager;
+class GameAudio;
 class Button;
 class CameraController;
 class CatalogueView;
@@ -49,7 +49,7 @@ public:
     Ref<ItemManager> itemManager;
     std::array<Template, kCharacterCount> playerTemplates{};
     Template paperHoleTemplate;
-    Ref<AudioManager> audioManager;
+    Ref<GameAudio> audioManager;
     bool isPaused = false;
     bool isRestarting = false;
     Ref<Animator> gameCamera;

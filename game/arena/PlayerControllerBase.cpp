@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/arena/AnimationCustomEvents.h"
-#include "game/frontend/AudioManager.h"
+#include "game/arena/GameAudio.h"
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/HitReaction.h"
@@ -122,7 +122,7 @@ void PlayerControllerBase::OnTriggerEnter2D(Collider2D& other) {
     GameObject& object = other.gameObject();
     if (!hit && !isDead && IsShot(object)) HandleShot(object);
     if (object.CompareTag("Star") && !isDead) {
-        if (StarManager* star = CurrentStar()) star->SetOnStar(true);
+        if (StarManager* star = TouchedStar(object)) star->SetOnStar(true);
     }
     if (object.CompareTag("LootBox") && !isDead) {
         if (auto* loot = object.GetComponentInParent<LootScript>()) loot->MakeLoot();
@@ -131,7 +131,14 @@ void PlayerControllerBase::OnTriggerEnter2D(Collider2D& other) {
 
 void PlayerControllerBase::OnTriggerExit2D(Collider2D& other) {
     if (!other.gameObject().CompareTag("Star")) return;
-    if (StarManager* star = CurrentStar()) star->SetOnStar(false);
+    if (StarManager* star = TouchedStar(other.gameObject())) star->SetOnStar(false);
+}
+
+// The star whose contact this is: a late contact end of an eaten star must not drain the next
+// one. A contact area without its own star falls back to the current star.
+StarManager* PlayerControllerBase::TouchedStar(GameObject& contact) const {
+    if (auto* star = contact.GetComponentInParent<StarManager>()) return star;
+    return CurrentStar();
 }
 
 StarManager* PlayerControllerBase::CurrentStar() const {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorCurvesEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VignetteEffect.h"
 #include "engine/scene/GameObject.h"
@@ -14,11 +15,14 @@
 #include "game/arena/LevelManager.h"
 #include "game/arena/MenuNavigationSwitch.h"
 #include "game/characters/ItemManager.h"
-#include "game/templates/ArenaControllers.h"
+#include "game/frontend/KLVInit.h"
 #include "game/templates/ArenaPanels.h"
 #include "game/templates/CharacterTemplate.h"
 #include "game/templates/FieldEnemyTemplates.h"
 #include "game/templates/GroundEnemyTemplates.h"
+#include "game/templates/LevelHud.h"
+#include "game/templates/StandInEnemyTemplates.h"
+#include "game/templates/StarTemplate.h"
 
 namespace skyrun {
 
@@ -26,25 +30,65 @@ namespace {
 
 constexpr const char* kPaperHole = "Paper Hole";
 
-void BuildCamera(World& world, GameManager& game) {
+// The rig follows the head; the camera below it shakes and swoops on its own animation.
+void BuildCamera(World& world, GameManager& game, LevelManager& level) {
     GameObject* rig = world.CreateObject("Camera Rig");
-    rig->transform().SetPosition({0.0f, 5.5f, -10.5f});
+    rig->transform().SetPosition({0.0f, 1.5f, -8.8f});
     game.cameraController = rig->AddComponent<CameraController>();
     GameObject* view = world.CreateObject("Main Camera", &rig->transform());
     view->SetTag("MainCamera");
-    view->AddComponent<Camera>();
-    auto* shake = view->AddComponent<Animator>();
-    shake->SetController(ArenaControllers::GameCamera());
-    game.gameCamera = shake;
+    view->AddComponent<Camera>()->fieldOfView = LevelScene::kFieldOfView;
+    game.gameCamera = view->AddComponent<Animator>("game_camera");
     game.vignetteEffect = view->AddComponent<VignetteEffect>();
+    auto* invert = view->AddComponent<ColorCurvesEffect>();
+    invert->SetEnabled(false);
+    level.invertColorEffect = invert;
 }
 
-// Notebook paper in tiles of 6 x 6 units (ten rules each), with the margin near the left edge.
+// A gentle start before the generated levels: soldiers first, then the other kinds one by one.
+std::vector<LevelClass> StarterLevels() {
+    using E = EnemyTypes;
+    const auto level = [](int stars, int cap, int start, bool invert,
+                          std::vector<LeveledEnemyClass> enemies) {
+        return LevelClass{.waveCount = 1, .startingStarCount = stars, .maxEnemyCount = cap,
+                          .startingEnemyCount = start, .hasInvert = invert,
+                          .enemies = std::move(enemies)};
+    };
+    const auto entry = [](E kind, int count, int priority) {
+        return LeveledEnemyClass{.enemyType = kind, .enemyMax = count, .spawnPriority = priority};
+    };
+    return {
+        level(3, 1, 1, false, {entry(E::Soldior, 1, 1)}),
+        level(3, 2, 1, false, {entry(E::Soldior, 2, 1)}),
+        level(4, 3, 1, true, {entry(E::Soldior, 2, 2), entry(E::Assult, 1, 1)}),
+        level(4, 3, 2, false, {entry(E::Soldior, 2, 2), entry(E::Cloud01, 1, 1)}),
+        level(5, 4, 2, true, {entry(E::Assult, 2, 2), entry(E::CanibalTree, 1, 1), entry(E::Soldior, 1, 1)}),
+        level(5, 4, 2, false, {entry(E::Soldior, 2, 3), entry(E::AirPlane, 1, 2), entry(E::Sniper, 1, 1)}),
+        level(5, 5, 3, true, {entry(E::Big, 1, 3), entry(E::Soldior, 2, 2), entry(E::VacuumTree, 1, 1)}),
+        level(6, 5, 3, true, {entry(E::Robot, 1, 3), entry(E::Assult, 2, 2), entry(E::Cloud01, 2, 1)}),
+    };
+}
+
+void SetUpLevels(LevelManager& level, GameManager& game) {
+    level.gameManager = &game;
+    level.godMode = KLVInit::IS_GOD_MODE;
+    const auto& names = StandInEnemyTemplates::TemplateNames();
+    for (std::size_t i = 0; i < names.size(); ++i) level.enemyTemplates[i] = Template::Find(names[i]);
+    level.starTemplate = Template::Find(StarTemplate::kName);
+    level.cloudSpawnPoints = {{-6.0f, 9.5f, 0.0f}, {0.0f, 9.5f, 0.0f}, {6.0f, 9.5f, 0.0f}};
+    level.treeSpawnPoints = {
+        {-7.0f, 0.0f, 0.0f}, {-2.5f, 0.0f, 0.0f}, {2.5f, 0.0f, 0.0f}, {7.0f, 0.0f, 0.0f}};
+    level.invertNotificationIcon = "arena/star_fill";
+    level.Levels = StarterLevels();
+}
+
+// Notebook paper in tiles of 6 x 6 units (ten rules each), with the margin near the left edge;
+// it reaches below the ground, which the camera sees while the head flies low.
 void BuildPaper(World& world) {
     GameObject* paper = world.CreateObject("Paper");
     paper->transform().SetPosition({0.0f, 5.5f, 0.5f});
     for (int column = 0; column < 4; ++column)
-        for (int row = 0; row < 3; ++row) {
+        for (int row = -1; row < 3; ++row) {
             GameObject* tile = world.CreateObject("Tile", &paper->transform());
             tile->transform().SetLocalPosition({-9.0f + 6.0f * static_cast<float>(column),
                                                 -6.0f + 6.0f * static_cast<float>(row), 0.0f});
@@ -54,7 +98,7 @@ void BuildPaper(World& world) {
     GameObject* margin = world.CreateObject("Margin", &paper->transform());
     margin->transform().SetLocalPosition({-10.4f, 0.0f, 0.0f});
     margin->AddComponent<SpriteRenderer>(
-        SpriteDef{.sprite = "arena/paper_margin", .size = {1.4f, 18.0f}, .sortingOrder = -99});
+        SpriteDef{.sprite = "arena/paper_margin", .size = {1.4f, 30.0f}, .sortingOrder = -99});
 }
 
 void BuildArena(World& world) {
@@ -83,6 +127,9 @@ void LevelScene::RegisterTemplates() {
     CharacterTemplate::RegisterRobot();
     GroundEnemyTemplates::Register();
     FieldEnemyTemplates::Register();
+    // After the real enemies, so only the kinds still missing get a stand-in.
+    StandInEnemyTemplates::Register();
+    StarTemplate::Register();
     Template::Register(kPaperHole, [](GameObject& root) {
         root.AddComponent<SpriteRenderer>(
             SpriteDef{.sprite = "arena/paper_hole", .size = {1.7f, 1.7f}, .sortingOrder = 5});
@@ -100,12 +147,15 @@ void LevelScene::Build(World& world) {
     auto* game = managers->AddComponent<GameManager>();
     game->audioManager = managers->AddComponent<AudioManager>();
     managers->AddComponent<MenuNavigationSwitch>()->gameManager = game;
-    game->levelManager = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    auto* level = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    game->levelManager = level;
     game->itemManager = world.CreateObject("ItemManager")->AddComponent<ItemManager>();
-    BuildCamera(world, *game);
+    BuildCamera(world, *game, *level);
+    SetUpLevels(*level, *game);
     BuildArena(world);
     SetCharacterTemplates(*game);
     ArenaPanels::BuildHud(world, *game);
+    LevelHud::Build(world, *game, *level);
     ArenaPanels::BuildPausePanel(world, *game);
     ArenaPanels::BuildRevivePanel(world, *game);
     ArenaPanels::BuildGameOverPanels(world, *game);

@@ -10,7 +10,6 @@ namespace {
 
 using CB = ControllerBuilder;
 constexpr auto kScale = AnimatedProperty::Scale;
-constexpr auto kPosition = AnimatedProperty::Position;
 constexpr auto kAlpha = AnimatedProperty::Alpha;
 constexpr auto kActive = AnimatedProperty::Active;
 
@@ -51,19 +50,6 @@ std::shared_ptr<const AnimatorController> ScaleToggle(const char* source, const 
     b.OnTrigger("Hidden", "Showing", show).OnTrigger("Hiding", "Showing", show);
     b.OnTrigger("Shown", "Shown", show).OnTrigger("Showing", "Shown", show);
     return b.Build();
-}
-
-AnimationClip ShakeClip(const char* name, float amplitude, float length, bool loop) {
-    AnimationClip clip = CB::Clip(name, length, loop);
-    const float a = amplitude;
-    CB::AddTrack(clip, "", kPosition,
-                 {{0.0f, Vec4(0.0f)},
-                  {length * 0.2f, Vec4(a, -a * 0.6f, 0, 0)},
-                  {length * 0.4f, Vec4(-a * 0.8f, a * 0.5f, 0, 0)},
-                  {length * 0.6f, Vec4(a * 0.5f, a * 0.7f, 0, 0)},
-                  {length * 0.8f, Vec4(-a * 0.3f, -a * 0.4f, 0, 0)},
-                  {length, Vec4(0.0f)}});
-    return clip;
 }
 
 AnimationClip PulseClip(const char* name, float peak) {
@@ -114,19 +100,6 @@ std::shared_ptr<const AnimatorController> ArenaControllers::LoadingCover() {
 
 std::shared_ptr<const AnimatorController> ArenaControllers::PopPanel() {
     return ScaleToggle("pop panel", "show", "hide", false);
-}
-
-std::shared_ptr<const AnimatorController> ArenaControllers::GameCamera() {
-    CB b("game camera");
-    b.Trigger("HitShake").Bool("DangerShake");
-    b.State("Idle", ShakeClip("idle", 0.0f, 0.1f, false));
-    b.State("HitShake", ShakeClip("hit shake", 0.35f, 0.3f, false));
-    b.State("DangerShake", ShakeClip("danger shake", 0.12f, 0.4f, true));
-    b.OnTrigger("", "HitShake", "HitShake");
-    b.OnBool("Idle", "DangerShake", "DangerShake", true);
-    b.OnBool("DangerShake", "Idle", "DangerShake", false);
-    b.AfterClip("HitShake", "Idle");
-    return b.Build();
 }
 
 std::shared_ptr<const AnimatorController> ArenaControllers::ScoreBlink() {

@@ -1,6 +1,6 @@
 #pragma once
-// The animator controllers of the arena's objects: the head and its eyes, the camera shake,
-// the score display, and the show and hide of the pause button, panels and loading cover.
+// The animator controllers of the arena's objects: the head and its eyes, the score display,
+// and the show and hide of the pause button, panels and loading cover.
 #include <memory>
 
 #include "engine/anim/AnimatorController.h"
@@ -15,8 +15,6 @@ public:
     static std::shared_ptr<const AnimatorController> LoadingCover();
     // Pops in when enabled; trigger "hide" shrinks it away.
     static std::shared_ptr<const AnimatorController> PopPanel();
-    // Trigger "HitShake", bool "DangerShake".
-    static std::shared_ptr<const AnimatorController> GameCamera();
     // Trigger "blink".
     static std::shared_ptr<const AnimatorController> ScoreBlink();
     // Triggers "blink" and "new best" (the "New Best" child pops up once).

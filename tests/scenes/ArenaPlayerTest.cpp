@@ -301,13 +301,13 @@ TEST_F(ArenaPlayerTest, FourHeartsFromTheDevilShakeHitHitHitDangerAndTheFifthKil
 TEST_F(ArenaPlayerTest, AHitDuringTheTwoSecondImmunityDoesNothingNotEvenTheSound) {
     StartLevel();
     HitWith();
-    const std::size_t sounds = game->audioManager->playedSounds().size();
+    const std::size_t sounds = heard->voices().size();
     const std::size_t haptics = this->haptics.Played().size();
     Seconds(1.9f);
     Collider2D* late = Shot("Rocket");
     player->OnTriggerEnter2D(*late);
     EXPECT_EQ(player->hits, 1);
-    EXPECT_EQ(game->audioManager->playedSounds().size(), sounds);
+    EXPECT_EQ(heard->voices().size(), sounds);
     EXPECT_EQ(this->haptics.Played().size(), haptics);
     EXPECT_FALSE(late->gameObject().GetComponent<ProjectileBase>()->hasHit());
     Seconds(0.2f);
@@ -336,7 +336,7 @@ TEST_F(ArenaPlayerTest, ABulletThatReallyOverlapsTheHeadHitsIt) {
     Frames(3);
     EXPECT_EQ(player->hits, 1);
     EXPECT_TRUE(shot->hasHit());
-    EXPECT_EQ(game->audioManager->playedSounds(), std::vector<std::string>{"hit"});
+    EXPECT_EQ(heard->CountStarts("hit"), 1);
 }
 
 TEST_F(ArenaPlayerTest, RegeneratedLastHeartLetsTheHeadSurviveAnotherHit) {
