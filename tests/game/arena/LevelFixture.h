@@ -94,12 +94,16 @@ protected:
             level->starEatTime = starEatTime;
         }
         if (!withStar) level->starTemplate = {};
+        PrepareLevel();
         Frames(2);
         game = world().FindObjectOfType<GameManager>();
         ASSERT_NE(game, nullptr);
         player = game->playerController.Get();
         ASSERT_NE(player, nullptr);
     }
+
+    // Called once the scene is built and before its first frame.
+    virtual void PrepareLevel() {}
 
     // Runs frames for `seconds` of game time at 1/60 s each.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
