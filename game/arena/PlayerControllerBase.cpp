@@ -227,7 +227,7 @@ void PlayerControllerBase::Revive() {
     isDead = false;
     hit = true;
     hits = maxHealth;
-    if (energyBar) energyBar->CompleteRegeneration();
+    if (energyBar) energyBar->Revive();
     gameObject().SetActive(true);
     if (myRigidBody) myRigidBody->SetSimulated(true);
     restoreHit(3.5f);

@@ -20,6 +20,7 @@
 #include "game/templates/CharacterTemplate.h"
 #include "game/templates/FieldEnemyTemplates.h"
 #include "game/templates/GroundEnemyTemplates.h"
+#include "game/templates/HeartBarTemplate.h"
 #include "game/templates/LevelHud.h"
 #include "game/templates/StandInEnemyTemplates.h"
 #include "game/templates/StarTemplate.h"
@@ -130,6 +131,7 @@ void LevelScene::RegisterTemplates() {
     // After the real enemies, so only the kinds still missing get a stand-in.
     StandInEnemyTemplates::Register();
     StarTemplate::Register();
+    HeartBarTemplate::Register();
     Template::Register(kPaperHole, [](GameObject& root) {
         root.AddComponent<SpriteRenderer>(
             SpriteDef{.sprite = "arena/paper_hole", .size = {1.7f, 1.7f}, .sortingOrder = 5});
@@ -156,6 +158,7 @@ void LevelScene::Build(World& world) {
     SetCharacterTemplates(*game);
     ArenaPanels::BuildHud(world, *game);
     LevelHud::Build(world, *game, *level);
+    HeartBarTemplate::Build(world, *game);
     ArenaPanels::BuildPausePanel(world, *game);
     ArenaPanels::BuildRevivePanel(world, *game);
     ArenaPanels::BuildGameOverPanels(world, *game);

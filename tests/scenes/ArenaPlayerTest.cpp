@@ -345,7 +345,8 @@ TEST_F(ArenaPlayerTest, RegeneratedLastHeartLetsTheHeadSurviveAnotherHit) {
         HitWith();
         Seconds(2.0f);
     }
-    Seconds(10.0f);
+    // The countdown starts with the last heart's deduction, 0.45 s after the hit.
+    Seconds(10.5f);
     EXPECT_EQ(player->hits, 2);
     EXPECT_FALSE(CameraAnimator().GetBool("DangerShake"));
     HitWith();
