@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/economy/DataStorage.h"
+#include "game/frontend/MusicManager.h"
 
 namespace skyrun {
 
@@ -16,6 +17,9 @@ std::string MainMenuStandIn::NextSceneName() {
 }
 
 void MainMenuStandIn::Go() {
+    // The run has its own music.
+    if (auto* music = gameObject().world().FindObjectOfType<MusicManager>())
+        music->SetMusicState(MainMenuMusicState::MuteMusic);
     if (Animator* overlay = loadingImage.Get()) {
         overlay->gameObject().SetActive(true);
         overlay->SetTrigger("show");
