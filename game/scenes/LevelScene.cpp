@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "game/frontend/AudioManager.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/GameManager.h"
@@ -22,8 +23,10 @@
 #include "game/templates/GroundEnemyTemplates.h"
 #include "game/templates/HeartBarTemplate.h"
 #include "game/templates/LevelHud.h"
+#include "game/templates/ScorePopup.h"
 #include "game/templates/StandInEnemyTemplates.h"
 #include "game/templates/StarTemplate.h"
+#include "game/templates/UiFactory.h"
 
 namespace skyrun {
 
@@ -88,7 +91,7 @@ void SetUpLevels(LevelManager& level, GameManager& game) {
 void BuildPaper(World& world) {
     GameObject* paper = world.CreateObject("Paper");
     paper->transform().SetPosition({0.0f, 5.5f, 0.5f});
-    for (int column = 0; column < 4; ++column)
+    for (int column = -1; column < 5; ++column)
         for (int row = -1; row < 3; ++row) {
             GameObject* tile = world.CreateObject("Tile", &paper->transform());
             tile->transform().SetLocalPosition({-9.0f + 6.0f * static_cast<float>(column),
@@ -108,11 +111,19 @@ void BuildArena(World& world) {
     ground->SetTag("Ground");
     ground->transform().SetPosition({0.0f, 0.0f, 0.0f});
     ground->AddComponent<SpriteRenderer>(SpriteDef{.sprite = "arena/ground",
-                                                   .size = {24.0f, 1.6f},
+                                                   .size = {40.0f, 1.6f},
                                                    .pivot = {0.5f, 0.85f},
                                                    .sortingOrder = -50});
     auto* floor = ground->AddComponent<BoxCollider2D>(Vec2(40.0f, 2.0f));
     floor->SetOffset({0.0f, -1.0f});
+}
+
+// Points won in the arena float up from where they were won, on a canvas in the world.
+void BuildScorePopups(World& world, GameManager& game) {
+    Canvas* canvas = UiFactory::WorldCanvas(world, "World Canvas", {100.0f, 100.0f}, 0.01f);
+    canvas->transform().SetPosition({0.0f, 0.0f, -0.3f});
+    game.worldCanvas = &canvas->gameObject();
+    game.bonusScoreText = Template::Find(ScorePopup::kTemplate);
 }
 
 void SetCharacterTemplates(GameManager& game) {
@@ -132,6 +143,7 @@ void LevelScene::RegisterTemplates() {
     StandInEnemyTemplates::Register();
     StarTemplate::Register();
     HeartBarTemplate::Register();
+    ScorePopup::Register();
     Template::Register(kPaperHole, [](GameObject& root) {
         root.AddComponent<SpriteRenderer>(
             SpriteDef{.sprite = "arena/paper_hole", .size = {1.7f, 1.7f}, .sortingOrder = 5});
@@ -159,6 +171,7 @@ void LevelScene::Build(World& world) {
     ArenaPanels::BuildHud(world, *game);
     LevelHud::Build(world, *game, *level);
     HeartBarTemplate::Build(world, *game);
+    BuildScorePopups(world, *game);
     ArenaPanels::BuildPausePanel(world, *game);
     ArenaPanels::BuildRevivePanel(world, *game);
     ArenaPanels::BuildGameOverPanels(world, *game);

@@ -48,6 +48,9 @@ GameObject& PopPanel(GameObject& parent, Vec2 position, Vec2 size) {
 }
 
 void BuildScore(GameObject& hud, GameManager& game) {
+    // A scrap of paper under the score keeps it readable over the inverted look.
+    UF::AddImage(hud, "Score Paper", "ui/panel",
+                 {.position = {0, -90}, .size = {420, 130}, .anchor = {0.5f, 1.0f}});
     Text* score =
         UF::AddText(hud, "Score", "0",
                     {.position = {0, -90}, .size = {600, 120}, .anchor = {0.5f, 1.0f}}, 96, true);

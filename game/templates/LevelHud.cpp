@@ -28,10 +28,10 @@ Animator* PopIn(GameObject& object) {
 
 void BuildTitle(GameObject& hud, LevelManager& level) {
     RectTransform* banner = UF::Box(hud, "Level Title",
-                                     {.position = {0, -330}, .size = {900, 140}, .anchor = {0.5f, 1.0f}});
-    UF::AddImage(banner->gameObject(), "Paper", "ui/panel", {.size = {900, 140}});
+                                     {.position = {0, -250}, .size = {1300, 140}, .anchor = {0.5f, 1.0f}});
+    UF::AddImage(banner->gameObject(), "Paper", "ui/panel", {.size = {1300, 140}});
     level.levelTitleText =
-        UF::AddText(banner->gameObject(), "Text", "", {.size = {860, 120}}, 72, true);
+        UF::AddText(banner->gameObject(), "Text", "", {.size = {1240, 120}}, 64, true);
     level.levelTitleAnimator = PopIn(banner->gameObject());
     banner->gameObject().SetActive(false);
 }
@@ -45,8 +45,9 @@ void BuildPointer(GameObject& hud, LevelManager& level) {
 }
 
 void BuildNotification(GameObject& hud, GameManager& game) {
-    RectTransform* note = UF::Box(hud, "Notification",
-                                  {.position = {0, -480}, .size = {560, 130}, .anchor = {0.5f, 1.0f}});
+    // Top left, clear of the head's flight and of the title.
+    RectTransform* note = UF::Box(
+        hud, "Notification", {.position = {330, -110}, .size = {560, 130}, .anchor = {0.0f, 1.0f}});
     UF::AddImage(note->gameObject(), "Paper", "ui/panel", {.size = {560, 130}});
     game.mysteryBoxItemImage = UF::AddImage(note->gameObject(), "Icon", "arena/star_fill",
                                             {.position = {-200, 0}, .size = {100, 100}});
