@@ -17,11 +17,11 @@
 
 namespace skyrun {
 
-class GameAudio;
 class Button;
 class CameraController;
 class CatalogueView;
 class EnergyBarController;
+class GameAudio;
 class GameObject;
 class GameOverScript;
 class Image;

@@ -6,6 +6,7 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/arena/LevelFixture.h"
@@ -166,6 +167,34 @@ TEST_F(ArenaStarTest, AFatalHitStillSoundsBleedsAndStopsTheShotButCountsNoHeart)
     EXPECT_EQ(heard->CountStarts("hit"), 1);
     EXPECT_TRUE(player->bloodParticle->isPlaying());
     EXPECT_TRUE(projectile->hasHit());
+}
+
+TEST_F(ArenaStarTest, InTheContestTheStandingPlayersTimerRisesAndTheOtherFalls) {
+    StartLevel();
+    StarManager& star = Current();
+    star.gametype = StarManager::GameType::Multiplayer;
+    level->starEatTime = 100.0f;  // the bars fill by timer over the eating time
+    star.blueProgressbar = world().CreateObject("Blue")->AddComponent<Image>();
+    star.redProgressbar = world().CreateObject("Red")->AddComponent<Image>();
+    struct Step {
+        int player;
+        int frames;
+        float blue, red;
+    };
+    const Step steps[] = {
+        {1, 30, 30.0f, 0.0f},   // blue stands: +1 a frame, red stays at 0
+        {2, 10, 20.0f, 10.0f},  // red stands: +1 a frame, blue falls by 1
+        {0, 10, 18.0f, 8.0f},   // nobody: both fall by 0.2 a frame
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.player);
+        star.playerNumber = step.player;
+        Frames(step.frames);
+        EXPECT_NEAR(star.onStarTimerBlue, step.blue, 1e-3f);
+        EXPECT_NEAR(star.onStarTimerRed, step.red, 1e-3f);
+        EXPECT_NEAR(star.blueProgressbar->fillAmount(), step.blue / level->starEatTime, 1e-3f);
+        EXPECT_NEAR(star.redProgressbar->fillAmount(), step.red / level->starEatTime, 1e-3f);
+    }
 }
 
 }  // namespace
