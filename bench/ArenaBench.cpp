@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"

@@ -1,9 +1,0 @@
-#include "engine/platform/RecordingHaptics.h"
-
-namespace skyrun {
-
-void RecordingHaptics::Play(HapticFeedback feedback) {
-    played_.push_back(feedback);
-}
-
-}  // namespace skyrun
