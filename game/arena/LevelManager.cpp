@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/arena/GameAudio.h"
 #include "game/arena/GameManager.h"
+#include "game/arena/LevelDesignFile.h"
 #include "game/arena/LevelGenerator.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/arena/StarManager.h"
@@ -398,6 +401,34 @@ void LevelManager::SkipLevel() {
     if (star_) World::Current().Destroy(star_.Get());
     star_.Reset();
     RemoveReverse();
+}
+
+void LevelManager::Save() {
+    std::string error;
+    if (!LevelDesignFile::Write(LevelDesignFile::SavePath(), Levels, error)) {
+        Log::Warning("Save failed: " + error);
+        return;
+    }
+    Log::Info("Save completed");
+}
+
+void LevelManager::Load() {
+    const std::filesystem::path path = LevelDesignFile::LoadPath();
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) {
+        Log::Info("Load failed. file not exits");
+        return;
+    }
+    std::string error;
+    std::optional<std::vector<LevelClass>> loaded = LevelDesignFile::ReadPlayable(path, error);
+    if (!loaded) {
+        Log::Warning("Load failed: " + error);
+        return;
+    }
+    Levels = std::move(*loaded);
+    // The level in play keeps a record to play from in the new list.
+    levelSelector = std::min(currentLevel_, static_cast<int>(Levels.size()) - 1);
+    Log::Info("Load Completed");
 }
 
 void LevelManager::InsertLevel() {

@@ -93,6 +93,10 @@ public:
     void Revive();
     // The head came back from a death: a level end skipped while it was dead happens now.
     void PlayerRevived();
+    // The design tools: the whole list to the level design file, or the list from it. A file
+    // that is missing or cannot be read is logged and the levels in use stay.
+    void Save();
+    void Load();
     void InsertLevel();
     void DeleteLevel();
 

@@ -14,6 +14,7 @@
 #include "game/arena/CameraController.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
+#include "game/arena/LevelsJson.h"
 #include "game/arena/MenuNavigationSwitch.h"
 #include "game/characters/ItemManager.h"
 #include "game/frontend/KLVInit.h"
@@ -49,30 +50,6 @@ void BuildCamera(World& world, GameManager& game, LevelManager& level) {
     level.invertColorEffect = invert;
 }
 
-// A gentle start before the generated levels: soldiers first, then the other kinds one by one.
-std::vector<LevelClass> StarterLevels() {
-    using E = EnemyTypes;
-    const auto level = [](int stars, int cap, int start, bool invert,
-                          std::vector<LeveledEnemyClass> enemies) {
-        return LevelClass{.waveCount = 1, .startingStarCount = stars, .maxEnemyCount = cap,
-                          .startingEnemyCount = start, .hasInvert = invert,
-                          .enemies = std::move(enemies)};
-    };
-    const auto entry = [](E kind, int count, int priority) {
-        return LeveledEnemyClass{.enemyType = kind, .enemyMax = count, .spawnPriority = priority};
-    };
-    return {
-        level(3, 1, 1, false, {entry(E::Soldior, 1, 1)}),
-        level(3, 2, 1, false, {entry(E::Soldior, 2, 1)}),
-        level(4, 3, 1, true, {entry(E::Soldior, 2, 2), entry(E::Assult, 1, 1)}),
-        level(4, 3, 2, false, {entry(E::Soldior, 2, 2), entry(E::Cloud01, 1, 1)}),
-        level(5, 4, 2, true, {entry(E::Assult, 2, 2), entry(E::CanibalTree, 1, 1), entry(E::Soldior, 1, 1)}),
-        level(5, 4, 2, false, {entry(E::Soldior, 2, 3), entry(E::AirPlane, 1, 2), entry(E::Sniper, 1, 1)}),
-        level(5, 5, 3, true, {entry(E::Big, 1, 3), entry(E::Soldior, 2, 2), entry(E::VacuumTree, 1, 1)}),
-        level(6, 5, 3, true, {entry(E::Robot, 1, 3), entry(E::Assult, 2, 2), entry(E::Cloud01, 2, 1)}),
-    };
-}
-
 void SetUpLevels(LevelManager& level, GameManager& game) {
     level.gameManager = &game;
     level.godMode = KLVInit::IS_GOD_MODE;
@@ -83,7 +60,7 @@ void SetUpLevels(LevelManager& level, GameManager& game) {
     level.treeSpawnPoints = {
         {-7.0f, 0.0f, 0.0f}, {-2.5f, 0.0f, 0.0f}, {2.5f, 0.0f, 0.0f}, {7.0f, 0.0f, 0.0f}};
     level.invertNotificationIcon = "arena/star_fill";
-    level.Levels = StarterLevels();
+    level.Levels = LevelsJson::Load(LevelsJson::DefaultPath());
 }
 
 // Notebook paper in tiles of 6 x 6 units (ten rules each), with the margin near the left edge;

@@ -3,13 +3,19 @@
 // end and its score, and the faults it must not have.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/TempDir.h"
 #include "engine/scene/Template.h"
 #include "game/frontend/CatalogueView.h"
 #include "engine/ui/Text.h"
+#include "game/arena/LevelDesignFile.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelGenerator.h"
 #include "game/arena/StarManager.h"
@@ -397,6 +403,52 @@ TEST_F(LevelDirectorTest, EveryLevelStartAndCompletionIsReported) {
     for (const AnalyticsEvent& e : analytics.Events())
         if (e.name.starts_with("Level")) names.push_back(e.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Level Start", "Level Complete", "Level Start"}));
+}
+
+class LevelDesignToolsTest : public LevelDirectorTest {
+protected:
+    void SetUp() override { Paths::SetDataDirOverride(dir.Path()); }
+    void TearDown() override { Paths::SetDataDirOverride({}); }
+    TempDir dir;
+};
+
+TEST_F(LevelDesignToolsTest, SavedLevelsLoadBackTheSame) {
+    PlayLevels(Record(2, 3, 1, true, {Entry(E::Sniper, 2, 4, true), Entry(E::Cloud03, 1, 2)}), 4,
+               0);
+    const std::vector<LevelClass> saved = level->Levels;
+    level->Save();
+    ASSERT_TRUE(std::filesystem::exists(LevelDesignFile::SavePath()));
+    // A save never overwrites the file the tools load; the designer moves it there.
+    std::filesystem::rename(LevelDesignFile::SavePath(), LevelDesignFile::LoadPath());
+    level->Levels.assign(1, Record(9, 9, 9, false, {}));
+    level->Load();
+    EXPECT_EQ(level->Levels, saved);
+}
+
+TEST_F(LevelDesignToolsTest, AMissingOrDamagedFileLeavesTheLevelsAsTheyAre) {
+    PlayLevels(Record(2, 3, 1, false, {Entry(E::Soldior, 2, 1)}), 3, 0);
+    const std::vector<LevelClass> before = level->Levels;
+    LogCapture log;
+    level->Load();
+    EXPECT_EQ(level->Levels, before);
+    EXPECT_TRUE(log.Contains("Load failed. file not exits"));
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {{"empty", ""},
+                          {"not the format", "level design data, but as plain words"},
+                          {"cut short", std::string("\0\x01\0\0\0\xff\xff\xff\xff", 9)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(LevelDesignFile::Folder());
+        std::ofstream(LevelDesignFile::LoadPath(), std::ios::binary) << c.bytes;
+        level->Load();
+        EXPECT_EQ(level->Levels, before);
+        EXPECT_TRUE(log.Contains("Load failed: "));
+    }
+    Seconds(3.1f);
+    EXPECT_FALSE(player->IsDead()) << "the run goes on";
 }
 
 }  // namespace
