@@ -364,10 +364,10 @@ TEST_F(LevelDirectorTest, NoHitFlagEarnsTheAchievementOnlyWhenTheNextLevelStarts
 
 TEST_F(LevelDirectorTest, SkipLevelCancelsWhatIsPendingAndStartsTheNextLevelAfterItsTitle) {
     PlayLevels(Record(3, 3, 3, false, {Entry(E::Soldior, 9, 1)}), 3, 0);
-    GameObject* star = level->Star();
+    Ref<GameObject> star = level->Star();
     level->SkipLevel();
     Frames(1);
-    EXPECT_FALSE(Ref<GameObject>(star).IsAlive());
+    EXPECT_FALSE(star.IsAlive());
     EXPECT_TRUE(level->enemiesInLevel.empty());
     Seconds(3.1f);
     EXPECT_EQ(level->CurrentLevel(), 1);
