@@ -314,17 +314,24 @@ void LevelManager::Revive() {
 }
 
 void LevelManager::RemoveEveryEnemy() {
-    while (!enemiesInLevel.empty()) RemoveEnemy(enemiesInLevel.back().Get(), false);
+    while (!enemiesInLevel.empty()) {
+        ArenaEnemy* last = enemiesInLevel.back().Get();
+        if (last)
+            RemoveEnemy(*last, false);
+        else
+            enemiesInLevel.pop_back();
+    }
 }
 
-void LevelManager::RemoveEnemy(ArenaEnemy* enemyToRemove, bool destroyImidiate) {
-    std::erase_if(enemiesInLevel, [enemyToRemove](const Ref<ArenaEnemy>& live) {
-        return !live || live.Get() == enemyToRemove;
+void LevelManager::RemoveEnemy(ArenaEnemy& enemyToRemove, bool destroyImidiate) {
+    std::erase_if(enemiesInLevel, [&enemyToRemove](const Ref<ArenaEnemy>& live) {
+        return !live || live.Get() == &enemyToRemove;
     });
+    // Several things may report one enemy gone (a tree, thunder, the level's end).
+    if (enemyToRemove.IsDead()) return;
     enemiesInScene -= 1;
-    if (!enemyToRemove) return;
-    enemyToRemove->SetIsDead(true);
-    GameObject& object = enemyToRemove->gameObject();
+    enemyToRemove.SetIsDead(true);
+    GameObject& object = enemyToRemove.gameObject();
     if (destroyImidiate) {
         World::Current().Destroy(&object);
         return;
@@ -335,8 +342,7 @@ void LevelManager::RemoveEnemy(ArenaEnemy* enemyToRemove, bool destroyImidiate) 
 
 void LevelManager::Reverse(bool lootReverse) {
     if (gameManager && gameManager->mysteryBoxItemText)
-        gameManager->mysteryBoxItemText->SetText(
-            Platform::Localization().Translate("Game/Mystery Box Items/Invert"));
+        gameManager->mysteryBoxItemText->SetPhrase("Game/Mystery Box Items/Invert");
     if (gameManager && gameManager->audioManager) gameManager->audioManager->PlayInvertMusic();
     isInvert = true;
     if (invertColorEffect) invertColorEffect->SetEnabled(true);

@@ -39,7 +39,7 @@ public:
     std::vector<Vec3> treeSpawnPoints;
     Ref<Animator> levelTitleAnimator;
     Ref<Text> levelTitleText;
-    std::string invertNotificationIcon;
+    std::string invertNotificationIcon = "arena/loot_invert";
     // The inverted look on the game camera, on during invert mode.
     Ref<ColorCurvesEffect> invertColorEffect;
     float reverseRunSpeedMult = 2.5f;
@@ -85,9 +85,13 @@ public:
     void RemoveStar();
     void NextLevel();
     void Reverse(bool lootReverse);
+    // Ends a mystery-box invert; the level goes on.
+    void RemoveLootReverse();
     void PauseInvert() { invertCountDown = false; }
     void ResumeInvert();
-    void RemoveEnemy(ArenaEnemy* enemyToRemove, bool destroyImidiate);
+    // Takes a live enemy out of the level: at once, or after its "Destroy" animation (2 s).
+    // An enemy already removed stays removed and is not counted off twice.
+    void RemoveEnemy(ArenaEnemy& enemyToRemove, bool destroyImidiate);
     void SkipLevel();
     void SetReverseSpeedMultiplier(float value) { reverseRunSpeedMult = value; }
     void Revive();
@@ -118,7 +122,6 @@ private:
     void FirstSighting(CatalogueObjects catalogueObject);
     void RemoveEveryEnemy();
     void EndInvertLook();
-    void RemoveLootReverse();
     void RemoveReverse();
     void EndLevel();
     void TickInvert();

@@ -24,7 +24,6 @@
 #include "game/templates/GroundEnemyTemplates.h"
 #include "game/templates/HeartBarTemplate.h"
 #include "game/templates/LevelHud.h"
-#include "game/templates/ScorePopup.h"
 #include "game/templates/StandInEnemyTemplates.h"
 #include "game/templates/StarTemplate.h"
 #include "game/templates/UiFactory.h"
@@ -59,7 +58,6 @@ void SetUpLevels(LevelManager& level, GameManager& game) {
     level.cloudSpawnPoints = {{-6.0f, 9.5f, 0.0f}, {0.0f, 9.5f, 0.0f}, {6.0f, 9.5f, 0.0f}};
     level.treeSpawnPoints = {
         {-7.0f, 0.0f, 0.0f}, {-2.5f, 0.0f, 0.0f}, {2.5f, 0.0f, 0.0f}, {7.0f, 0.0f, 0.0f}};
-    level.invertNotificationIcon = "arena/star_fill";
     level.Levels = LevelsJson::Load(LevelsJson::DefaultPath());
 }
 
@@ -95,14 +93,6 @@ void BuildArena(World& world) {
     floor->SetOffset({0.0f, -1.0f});
 }
 
-// Points won in the arena float up from where they were won, on a canvas in the world.
-void BuildScorePopups(World& world, GameManager& game) {
-    Canvas* canvas = UiFactory::WorldCanvas(world, "World Canvas", {100.0f, 100.0f}, 0.01f);
-    canvas->transform().SetPosition({0.0f, 0.0f, -0.3f});
-    game.worldCanvas = &canvas->gameObject();
-    game.bonusScoreText = Template::Find(ScorePopup::kTemplate);
-}
-
 void SetCharacterTemplates(GameManager& game) {
     // Only the Robot is drawn so far; every character plays as the Robot until drawn.
     const Template robot = Template::Find("Robot");
@@ -120,7 +110,6 @@ void LevelScene::RegisterTemplates() {
     StandInEnemyTemplates::Register();
     StarTemplate::Register();
     HeartBarTemplate::Register();
-    ScorePopup::Register();
     Template::Register(kPaperHole, [](GameObject& root) {
         root.AddComponent<SpriteRenderer>(
             SpriteDef{.sprite = "arena/paper_hole", .size = {1.7f, 1.7f}, .sortingOrder = 5});
@@ -143,12 +132,12 @@ void LevelScene::Build(World& world) {
     game->itemManager = world.CreateObject("ItemManager")->AddComponent<ItemManager>();
     BuildCamera(world, *game, *level);
     SetUpLevels(*level, *game);
+    FieldEnemyTemplates::Assign(*game);
     BuildArena(world);
     SetCharacterTemplates(*game);
     ArenaPanels::BuildHud(world, *game);
     LevelHud::Build(world, *game, *level);
     HeartBarTemplate::Build(world, *game);
-    BuildScorePopups(world, *game);
     ArenaPanels::BuildPausePanel(world, *game);
     ArenaPanels::BuildRevivePanel(world, *game);
     ArenaPanels::BuildGameOverPanels(world, *game);

@@ -86,12 +86,7 @@ protected:
         PluginManager::SetSocialPlugin(std::move(social));
         Template::Register("Test Counting Enemy",
                            [](GameObject& root) { root.AddComponent<CountingEnemy>(); });
-        // Pages seen before, so no first sighting freezes the game behind its page.
-        for (const CatalogueObjects page : kPages) DataStorage::SetCatalogueShownStatus(page);
     }
-
-    static constexpr CatalogueObjects kPages[] = {CatalogueObjects::AirPlane, CatalogueObjects::Cloud,
-                                                  CatalogueObjects::Tree, CatalogueObjects::Invert};
 
     void PrepareLevel() override {
         if (!counting) return;
@@ -254,7 +249,7 @@ TEST_F(LevelDirectorTest, AMysteryBoxInvertLastsFiveSecondsAndKeepsTheEnemies) {
     Seconds(3.1f);
     level->Reverse(true);
     EXPECT_EQ(Enemy(0).reverses, 1);
-    EXPECT_EQ(game->mysteryBoxItemText->text(), "Inverted!");
+    EXPECT_EQ(game->mysteryBoxItemText->text(), "Game/Mystery Box Items/Invert");
     Seconds(1.0f + 4.8f);
     EXPECT_TRUE(level->isInvert);
     EXPECT_NEAR(std::stof(game->mysteryBoxItemText->text()), 0.2f, 0.03f) << "the countdown shows";

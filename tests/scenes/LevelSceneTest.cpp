@@ -145,19 +145,5 @@ TEST_F(LevelSceneTest, DrawsThePausePanelAndTheResultsAsPaperNotes) {
     }
 }
 
-TEST_F(LevelSceneTest, ScorePopupsRiseFromTheWorldCanvasAndGoAway) {
-    StartLevel();
-    ASSERT_TRUE(game->worldCanvas);
-    ASSERT_TRUE(game->bonusScoreText);
-    GameObject* popup = Instantiate(game->bonusScoreText, {2.0f, 3.0f, 0.0f}, IdentityQuat(),
-                                    &game->worldCanvas->transform());
-    popup->GetComponentInChildren<Text>()->SetText("+100");
-    Ref<GameObject> shown = popup;
-    Seconds(1.1f);
-    EXPECT_TRUE(shown.IsAlive());
-    Seconds(0.2f);
-    EXPECT_FALSE(shown.IsAlive());
-}
-
 }  // namespace
 }  // namespace skyrun::test

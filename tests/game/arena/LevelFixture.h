@@ -2,7 +2,7 @@
 // A headless "Level" scene with in-memory saved data, recorded platform services and sound and
 // a scripted ad service, stepped at 1/60 s with scripted touches and keys. Unless a test asks
 // for other levels, the run plays quiet levels without enemies whose star is never eaten, so
-// tests of the head and the run see only what they do themselves.
+// tests of the head and the run see only what they do themselves; no catalogue page opens.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
+#include "game/economy/DataStorage.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/scenes/LevelScene.h"
 #include "game/services/IAdsPlugin.h"
@@ -67,6 +68,10 @@ protected:
         auto recording = std::make_unique<RecordingAudioBackend>();
         heard = recording.get();
         app.audio().UseBackend(std::move(recording));
+        // Every page seen before, so no first sighting freezes the game behind its page.
+        for (const CatalogueObjects page : {CatalogueObjects::AirPlane, CatalogueObjects::Cloud,
+                                            CatalogueObjects::Tree, CatalogueObjects::Invert})
+            DataStorage::SetCatalogueShownStatus(page);
     }
     ~LevelFixture() override {
         Time::SetTimeScale(1.0f);
