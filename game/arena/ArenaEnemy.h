@@ -6,8 +6,6 @@
 
 namespace skyrun {
 
-class GameManager;
-
 class ArenaEnemy : public Component {
 public:
     bool IsDead() const { return isDead; }
@@ -18,8 +16,6 @@ public:
     virtual void RemoveReverse() {}
     virtual void Celebrate() {}
     virtual void SetDifficulty(float level) { (void)level; }
-    // The run manager, handed over by the level director at spawn.
-    virtual void SetGameManager(GameManager* manager) { (void)manager; }
 
     // Invert mode on and off through these, so each enemy is frenzied at most once and only a
     // frenzied one is calmed (an enemy born during an invert is never calmed it never got).

@@ -164,7 +164,7 @@ void LevelManager::SpawnEnemy() {
         return;
     }
     enemy = arrived;
-    arrived->SetGameManager(gameManager.Get());
+    if (handOver) handOver(*arrived);
     arrived->SetDifficulty(static_cast<float>(currentLevel_) / 6.0f + 1.0f);
     arrived->enemyType = kind;
     enemiesInLevel.push_back(arrived);

@@ -5,6 +5,7 @@
 // invert mode (also started by a mystery box), opens the catalogue on first sightings and pays
 // the level score. Levels come from the designed list, or are generated past its end.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     // Shows the skip button (the developer god mode, set by the scene from the start-up flags).
     bool godMode = false;
     std::array<Template, kEnemyTypeCount> enemyTemplates{};
+    // Hands the run manager to each new enemy; the scene sets it, as it knows the enemies' base.
+    std::function<void(ArenaEnemy&)> handOver;
     Template starTemplate;
     Ref<GameObject> pointIndicator;
     std::vector<Vec3> cloudSpawnPoints;

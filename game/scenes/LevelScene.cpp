@@ -17,6 +17,7 @@
 #include "game/arena/LevelsJson.h"
 #include "game/arena/MenuNavigationSwitch.h"
 #include "game/characters/ItemManager.h"
+#include "game/enemies/EnemyAIBase.h"
 #include "game/frontend/KLVInit.h"
 #include "game/templates/ArenaPanels.h"
 #include "game/templates/CharacterTemplate.h"
@@ -51,6 +52,10 @@ void BuildCamera(World& world, GameManager& game, LevelManager& level) {
 
 void SetUpLevels(LevelManager& level, GameManager& game) {
     level.gameManager = &game;
+    Ref<GameManager> run = &game;
+    level.handOver = [run](ArenaEnemy& enemy) {
+        if (auto* ai = dynamic_cast<EnemyAIBase*>(&enemy)) ai->gameManager = run;
+    };
     level.godMode = KLVInit::IS_GOD_MODE;
     const auto& names = StandInEnemyTemplates::TemplateNames();
     for (std::size_t i = 0; i < names.size(); ++i) level.enemyTemplates[i] = Template::Find(names[i]);

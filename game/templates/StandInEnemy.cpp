@@ -19,10 +19,6 @@ constexpr float kMuzzle = 0.9f;
 
 }  // namespace
 
-void StandInEnemy::SetGameManager(GameManager* manager) {
-    gameManager = manager;
-}
-
 void StandInEnemy::Start() {
     direction_ = Random::RandInt(0, 2) == 0 ? -1.0f : 1.0f;
     untilShot_ = Random::Rand(1.0f, shootDelay);

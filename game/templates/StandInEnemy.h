@@ -21,7 +21,6 @@ public:
     void Update() override;
     void Reverse() override { reversed_ = true; }
     void RemoveReverse() override { reversed_ = false; }
-    void SetGameManager(GameManager* manager) override;
 
 private:
     void Pace(float dt);

@@ -19,6 +19,7 @@
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelGenerator.h"
 #include "game/arena/StarManager.h"
+#include "game/enemies/EnemyAIBase.h"
 #include "game/economy/DataStorage.h"
 #include "game/services/ISocialPlugin.h"
 
@@ -387,6 +388,21 @@ TEST_F(LevelDirectorTest, TheFirstSightingOfAKindOpensItsPageOnceEver) {
             EXPECT_TRUE(DataStorage::GetCatalogueShownStatus(c.page));
             if (first) game->cataloguePanel->Hide();
         }
+    }
+}
+
+TEST_F(LevelDirectorTest, EverySpawnedEnemyKnowsTheRunAndItsDifficulty) {
+    counting = false;
+    PlayLevels(Record(3, 3, 3, false, {Entry(E::Soldior, 1, 3), Entry(E::CanibalTree, 1, 2),
+                                       Entry(E::AirPlane, 1, 1)}),
+               20, 6);
+    Seconds(6.1f);
+    ASSERT_EQ(level->enemiesInLevel.size(), 3u);
+    for (const Ref<ArenaEnemy>& e : level->enemiesInLevel) {
+        auto* enemy = dynamic_cast<EnemyAIBase*>(e.Get());
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_EQ(enemy->gameManager.Get(), game);
+        EXPECT_FLOAT_EQ(enemy->difficulty, 2.0f) << "level 6 gives 6 / 6 + 1";
     }
 }
 
