@@ -39,6 +39,8 @@ void HeartBarTemplate::Build(World& world, GameManager& game) {
     GameObject& bar = canvas->gameObject();
     bar.transform().SetPosition({-1.2f, 6.3f, -0.2f});
     auto* controller = bar.AddComponent<EnergyBarController>();
+    // Close behind the head, so the hearts are read where the eyes are.
+    controller->damping = 6.0f;
     controller->heartsContainer = UiFactory::Box(bar, "Hearts", {.size = {0, kHeartSize}});
     controller->heartImage = Template::Find(kHeart);
     Text* countdown = UiFactory::AddText(bar, "Regeneration", "", {.size = {220, 60}}, 44, true);
