@@ -37,10 +37,12 @@ void HeartBarTemplate::Register() {
 void HeartBarTemplate::Build(World& world, GameManager& game) {
     Canvas* canvas = UiFactory::WorldCanvas(world, "Heart Bar", {400, 200}, 0.01f);
     GameObject& bar = canvas->gameObject();
-    bar.transform().SetPosition({-1.2f, 6.3f, -0.2f});
     auto* controller = bar.AddComponent<EnergyBarController>();
-    // Close behind the head, so the hearts are read where the eyes are.
+    // Just under the head and close behind it, so the hearts are read where the eyes are and
+    // never sit under the title or the score.
+    controller->offset = {0.0f, -1.4f, -0.2f};
     controller->damping = 6.0f;
+    bar.transform().SetPosition(Vec3(0.0f, 5.0f, 0.0f) + controller->offset);
     controller->heartsContainer = UiFactory::Box(bar, "Hearts", {.size = {0, kHeartSize}});
     controller->heartImage = Template::Find(kHeart);
     Text* countdown = UiFactory::AddText(bar, "Regeneration", "", {.size = {220, 60}}, 44, true);
