@@ -19,6 +19,7 @@
 #include "game/characters/ItemManager.h"
 #include "game/enemies/EnemyAIBase.h"
 #include "game/frontend/KLVInit.h"
+#include "game/templates/ArenaControllers.h"
 #include "game/templates/ArenaPanels.h"
 #include "game/templates/CharacterTemplate.h"
 #include "game/templates/FieldEnemyTemplates.h"
@@ -43,7 +44,8 @@ void BuildCamera(World& world, GameManager& game, LevelManager& level) {
     GameObject* view = world.CreateObject("Main Camera", &rig->transform());
     view->SetTag("MainCamera");
     view->AddComponent<Camera>()->fieldOfView = LevelScene::kFieldOfView;
-    game.gameCamera = view->AddComponent<Animator>("game_camera");
+    game.gameCamera = view->AddComponent<Animator>();
+    game.gameCamera->SetController(ArenaControllers::GameCamera());
     game.vignetteEffect = view->AddComponent<VignetteEffect>();
     auto* invert = view->AddComponent<ColorCurvesEffect>();
     invert->SetEnabled(false);
@@ -99,16 +101,16 @@ void BuildArena(World& world) {
 }
 
 void SetCharacterTemplates(GameManager& game) {
-    // Only the Robot is drawn so far; every character plays as the Robot until drawn.
-    const Template robot = Template::Find("Robot");
-    for (Template& slot : game.playerTemplates) slot = robot;
+    for (int index = 0; index < kCharacterCount; ++index)
+        game.playerTemplates[static_cast<std::size_t>(index)] =
+            Template::Find(CharacterTemplate::TemplateName(static_cast<CharacterNames>(index)));
     game.paperHoleTemplate = Template::Find(kPaperHole);
 }
 
 }  // namespace
 
 void LevelScene::RegisterTemplates() {
-    CharacterTemplate::RegisterRobot();
+    CharacterTemplate::RegisterAll();
     GroundEnemyTemplates::Register();
     FieldEnemyTemplates::Register();
     // After the real enemies, so only the kinds still missing get a stand-in.
