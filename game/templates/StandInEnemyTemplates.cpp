@@ -1,5 +1,8 @@
 #include "game/templates/StandInEnemyTemplates.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -72,10 +75,15 @@ const std::array<std::string, kEnemyTypeCount>& TemplateNames() {
 }
 
 void Register() {
-    if (!Template::Find(kBullet)) Template::Register(kBullet, BuildBullet);
+    // Asked by name list, so a kind still missing is no warning.
+    const std::vector<std::string> known = Template::Names();
+    const auto registered = [&known](const std::string& name) {
+        return std::binary_search(known.begin(), known.end(), name);
+    };
+    if (!registered(kBullet)) Template::Register(kBullet, BuildBullet);
     for (int i = 0; i < kEnemyTypeCount; ++i) {
         const std::string& name = TemplateNames()[static_cast<std::size_t>(i)];
-        if (Template::Find(name)) continue;
+        if (registered(name)) continue;
         const auto kind = static_cast<EnemyTypes>(i);
         Template::Register(name, [kind](GameObject& root) { BuildEnemy(root, kind); });
     }
