@@ -406,6 +406,19 @@ TEST_F(LevelDirectorTest, EverySpawnedEnemyKnowsTheRunAndItsDifficulty) {
     }
 }
 
+TEST_F(LevelDirectorTest, ReviveGivesANewStarOutsideInvertMode) {
+    PlayLevels(Record(3, 0, 1, false, {}), 3, 0);
+    Ref<GameObject> first = level->Star();
+    level->Revive();
+    Frames(1);
+    EXPECT_FALSE(first.IsAlive()) << "one star at a time";
+    Ref<GameObject> second = level->Star();
+    ASSERT_TRUE(second.IsAlive());
+    level->Reverse(true);
+    level->Revive();
+    EXPECT_EQ(level->Star(), second.Get());
+}
+
 TEST_F(LevelDirectorTest, EveryLevelStartAndCompletionIsReported) {
     PlayLevels(Record(1, 0, 1, false, {}), 3, 0);
     EatAllStars();
@@ -422,6 +435,23 @@ protected:
     void TearDown() override { Paths::SetDataDirOverride({}); }
     TempDir dir;
 };
+
+TEST_F(LevelDesignToolsTest, InsertAndDeleteWorkAtTheSelectionAndIgnoreOneOutOfRange) {
+    PlayLevels(Record(2, 0, 3, false, {}), 3, 0);
+    level->selectionIndex = 1;
+    level->InsertLevel();
+    ASSERT_EQ(level->Levels.size(), 4u);
+    EXPECT_EQ(level->Levels[1], LevelClass{}) << "an empty level with one starting enemy";
+    EXPECT_EQ(level->Levels[1].startingEnemyCount, 1);
+    level->DeleteLevel();
+    EXPECT_EQ(level->Levels.size(), 3u);
+    EXPECT_EQ(level->Levels[1].startingEnemyCount, 3);
+    for (const int outside : {-1, 3}) {
+        level->selectionIndex = outside;
+        level->DeleteLevel();
+        EXPECT_EQ(level->Levels.size(), 3u) << outside;
+    }
+}
 
 TEST_F(LevelDesignToolsTest, SavedLevelsLoadBackTheSame) {
     PlayLevels(Record(2, 3, 1, true, {Entry(E::Sniper, 2, 4, true), Entry(E::Cloud03, 1, 2)}), 4,
