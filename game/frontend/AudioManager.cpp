@@ -27,7 +27,8 @@ constexpr const char* kSceneClips[] = {
     "throw",        "missile_launch", "rocket_launch", "bomb_bang",  "plane_drop",
     "footstep_1",   "footstep_2",   "big_step",     "dance",         "thunder_1",
     "thunder_2",    "thunder_long", "tree_bite",    "tree_eat",      "tree_sleep",
-    "vacuum",       "wind"};
+    "vacuum",       "wind",         "tree_wake",    "cloud_bump",    "plane_hit",
+    "box_land"};
 
 }  // namespace
 
