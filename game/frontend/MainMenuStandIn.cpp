@@ -18,13 +18,27 @@ std::string MainMenuStandIn::NextSceneName() {
 
 void MainMenuStandIn::Go() {
     // The run has its own music.
+    SetMusic(MainMenuMusicState::MuteMusic);
+    Load(NextSceneName());
+}
+
+void MainMenuStandIn::Open(const std::string& sceneName) {
+    // Sub-screens keep the menu music, muffled.
+    SetMusic(MainMenuMusicState::LowPass);
+    Load(sceneName);
+}
+
+void MainMenuStandIn::SetMusic(MainMenuMusicState state) {
     if (auto* music = gameObject().world().FindObjectOfType<MusicManager>())
-        music->SetMusicState(MainMenuMusicState::MuteMusic);
+        music->SetMusicState(state);
+}
+
+void MainMenuStandIn::Load(const std::string& sceneName) {
     if (Animator* overlay = loadingImage.Get()) {
         overlay->gameObject().SetActive(true);
         overlay->SetTrigger("show");
     }
-    StartRoutine(LoadAfterOverlay(NextSceneName()));
+    StartRoutine(LoadAfterOverlay(sceneName));
 }
 
 Routine MainMenuStandIn::LoadAfterOverlay(std::string sceneName) {

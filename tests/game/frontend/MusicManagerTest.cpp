@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
+#include "game/frontend/MainMenuStandIn.h"
 #include "game/frontend/MusicManager.h"
 #include "game/scenes/MainMenuScene.h"
 #include "support/AppFixture.h"
@@ -96,6 +97,25 @@ TEST_F(MusicManagerTest, OnePlayerPlaysOnAcrossScenesAndTheMenuBringsItBackUp) {
     EXPECT_EQ(world().FindObjectsOfType<MusicManager>().size(), 1u);
     EXPECT_EQ(Mixer().targetSnapshot(), "Normal Snapshot");
     EXPECT_EQ(heard->CountStarts(MusicManager::kClip), 1) << "never restarted";
+}
+
+TEST_F(MusicManagerTest, TheMenuMutesItForTheRunAndMufflesItForASubScreen) {
+    struct Case {
+        const char* name;
+        bool go;
+        const char* snapshot;
+    };
+    for (const Case c : {Case{"Go", true, "Mute Snapshot"}, Case{"a sub-screen", false,
+                                                                 "LowPass Snapshot"}}) {
+        SCOPED_TRACE(c.name);
+        OpenMenu();
+        auto* menu = world().FindObjectOfType<MainMenuStandIn>();
+        if (c.go)
+            menu->Go();
+        else
+            menu->Open("Level");
+        EXPECT_EQ(Mixer().targetSnapshot(), c.snapshot);
+    }
 }
 
 }  // namespace
