@@ -13,7 +13,9 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/TempDir.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "game/frontend/CatalogueView.h"
+#include "game/frontend/KLVInit.h"
 #include "engine/ui/Text.h"
 #include "game/arena/LevelDesignFile.h"
 #include "game/arena/LevelFixture.h"
@@ -369,6 +371,17 @@ TEST_F(LevelDirectorTest, SkipLevelCancelsWhatIsPendingAndStartsTheNextLevelAfte
     EXPECT_EQ(level->CurrentLevel(), 1);
     EXPECT_EQ(level->enemiesInLevel.size(), 1u);
     EXPECT_FALSE(level->skipLevelButton->activeSelf()) << "only in god mode";
+}
+
+TEST_F(LevelDirectorTest, InGodModeTheSkipButtonEndsTheLevel) {
+    KLVInit::IS_GOD_MODE = true;
+    PlayLevels(Record(3, 0, 1, false, {}), 3, 0);
+    KLVInit::IS_GOD_MODE = false;
+    auto* skip = level->skipLevelButton->GetComponent<Button>();
+    ASSERT_TRUE(level->skipLevelButton->activeSelf());
+    skip->Submit();
+    Seconds(3.1f);
+    EXPECT_EQ(level->CurrentLevel(), 1);
 }
 
 TEST_F(LevelDirectorTest, TheFirstSightingOfAKindOpensItsPageOnceEver) {
