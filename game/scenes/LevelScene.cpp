@@ -9,15 +9,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
-#include "game/frontend/AudioManager.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/LevelsJson.h"
 #include "game/arena/MenuNavigationSwitch.h"
 #include "game/characters/ItemManager.h"
+#include "game/common/Tags.h"
 #include "game/enemies/EnemyAIBase.h"
+#include "game/frontend/AudioManager.h"
 #include "game/frontend/KLVInit.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/ArenaPanels.h"
@@ -42,7 +42,7 @@ void BuildCamera(World& world, GameManager& game, LevelManager& level) {
     rig->transform().SetPosition({0.0f, 1.5f, -8.8f});
     game.cameraController = rig->AddComponent<CameraController>();
     GameObject* view = world.CreateObject("Main Camera", &rig->transform());
-    view->SetTag("MainCamera");
+    view->SetTag(Tags::kMainCamera);
     view->AddComponent<Camera>()->fieldOfView = LevelScene::kFieldOfView;
     game.gameCamera = view->AddComponent<Animator>();
     game.gameCamera->SetController(ArenaControllers::GameCamera());
@@ -90,7 +90,7 @@ void BuildPaper(World& world) {
 void BuildArena(World& world) {
     BuildPaper(world);
     GameObject* ground = world.CreateObject("Ground");
-    ground->SetTag("Ground");
+    ground->SetTag(Tags::kGround);
     ground->transform().SetPosition({0.0f, 0.0f, 0.0f});
     ground->AddComponent<SpriteRenderer>(SpriteDef{.sprite = "arena/ground",
                                                    .size = {40.0f, 1.6f},

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "game/common/Tags.h"
 #include "game/templates/StandInBullet.h"
 #include "game/templates/StandInEnemy.h"
 
@@ -57,7 +58,7 @@ void BuildEnemy(GameObject& root, EnemyTypes kind) {
 }
 
 void BuildBullet(GameObject& root) {
-    root.SetTag("Bullet");
+    root.SetTag(Tags::kBullet);
     root.AddComponent<SpriteRenderer>(
         SpriteDef{.sprite = "arena/standin_bullet", .size = {0.4f, 0.4f}, .sortingOrder = 6});
     root.AddComponent<CircleCollider2D>(0.18f)->SetIsTrigger(true);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/arena/Star.h"
 #include "game/arena/StarManager.h"
+#include "game/common/Tags.h"
 #include "game/economy/DataStorage.h"
 #include "game/frontend/AudioManager.h"
 #include "game/templates/UiFactory.h"
@@ -51,7 +52,7 @@ AudioSource* AddEatingSound(GameObject& root) {
 }
 
 void Build(GameObject& root) {
-    root.SetTag("Star");
+    root.SetTag(Tags::kStar);
     root.AddComponent<Star>();
     GameObject* body = AddSprite(root, "Body", "arena/star", kSize, kOrder);
     AddSprite(*body, "Fill", "arena/star_fill", kSize, kOrder + 1);
