@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/frontend/MainMenuMusicState.h"
 
 namespace skyrun {
 
@@ -46,6 +47,8 @@ public:
     static bool ShowsSocialButtons();
 
 private:
+    void SetMusic(MainMenuMusicState state);
+    void Load(const std::string& sceneName);
     Routine LoadAfterOverlay(std::string sceneName);
 };
 

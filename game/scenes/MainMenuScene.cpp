@@ -14,6 +14,7 @@
 #include "game/economy/DataStorage.h"
 #include "game/economy/PrefsNames.h"
 #include "game/frontend/MainMenuStandIn.h"
+#include "game/frontend/MusicManager.h"
 #include "game/frontend/PanelAnimEvents.h"
 #include "game/scenes/DailyRewardScene.h"
 #include "game/scenes/SpinnerScene.h"
@@ -152,6 +153,8 @@ void MainMenuScene::Build(World& world) {
     StartupScene::BuildCamera(world);
     BuildMenu(world, StartupScene::BuildLoadingCover(world));
     BuildNotifications(world);
+    // The menu music plays on across scenes; back in the menu it comes up again.
+    MusicManager::Ensure(world).SetMusicState(MainMenuMusicState::Normal);
 }
 
 }  // namespace skyrun
