@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/arena/AnalogJoystick.h"
 #include "game/arena/GameManager.h"
 #include "game/common/Blends.h"
 #include "game/common/Tags.h"
@@ -138,7 +139,8 @@ void DodgerBirdController::UpdateDelta(float dt) {
 }
 
 void DodgerBirdController::UpdateJoystick(float dt) {
-    delta = joystickDirection ? joystickDirection(controlDamping * 0.01f) : Vec3(0.0f);
+    const AnalogJoystick* stick = joystickController.Get();
+    delta = stick ? stick->GetControllerDirection(controlDamping * 0.01f) : Vec3(0.0f);
     if (delta != Vec3(0.0f)) joysticTargetPos = transform().position() + delta;
     transform().SetPosition(SmoothFollow(transform().position(), joysticTargetPos, 3.0f, dt));
     targetRotation = (transform().position() - joysticTargetPos).x * 8.0f * controlDamping;
@@ -237,6 +239,8 @@ void DodgerBirdController::toggleControlType() {
 }
 
 void DodgerBirdController::ApplyBodyType() {
+    if (AnalogJoystick* stick = joystickController.Get())
+        stick->gameObject().SetActive(controlType == ControlType::joystick);
     Rigidbody2D* body = myRigidBody.Get();
     if (!body) return;
     const bool byVelocity = controlType == ControlType::jetpacki || controlType == ControlType::tap;

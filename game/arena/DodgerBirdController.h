@@ -9,6 +9,7 @@
 
 namespace skyrun {
 
+class AnalogJoystick;
 class Animator;
 class AudioSource;
 class GameManager;
@@ -40,8 +41,8 @@ public:
     Ref<Text> toggleControlButtonText;
     Ref<GameManager> gameManager;
     Ref<Text> hitsText;
-    // The on-screen stick's direction at a sensitivity; unset reads as no push.
-    std::function<Vec3(float sensitivity)> joystickDirection;
+    // The on-screen stick, shown only while it steers.
+    Ref<AnalogJoystick> joystickController;
     // What a bullet does when it hits: its shooter cheers and it stops, hidden.
     std::function<void(GameObject& bullet)> onBulletHit;
 

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,10 +13,12 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/arena/AnalogJoystick.h"
 #include "game/arena/DodgerBirdController.h"
 #include "game/arena/DodgerGunner.h"
 #include "game/common/Tags.h"
@@ -32,8 +32,6 @@ namespace {
 using UF = UiFactory;
 
 constexpr float kGroundY = -4.4f;
-constexpr float kStickRadius = 100.0f;  // screen pixels
-constexpr float kStickDeadZone = 5.0f;
 
 ParticleSystem* AddBurst(GameObject& parent, const char* name, Color color, bool loop) {
     GameObject* object = parent.world().CreateObject(name, &parent.transform());
@@ -43,21 +41,6 @@ ParticleSystem* AddBurst(GameObject& parent, const char* name, Color color, bool
                     .startSize = 0.22f, .startColor = color, .endColor = color.WithAlpha(0.0f),
                     .sortingOrder = 6};
     return object->AddComponent<ParticleSystem>(def);
-}
-
-// A floating stick under the first finger: the push is its offset from where it landed.
-std::function<Vec3(float)> FingerStick() {
-    auto landed = std::make_shared<Vec2>(0.0f, 0.0f);
-    return [landed](float sensitivity) {
-        if (Input::touchCount() == 0) return Vec3(0.0f);
-        const Touch& finger = Input::GetTouch(0);
-        if (finger.phase == TouchPhase::Began) *landed = finger.position;
-        Vec2 offset = finger.position - *landed;
-        const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
-        if (length < kStickDeadZone) return Vec3(0.0f);
-        if (length > kStickRadius) offset *= kStickRadius / length;
-        return Vec3(offset.x, offset.y, 0.0f) * sensitivity;
-    };
 }
 
 DodgerBirdController* BuildBird(World& world) {
@@ -79,7 +62,6 @@ DodgerBirdController* BuildBird(World& world) {
     sparks->transform().SetLocalPosition({0.4f, 0.4f, 0.0f});
     sparks->SetActive(false);
     controller->sparksObject = sparks;
-    controller->joystickDirection = FingerStick();
     controller->hitSound = EconomyUi::Player(*bird, "hit");
     controller->dieSound = EconomyUi::Player(*bird, "die");
     return controller;
@@ -144,8 +126,24 @@ Slider* AddSlider(GameObject& root) {
     return slider;
 }
 
+// The floating stick: it appears under the finger, and its knob follows within its ring.
+AnalogJoystick* AddJoystick(GameObject& root) {
+    RectTransform* base =
+        UF::Box(root, "Joystick", {.size = {240, 240}, .anchor = {0.0f, 0.0f}});
+    Image* ring = base->gameObject().AddComponent<Image>();
+    ring->color = Color::FromHex("#9FC3E6").WithAlpha(0.5f);
+    ring->raycastTarget = false;
+    base->gameObject().AddComponent<CanvasGroup>()->alpha = 0.0f;
+    Image* knob = UF::AddImage(base->gameObject(), "Knob", "ui/sticky_button", {.size = {110, 110}});
+    knob->raycastTarget = false;
+    auto* stick = base->gameObject().AddComponent<AnalogJoystick>();
+    stick->controllerTransform = knob->gameObject().GetComponent<RectTransform>();
+    return stick;
+}
+
 void BuildControls(World& world, DodgerBirdController& bird, Animator* cover) {
     GameObject& root = UF::ScreenCanvas(world, "Dodger UI", 10)->gameObject();
+    bird.joystickController = AddJoystick(root);
     Ref<DodgerBirdController> ref = &bird;
     Button* toggle = UF::AddButton(
         root, "Toggle Control", "",

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/arena/AnalogJoystick.h"
 #include "game/arena/DodgerBirdController.h"
 #include "game/arena/DodgerGunner.h"
 #include "game/scenes/StartupScene.h"
@@ -79,6 +80,24 @@ TEST_F(DodgerSceneTest, TheButtonCyclesTheSchemesAndTheSliderSetsTheRate) {
     EXPECT_EQ(label->phraseKey(), "Dodger/Control by delta");
     bird->dampingSlider->SetValue(0.8f);
     EXPECT_NEAR(bird->controlDamping, 1.6f, 1e-5f);
+}
+
+TEST_F(DodgerSceneTest, TheStickShowsOnlyForTheJoystickSchemeAndSteersTheBird) {
+    GameObject* stick = &bird->joystickController->gameObject();
+    EXPECT_FALSE(stick->activeSelf());
+    Press("Toggle Control");
+    Press("Toggle Control");
+    ASSERT_EQ(bird->controlType, DodgerBirdController::ControlType::joystick);
+    EXPECT_TRUE(stick->activeSelf());
+    const float startX = bird->transform().position().x;
+    input.MouseDown(MouseButton::Left, {400.0f, 300.0f});
+    Frames(1);
+    input.MouseMove({480.0f, 300.0f});
+    Frames(60);
+    EXPECT_GT(bird->transform().position().x, startX + 0.5f) << "pushed right, it flies right";
+    input.MouseUp(MouseButton::Left, {480.0f, 300.0f});
+    Press("Toggle Control");
+    EXPECT_FALSE(stick->activeSelf());
 }
 
 TEST_F(DodgerSceneTest, BackLeavesForTheMenu) {
