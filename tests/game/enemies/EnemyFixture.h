@@ -42,6 +42,12 @@ protected:
         return Instantiate(Template::Find(name), position, rotation);
     }
 
+    // Steps until `soldier` has walked once and stands waiting to aim.
+    bool StandBeforeAim(GroundEnemyAIBase* soldier) {
+        return RunUntil([&] { return soldier->isRun; }, 6.0f) &&
+               RunUntil([&] { return soldier->isIdle && !soldier->isRun; }, 8.0f);
+    }
+
     // Shots in the arena now, of any kind.
     int ShotsInFlight() const {
         int count = 0;
