@@ -104,12 +104,12 @@ void BuildBomb(GameObject& root) {
 }
 
 GameObject* BuildSniperShot(GameObject& gun) {
-    GameObject* shot = AddPart(gun, {"Shot", "projectile_sniper_shot", {0.16f, 11.4f}, {}, {}, kShotOrder});
+    GameObject* shot = AddPart(gun, {"Shot", "projectile_sniper_shot", {0.24f, 11.4f}, {}, {}, kShotOrder});
     shot->SetTag(std::string(Tags::kSniperBullet));
     shot->transform().SetLocalPosition({7.0f, 0.0f, 0.0f});
     shot->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     shot->AddComponent<SniperBullet>();
-    auto* beam = shot->AddComponent<BoxCollider2D>(Vec2{0.12f, 11.2f});
+    auto* beam = shot->AddComponent<BoxCollider2D>(Vec2{0.18f, 11.2f});
     beam->SetIsTrigger(true);
     auto* events = shot->AddComponent<AnimationCustomEvents>();
     events->objectToDeactive = shot;
