@@ -11,6 +11,8 @@ inline constexpr std::string_view kMainCamera = "MainCamera";
 inline constexpr std::string_view kGround = "Ground";
 inline constexpr std::string_view kStar = "Star";
 inline constexpr std::string_view kLootBox = "LootBox";
+// A ground soldier's body: trees eat it and lightning strikes it.
+inline constexpr std::string_view kEnemy = "Enemy";
 inline constexpr std::string_view kBullet = "Bullet";
 inline constexpr std::string_view kSniperBullet = "Sniper Bullet";
 inline constexpr std::string_view kBigBullet = "Big Bullet";

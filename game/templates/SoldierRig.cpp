@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/common/Tags.h"
 #include "game/enemies/EnemyAnimFlip.h"
 #include "game/enemies/EnemyAnimSounds.h"
 #include "game/enemies/GroundEnemyAIBase.h"
@@ -41,6 +42,7 @@ AudioSource* AddDanceSource(GameObject& root) {
 }  // namespace
 
 void Equip(GameObject& root, GroundEnemyAIBase& soldier, const char* controller, Vec2 bodySize) {
+    root.SetTag(std::string(Tags::kEnemy));
     // The art faces right and a soldier starts facing left.
     root.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
     auto* animator = root.AddComponent<Animator>();

@@ -5,6 +5,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "game/common/Tags.h"
 #include "game/frontend/AudioManager.h"
 #include "game/enemies/EnemyFixture.h"
 
@@ -27,6 +29,11 @@ TEST_F(SoldierTemplatesTest, EveryKindBuildsWithItsAnimationAndFightsWithoutAWar
         EXPECT_EQ(enemy->enemyType, type) << name;
         ASSERT_TRUE(enemy->enemyAnimator) << name;
         EXPECT_TRUE(enemy->enemyAnimator->hasController()) << name;
+        // Trees and lightning find soldiers by this tag on a trigger body.
+        EXPECT_TRUE(enemy->gameObject().CompareTag(Tags::kEnemy)) << name;
+        auto* body = enemy->gameObject().GetComponent<Collider2D>();
+        ASSERT_NE(body, nullptr) << name;
+        EXPECT_TRUE(body->isTrigger()) << name;
         x += 3.5f;
     }
     FreezeHead({0.0f, 7.0f, 0.0f});
