@@ -12,6 +12,10 @@ void AirPlaneRocket::initBullet(MissileType missileType, EnemyAIBase* planeOwner
     bulletSpeed += Random::Rand(1.0f, 3.0f);
 }
 
+void AirPlaneRocket::initBullet(int missileType, EnemyAIBase& planeOwner) {
+    initBullet(static_cast<MissileType>(missileType), &planeOwner);
+}
+
 void AirPlaneRocket::fire() {
     if (fired || isHit || gameObject().isBeingDestroyed()) return;
     transform().SetParent(nullptr, true);

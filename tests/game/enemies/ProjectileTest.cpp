@@ -121,10 +121,14 @@ TEST_F(ProjectileTest, AFollowingRocketAimsFourTimesWithinSixTenthsOfASecondOfFi
     wing->transform().SetPosition({3.0f, 9.0f, 0.0f});
     GameObject* object = Instantiate(Template::Find("Projectile/AirPlaneRocket"), &wing->transform());
     auto* rocket = object->GetComponent<AirPlaneRocket>();
-    rocket->initBullet(MissileType::Follow, shooter);
+    // Armed and fired the way the plane does it.
+    IPlaneRocket* launcher = object->GetComponentInChildren<IPlaneRocket>();
+    ASSERT_NE(launcher, nullptr);
+    launcher->initBullet(IPlaneRocket::kFollow, *shooter);
+    EXPECT_EQ(rocket->type, MissileType::Follow);
     Seconds(1.0f);
     EXPECT_EQ(rocket->transform().position(), Vec3(3.0f, 9.0f, 0.0f)) << "mounted, it rides along";
-    rocket->fire();
+    launcher->fire();
     EXPECT_EQ(rocket->transform().parent(), nullptr);
     EXPECT_EQ(rocket->transform().position(), Vec3(3.0f, 9.0f, 0.0f));
     EXPECT_EQ(rocket->followRate, 1);
