@@ -21,7 +21,9 @@ void AnimationCustomEvents::Awake() {
         RegisterEvent(name, [this, operation](const AnimationEventArg&) { (this->*operation)(); });
 }
 
-void AnimationCustomEvents::DestroyObject() { Destroy(&gameObject()); }
+void AnimationCustomEvents::DestroyObject() {
+    Destroy(&gameObject());
+}
 
 void AnimationCustomEvents::DestroyOtherObject() {
     if (objectToDestroy) Destroy(objectToDestroy.Get());
@@ -35,9 +37,13 @@ void AnimationCustomEvents::DieEye() {
     if (eyesAnimator) eyesAnimator->SetTrigger("die");
 }
 
-void AnimationCustomEvents::SetHitState1() { SetHitState(1); }
+void AnimationCustomEvents::SetHitState1() {
+    SetHitState(1);
+}
 
-void AnimationCustomEvents::SetHitState2() { SetHitState(2); }
+void AnimationCustomEvents::SetHitState2() {
+    SetHitState(2);
+}
 
 void AnimationCustomEvents::SetHitState(int state) {
     if (playerAnimator) playerAnimator->SetInteger("hit_state", state);

@@ -21,7 +21,9 @@ void Destroy::Start() {
     if (autoDestroy) DestroyThisObject();
 }
 
-void Destroy::DestroyThisObject() { RemoveAfter(gameObject(), delay); }
+void Destroy::DestroyThisObject() {
+    RemoveAfter(gameObject(), delay);
+}
 
 void Destroy::DestroyParentObject() {
     if (Transform* parent = transform().parent()) RemoveAfter(parent->gameObject(), delay);

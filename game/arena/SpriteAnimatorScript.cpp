@@ -11,7 +11,9 @@ void SpriteAnimatorScript::Awake() {
                   [this](const AnimationEventArg& arg) { ForceSprite(arg.intValue); });
 }
 
-void SpriteAnimatorScript::Start() { renderer_ = gameObject().GetComponent<SpriteRenderer>(); }
+void SpriteAnimatorScript::Start() {
+    renderer_ = gameObject().GetComponent<SpriteRenderer>();
+}
 
 void SpriteAnimatorScript::LateUpdate() {
     if (selectedSprite == shown_ || !renderer_) return;

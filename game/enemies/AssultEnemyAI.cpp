@@ -20,7 +20,9 @@ void AssultEnemyAI::Shoot(Quat shotDirection) {
         ShootEnd();
 }
 
-void AssultEnemyAI::ShootEnd() { StartStep(ShootEndSequence()); }
+void AssultEnemyAI::ShootEnd() {
+    StartStep(ShootEndSequence());
+}
 
 Routine AssultEnemyAI::ShootEndSequence() {
     co_await Seconds{CycleWait()};

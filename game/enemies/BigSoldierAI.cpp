@@ -8,7 +8,9 @@ void BigSoldierAI::Awake() {
     if (enemyAnimator) enemyAnimator->SetFloat("WalkSpeed", difficulty);
 }
 
-void BigSoldierAI::GoAim(float delay) { StartStep(GoAimSequence(delay)); }
+void BigSoldierAI::GoAim(float delay) {
+    StartStep(GoAimSequence(delay));
+}
 
 Routine BigSoldierAI::GoAimSequence(float delay) {
     if (delay > 0.0f) co_await Seconds{delay};
@@ -18,7 +20,9 @@ Routine BigSoldierAI::GoAimSequence(float delay) {
     Shoot();
 }
 
-void BigSoldierAI::Shoot() { StartStep(ThrowSequence()); }
+void BigSoldierAI::Shoot() {
+    StartStep(ThrowSequence());
+}
 
 Routine BigSoldierAI::ThrowSequence() {
     co_await Seconds{CycleWait()};

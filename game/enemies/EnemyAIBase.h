@@ -6,8 +6,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "game/arena/ArenaEnemy.h"
 
 namespace skyrun {

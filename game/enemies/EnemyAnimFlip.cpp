@@ -15,7 +15,9 @@ void EnemyAnimFlip::Awake() {
     RegisterEvent("FlipOther", [this](const AnimationEventArg&) { FlipOther(); });
 }
 
-void EnemyAnimFlip::Flip() { Mirror(transform()); }
+void EnemyAnimFlip::Flip() {
+    Mirror(transform());
+}
 
 void EnemyAnimFlip::FlipOther() {
     if (otherTransform) Mirror(otherTransform->transform());

@@ -18,15 +18,21 @@ float GroundEnemyAIBase::AngleInRad(Vec3 vec1, Vec3 vec2) {
     return std::atan2(vec2.y - vec1.y, vec2.x - vec1.x);
 }
 
-void GroundEnemyAIBase::Start() { StartNewTarget(); }
+void GroundEnemyAIBase::Start() {
+    StartNewTarget();
+}
 
 bool GroundEnemyAIBase::cycleBusy() const {
     return isRun || IsRoutineRunning(step_) || IsRoutineRunning(newTarget_);
 }
 
-void GroundEnemyAIBase::StartStep(Routine step) { step_ = StartRoutine(std::move(step)); }
+void GroundEnemyAIBase::StartStep(Routine step) {
+    step_ = StartRoutine(std::move(step));
+}
 
-void GroundEnemyAIBase::StartNewTarget() { newTarget_ = StartRoutine(NewTarget()); }
+void GroundEnemyAIBase::StartNewTarget() {
+    newTarget_ = StartRoutine(NewTarget());
+}
 
 Routine GroundEnemyAIBase::NewTarget() {
     co_await Seconds{CycleWait()};
@@ -66,7 +72,9 @@ void GroundEnemyAIBase::GoRun() {
     if (enemyAnimator) enemyAnimator->SetBool("IsRun", true);
 }
 
-void GroundEnemyAIBase::Update() { Walk(); }
+void GroundEnemyAIBase::Update() {
+    Walk();
+}
 
 void GroundEnemyAIBase::Walk() {
     if (isRun && Time::timeScale() == 1.0f && !isCelebrating) {
@@ -128,7 +136,9 @@ void GroundEnemyAIBase::Aim() {
     currentDirection = headOnRight;
 }
 
-void GroundEnemyAIBase::GoAim(float delay) { StartStep(GoAimSequence(delay)); }
+void GroundEnemyAIBase::GoAim(float delay) {
+    StartStep(GoAimSequence(delay));
+}
 
 Routine GroundEnemyAIBase::GoAimSequence(float delay) {
     if (delay > 0.0f) co_await Seconds{delay};
@@ -139,7 +149,9 @@ Routine GroundEnemyAIBase::GoAimSequence(float delay) {
     Shoot();
 }
 
-void GroundEnemyAIBase::Shoot() { StartStep(ShootSequence()); }
+void GroundEnemyAIBase::Shoot() {
+    StartStep(ShootSequence());
+}
 
 Routine GroundEnemyAIBase::ShootSequence() {
     co_await Seconds{CycleWait()};
@@ -163,7 +175,9 @@ ProjectileBase* GroundEnemyAIBase::SpawnBullet(Quat shotDirection) {
     return projectile;
 }
 
-void GroundEnemyAIBase::StartFinishShooting() { StartStep(FinishShooting()); }
+void GroundEnemyAIBase::StartFinishShooting() {
+    StartStep(FinishShooting());
+}
 
 Routine GroundEnemyAIBase::FinishShooting() {
     co_await Seconds{CycleWait()};

@@ -54,7 +54,9 @@ void ProjectileBase::Hit() {
     DestroyMe();
 }
 
-void ProjectileBase::DestroyMe() { Destroy(&gameObject(), destroyDelay_); }
+void ProjectileBase::DestroyMe() {
+    Destroy(&gameObject(), destroyDelay_);
+}
 
 void ProjectileBase::DisableColliders() {
     for (Collider2D* collider : gameObject().GetComponentsInChildren<Collider2D>(true))

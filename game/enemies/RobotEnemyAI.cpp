@@ -5,9 +5,13 @@
 
 namespace skyrun {
 
-void RobotEnemyAI::Awake() { hasStopAnim = false; }
+void RobotEnemyAI::Awake() {
+    hasStopAnim = false;
+}
 
-void RobotEnemyAI::GoAim(float delay) { StartStep(GoAimSequence(delay)); }
+void RobotEnemyAI::GoAim(float delay) {
+    StartStep(GoAimSequence(delay));
+}
 
 Routine RobotEnemyAI::GoAimSequence(float delay) {
     if (delay > 0.0f) co_await Seconds{delay};

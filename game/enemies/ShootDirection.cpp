@@ -8,7 +8,7 @@ namespace {
 
 struct Band {
     int value;
-    float low;   // left side: low < z <= high (6 includes 0)
+    float low;  // left side: low < z <= high (6 includes 0)
     float high;
     float markerDelay;
 };
@@ -41,9 +41,13 @@ std::optional<int> Find(float z, bool sniper) {
 
 }  // namespace
 
-std::optional<int> SoldierBand(float z) { return Find(z, false); }
+std::optional<int> SoldierBand(float z) {
+    return Find(z, false);
+}
 
-std::optional<int> SniperBand(float z) { return Find(z, true); }
+std::optional<int> SniperBand(float z) {
+    return Find(z, true);
+}
 
 float SniperMarkerDelay(int band) {
     for (const Band& b : kBands)

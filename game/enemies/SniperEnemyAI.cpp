@@ -7,7 +7,9 @@
 
 namespace skyrun {
 
-void SniperEnemyAI::GoAim(float delay) { StartStep(GoAimSequence(delay)); }
+void SniperEnemyAI::GoAim(float delay) {
+    StartStep(GoAimSequence(delay));
+}
 
 Routine SniperEnemyAI::GoAimSequence(float delay) {
     if (delay > 0.0f) co_await Seconds{delay};
@@ -22,7 +24,9 @@ Routine SniperEnemyAI::GoAimSequence(float delay) {
     SpawnAimMarker(ShootDirection::SniperMarkerDelay(*band));
 }
 
-void SniperEnemyAI::SpawnAimMarker(float delay) { StartStep(MarkerSequence(delay)); }
+void SniperEnemyAI::SpawnAimMarker(float delay) {
+    StartStep(MarkerSequence(delay));
+}
 
 Routine SniperEnemyAI::MarkerSequence(float delay) {
     co_await Seconds{delay};
@@ -32,7 +36,9 @@ Routine SniperEnemyAI::MarkerSequence(float delay) {
     Shoot();
 }
 
-void SniperEnemyAI::Shoot() { StartStep(ShootSequence()); }
+void SniperEnemyAI::Shoot() {
+    StartStep(ShootSequence());
+}
 
 Routine SniperEnemyAI::ShootSequence() {
     // The sniper's own pace: its wait is not shortened by difficulty.

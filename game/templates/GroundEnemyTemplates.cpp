@@ -30,18 +30,32 @@ struct RiflemanLook {
 // Legs and torso of a 1.6-unit soldier; returns the shoulder the gun arm turns about.
 GameObject* BuildRiflemanBody(GameObject& root, const char* torso) {
     GameObject* rig = AddPivot(root, "Rig", {0.0f, 0.0f, 0.0f});
-    AddPart(*rig, {"LegBack", "soldier_leg", {0.26f, 0.52f}, {0.5f, 0.95f}, {-0.12f, 0.52f, 0.0f}, kEnemyOrder - 1});
-    AddPart(*rig, {"LegFront", "soldier_leg", {0.26f, 0.52f}, {0.5f, 0.95f}, {0.1f, 0.52f, 0.0f}, kEnemyOrder + 1});
-    AddPart(*rig, {"Torso", torso, {1.15f, 1.15f}, {0.5f, 0.02f}, {-0.05f, 0.4f, 0.0f}, kEnemyOrder});
+    AddPart(*rig, {"LegBack",
+                   "soldier_leg",
+                   {0.26f, 0.52f},
+                   {0.5f, 0.95f},
+                   {-0.12f, 0.52f, 0.0f},
+                   kEnemyOrder - 1});
+    AddPart(*rig, {"LegFront",
+                   "soldier_leg",
+                   {0.26f, 0.52f},
+                   {0.5f, 0.95f},
+                   {0.1f, 0.52f, 0.0f},
+                   kEnemyOrder + 1});
+    AddPart(*rig,
+            {"Torso", torso, {1.15f, 1.15f}, {0.5f, 0.02f}, {-0.05f, 0.4f, 0.0f}, kEnemyOrder});
     return AddPivot(*rig, "Arm", {0.0f, 0.95f, 0.0f});
 }
 
 // Gun, muzzle and muzzle flash on the arm; returns the gun.
 GameObject* BuildGun(GroundEnemyAIBase& soldier, GameObject& arm, const RiflemanLook& look) {
-    GameObject* gun = AddPart(arm, {"Gun", look.gun, look.gunSize, {0.04f, 0.5f}, {}, kEnemyOrder + 2});
+    GameObject* gun =
+        AddPart(arm, {"Gun", look.gun, look.gunSize, {0.04f, 0.5f}, {}, kEnemyOrder + 2});
     const float tip = look.gunSize.x * 0.96f;
     soldier.bulletSpawnPoint = AddPivot(arm, "Muzzle", {tip, 0.03f, 0.0f});
-    AddPart(arm, {"Flash", "soldier_flash", {0.4f, 0.4f}, {0.2f, 0.5f}, {tip, 0.03f, 0.0f}, kEnemyOrder + 3})
+    AddPart(
+        arm,
+        {"Flash", "soldier_flash", {0.4f, 0.4f}, {0.2f, 0.5f}, {tip, 0.03f, 0.0f}, kEnemyOrder + 3})
         ->SetActive(false);
     return gun;
 }
@@ -76,10 +90,15 @@ void BuildSniper(GameObject& root) {
     auto* sniper = root.AddComponent<SniperEnemyAI>();
     sniper->enemyType = EnemyTypes::Sniper;
     sniper->aimSound = "sniper_aim";
-    GameObject* gun = BuildRifleman(
-        root, *sniper, {"soldier_sniper_torso", "soldier_sniper_gun", {1.45f, 0.24f}}, "soldier",
-        "shot_sniper");
-    GameObject* marker = AddPart(*gun, {"Marker", "soldier_sniper_marker", {0.1f, 11.4f}, {}, {7.0f, 0.0f, 0.0f}, SoldierRig::kShotOrder - 1});
+    GameObject* gun =
+        BuildRifleman(root, *sniper, {"soldier_sniper_torso", "soldier_sniper_gun", {1.45f, 0.24f}},
+                      "soldier", "shot_sniper");
+    GameObject* marker = AddPart(*gun, {"Marker",
+                                        "soldier_sniper_marker",
+                                        {0.1f, 11.4f},
+                                        {},
+                                        {7.0f, 0.0f, 0.0f},
+                                        SoldierRig::kShotOrder - 1});
     marker->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     marker->SetActive(false);
     sniper->aimMarker = marker;
@@ -95,12 +114,29 @@ void BuildBig(GameObject& root) {
     big->enemyType = EnemyTypes::Big;
     big->bulletTemplate = Template::Find("Projectile/Bomb");
     GameObject* rig = AddPivot(root, "Rig", {0.0f, 0.0f, 0.0f});
-    AddPart(*rig, {"LegBack", "soldier_big_leg", {0.45f, 0.78f}, {0.5f, 0.95f}, {-0.3f, 0.78f, 0.0f}, kEnemyOrder - 1});
-    AddPart(*rig, {"LegFront", "soldier_big_leg", {0.45f, 0.78f}, {0.5f, 0.95f}, {0.25f, 0.78f, 0.0f}, kEnemyOrder + 1});
-    AddPart(*rig, {"Torso", "soldier_big_torso", {1.75f, 1.75f}, {0.5f, 0.02f}, {0.0f, 0.62f, 0.0f}, kEnemyOrder});
+    AddPart(*rig, {"LegBack",
+                   "soldier_big_leg",
+                   {0.45f, 0.78f},
+                   {0.5f, 0.95f},
+                   {-0.3f, 0.78f, 0.0f},
+                   kEnemyOrder - 1});
+    AddPart(*rig, {"LegFront",
+                   "soldier_big_leg",
+                   {0.45f, 0.78f},
+                   {0.5f, 0.95f},
+                   {0.25f, 0.78f, 0.0f},
+                   kEnemyOrder + 1});
+    AddPart(*rig, {"Torso",
+                   "soldier_big_torso",
+                   {1.75f, 1.75f},
+                   {0.5f, 0.02f},
+                   {0.0f, 0.62f, 0.0f},
+                   kEnemyOrder});
     GameObject* arm = AddPivot(*rig, "Arm", {0.15f, 1.65f, 0.0f}, 20.0f);
     AddPart(*arm, {"Limb", "soldier_big_arm", {1.2f, 0.45f}, {0.04f, 0.5f}, {}, kEnemyOrder + 2});
-    AddPart(*arm, {"HeldBomb", "projectile_bomb", {0.5f, 0.5f}, {}, {1.15f, 0.05f, 0.0f}, kEnemyOrder + 3});
+    AddPart(
+        *arm,
+        {"HeldBomb", "projectile_bomb", {0.5f, 0.5f}, {}, {1.15f, 0.05f, 0.0f}, kEnemyOrder + 3});
     // The bomb leaves along the arm, so the muzzle's up axis is the arm's length.
     big->bulletSpawnPoint = AddPivot(*arm, "Muzzle", {1.15f, 0.05f, 0.0f}, -90.0f);
     big->attackSounds = {"throw"};
@@ -114,14 +150,27 @@ void BuildRobot(GameObject& root) {
     robot->enemyType = EnemyTypes::Robot;
     robot->missileTemplate = Template::Find("Projectile/Missile");
     GameObject* rig = AddPivot(root, "Rig", {0.0f, 0.0f, 0.0f});
-    AddPart(*rig, {"Tread", "soldier_robot_tread", {1.7f, 0.62f}, {0.5f, 0.0f}, {}, kEnemyOrder + 1});
-    AddPart(*rig, {"Body", "soldier_robot_body", {1.8f, 1.8f}, {0.5f, 0.04f}, {0.0f, 0.45f, 0.0f}, kEnemyOrder});
+    AddPart(*rig,
+            {"Tread", "soldier_robot_tread", {1.7f, 0.62f}, {0.5f, 0.0f}, {}, kEnemyOrder + 1});
+    AddPart(*rig, {"Body",
+                   "soldier_robot_body",
+                   {1.8f, 1.8f},
+                   {0.5f, 0.04f},
+                   {0.0f, 0.45f, 0.0f},
+                   kEnemyOrder});
     const Vec3 mounts[RobotEnemyAI::kVolley] = {
         {-0.8f, 1.3f, 0.0f}, {-0.8f, 0.85f, 0.0f}, {0.8f, 1.3f, 0.0f}, {0.8f, 0.85f, 0.0f}};
     for (int i = 0; i < RobotEnemyAI::kVolley; ++i) {
         const std::string name = "Mount" + std::to_string(i);
-        GameObject* mount = AddPart(*rig, {name.c_str(), "soldier_robot_mount", {0.24f, 0.36f}, {}, mounts[i], kEnemyOrder + 1});
-        AddPart(*mount, {"Light", "soldier_robot_light", {0.2f, 0.2f}, {}, {0.0f, 0.08f, 0.0f}, kEnemyOrder + 2})
+        GameObject* mount = AddPart(
+            *rig,
+            {name.c_str(), "soldier_robot_mount", {0.24f, 0.36f}, {}, mounts[i], kEnemyOrder + 1});
+        AddPart(*mount, {"Light",
+                         "soldier_robot_light",
+                         {0.2f, 0.2f},
+                         {},
+                         {0.0f, 0.08f, 0.0f},
+                         kEnemyOrder + 2})
             ->SetActive(false);
         robot->missilesSpawnPoints.push_back(mount);
     }

@@ -95,7 +95,8 @@ void BuildBomb(GameObject& root) {
     auto* bomb = root.AddComponent<ExplodingMissile>();
     bomb->myRigidBody2D = body;
     bomb->explosionSound = "bomb_bang";
-    bomb->bulletSprite = AddPart(root, {"Bomb", "projectile_bomb", {0.5f, 0.5f}, {}, {}, kShotOrder});
+    bomb->bulletSprite =
+        AddPart(root, {"Bomb", "projectile_bomb", {0.5f, 0.5f}, {}, {}, kShotOrder});
     GameObject* bang = AddPart(root, {"Bang", "projectile_bang", {2.6f, 2.6f}, {}, {}, kShotOrder});
     bang->AddComponent<Animator>()->LoadController("projectile_bang");
     bang->SetActive(false);
@@ -104,7 +105,8 @@ void BuildBomb(GameObject& root) {
 }
 
 GameObject* BuildSniperShot(GameObject& gun) {
-    GameObject* shot = AddPart(gun, {"Shot", "projectile_sniper_shot", {0.24f, 11.4f}, {}, {}, kShotOrder});
+    GameObject* shot =
+        AddPart(gun, {"Shot", "projectile_sniper_shot", {0.24f, 11.4f}, {}, {}, kShotOrder});
     shot->SetTag(std::string(Tags::kSniperBullet));
     shot->transform().SetLocalPosition({7.0f, 0.0f, 0.0f});
     shot->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});

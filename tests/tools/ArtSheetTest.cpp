@@ -14,7 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ToolPath() { return fs::path(SKYRUN_BINARY).parent_path() / "skyrun_artsheet"; }
+fs::path ToolPath() {
+    return fs::path(SKYRUN_BINARY).parent_path() / "skyrun_artsheet";
+}
 
 struct Outcome {
     int code = -1;

@@ -39,7 +39,8 @@ Vec2 ArtSheet::ViewBoxOf(const std::filesystem::path& svg) {
     std::ifstream in(svg);
     std::stringstream text;
     text << in.rdbuf();
-    static const std::regex viewBox(R"(viewBox\s*=\s*"\s*[-\d.]+[\s,]+[-\d.]+[\s,]+([\d.]+)[\s,]+([\d.]+)\s*")");
+    static const std::regex viewBox(
+        R"(viewBox\s*=\s*"\s*[-\d.]+[\s,]+[-\d.]+[\s,]+([\d.]+)[\s,]+([\d.]+)\s*")");
     std::smatch match;
     const std::string content = text.str();
     if (!std::regex_search(content, match, viewBox)) return {256.0f, 256.0f};

@@ -63,7 +63,8 @@ TEST_F(GroundSoldierTest, DifficultyAboveTwoIsIgnoredNotCut) {
         int levelIndex;
         float expected;
     };
-    for (const Case c : {Case{0, 1.0f}, Case{3, 1.5f}, Case{6, 2.0f}, Case{7, 1.0f}, Case{30, 1.0f}}) {
+    for (const Case c :
+         {Case{0, 1.0f}, Case{3, 1.5f}, Case{6, 2.0f}, Case{7, 1.0f}, Case{30, 1.0f}}) {
         GroundEnemyAIBase* soldier = Soldier(0.0f);
         soldier->SetDifficulty(static_cast<float>(c.levelIndex) / 6.0f + 1.0f);
         EXPECT_FLOAT_EQ(soldier->difficulty, c.expected) << c.levelIndex;

@@ -119,7 +119,8 @@ TEST_F(ProjectileTest, AFollowingRocketAimsFourTimesWithinSixTenthsOfASecondOfFi
     FreezeHead({-4.0f, 2.0f, 0.0f});
     GameObject* wing = world().CreateObject("Wing");
     wing->transform().SetPosition({3.0f, 9.0f, 0.0f});
-    GameObject* object = Instantiate(Template::Find("Projectile/AirPlaneRocket"), &wing->transform());
+    GameObject* object =
+        Instantiate(Template::Find("Projectile/AirPlaneRocket"), &wing->transform());
     auto* rocket = object->GetComponent<AirPlaneRocket>();
     // Armed and fired the way the plane does it.
     IPlaneRocket* launcher = object->GetComponentInChildren<IPlaneRocket>();

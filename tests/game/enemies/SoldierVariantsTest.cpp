@@ -6,11 +6,11 @@
 
 #include "engine/core/Time.h"
 #include "game/enemies/AssultEnemyAI.h"
+#include "game/enemies/EnemyFixture.h"
 #include "game/enemies/ExplodingMissile.h"
 #include "game/enemies/MissileMovment.h"
 #include "game/enemies/RobotEnemyAI.h"
 #include "game/enemies/SniperEnemyAI.h"
-#include "game/enemies/EnemyFixture.h"
 #include "game/frontend/AudioManager.h"
 
 namespace skyrun::test {
@@ -89,8 +89,10 @@ TEST_F(SoldierVariantsTest, ADeadSoldierOfAnyKindNeitherAimsNorFires) {
         const char* kind;
         const char* sound;
     };
-    const Case cases[] = {{"Enemy/Soldior", "shot_rifle"}, {"Enemy/Assult", "shot_assault"},
-                          {"Enemy/Sniper", "shot_sniper"}, {"Enemy/Big", "throw"},
+    const Case cases[] = {{"Enemy/Soldior", "shot_rifle"},
+                          {"Enemy/Assult", "shot_assault"},
+                          {"Enemy/Sniper", "shot_sniper"},
+                          {"Enemy/Big", "throw"},
                           {"Enemy/Robot", "missile_launch"}};
     FreezeHead({-3.0f, 7.0f, 0.0f});
     for (const Case& c : cases) {
@@ -120,7 +122,9 @@ TEST_F(SoldierVariantsTest, ADeadSoldierNeverTakesAim) {
 
 class SniperTest : public SoldierVariantsTest {
 protected:
-    SniperEnemyAI* SniperAt(float x) { return Spawn<SniperEnemyAI>("Enemy/Sniper", {x, 0.0f, 0.0f}); }
+    SniperEnemyAI* SniperAt(float x) {
+        return Spawn<SniperEnemyAI>("Enemy/Sniper", {x, 0.0f, 0.0f});
+    }
     Vec3 Muzzle(SniperEnemyAI* s) { return s->bulletSpawnPoint->transform().position(); }
 };
 
@@ -129,7 +133,8 @@ TEST_F(SniperTest, TheMarkerFollowsTheTurnAfterItsBandsDelayAndTheShotAfterTheFu
         float elevation;  // degrees above the muzzle, on the side the sniper faces
         float markerDelay;
     };
-    for (const Case c : {Case{84.0f, 0.3f}, Case{75.0f, 0.4f}, Case{60.0f, 0.5f}, Case{15.0f, 0.6f}}) {
+    for (const Case c :
+         {Case{84.0f, 0.3f}, Case{75.0f, 0.4f}, Case{60.0f, 0.5f}, Case{15.0f, 0.6f}}) {
         SniperEnemyAI* sniper = SniperAt(0.0f);
         sniper->SetDifficulty(2.0f);
         FreezeHead({0.0f, 10.0f, 0.0f});
@@ -167,7 +172,8 @@ TEST_F(SniperTest, AShotOutWhenItsSniperIsRemovedGoesWithIt) {
     for (const bool destroyed : {true, false}) {
         SniperEnemyAI* sniper = SniperAt(2.0f);
         FreezeHead({-3.0f, 6.0f, 0.0f});
-        ASSERT_TRUE(RunUntil([&] { return sniper->shotObject && sniper->shotObject->activeSelf(); }, 20.0f));
+        ASSERT_TRUE(RunUntil([&] { return sniper->shotObject && sniper->shotObject->activeSelf(); },
+                             20.0f));
         Ref<GameObject> shot = sniper->shotObject;
         ASSERT_EQ(shot->transform().parent(), nullptr) << "detached from the gun";
         if (destroyed)
