@@ -243,7 +243,8 @@ void GroundEnemyAIBase::SetShootDirection(int value) {
 }
 
 void GroundEnemyAIBase::Trigger(const char* name) {
-    if (enemyAnimator) enemyAnimator->SetTrigger(name);
+    // A removed soldier plays its fall to the end: a turn or a shot pose would stand it up.
+    if (enemyAnimator && !IsDead()) enemyAnimator->SetTrigger(name);
 }
 
 Vec3 GroundEnemyAIBase::MuzzlePosition() const {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "game/enemies/EnemyFixture.h"
 
@@ -167,6 +168,20 @@ TEST_F(GroundSoldierTest, AWalkCoversTheSameGroundAtThirtyFramesASecondAsAtSixty
     }
     EXPECT_NEAR(covered[0], 3.0f, 1e-3f) << "0.05 a frame at 60 frames a second";
     EXPECT_NEAR(covered[1], covered[0], 1e-3f);
+}
+
+// The level director plays "Destroy" for two seconds before removing the soldier, and the
+// soldier still walks its cycle meanwhile.
+TEST_F(GroundSoldierTest, ARemovedSoldierPlaysItsFallToTheEnd) {
+    FreezeHead({0.0f, 8.0f, 0.0f});
+    GroundEnemyAIBase* soldier = Soldier(0.0f);
+    Frames(1);
+    soldier->SetIsDead(true);
+    soldier->enemyAnimator->SetTrigger("Destroy");
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        Frames(1);
+        ASSERT_EQ(soldier->enemyAnimator->currentStateName(), "Dead") << "frame " << frame;
+    }
 }
 
 TEST_F(GroundSoldierTest, InvertedPhaseQuickensTheSoldierAndItsEndRestoresIt) {
