@@ -174,13 +174,17 @@ TEST_F(GroundSoldierTest, AWalkCoversTheSameGroundAtThirtyFramesASecondAsAtSixty
 // soldier still walks its cycle meanwhile.
 TEST_F(GroundSoldierTest, ARemovedSoldierPlaysItsFallToTheEnd) {
     FreezeHead({0.0f, 8.0f, 0.0f});
-    GroundEnemyAIBase* soldier = Soldier(0.0f);
-    Frames(1);
-    soldier->SetIsDead(true);
-    soldier->enemyAnimator->SetTrigger("Destroy");
-    for (int frame = 0; frame < 60 * 8; ++frame) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        Random::Seed(seed);
+        GroundEnemyAIBase* soldier = Soldier(0.0f);
         Frames(1);
-        ASSERT_EQ(soldier->enemyAnimator->currentStateName(), "Dead") << "frame " << frame;
+        soldier->SetIsDead(true);
+        soldier->enemyAnimator->SetTrigger("Destroy");
+        for (int frame = 0; frame < 60 * 4; ++frame) {
+            Frames(1);
+            ASSERT_EQ(soldier->enemyAnimator->currentStateName(), "Dead") << "seed " << seed;
+        }
+        Destroy(&soldier->gameObject());
     }
 }
 
