@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/platform/desktop/SqlitePreferenceStore.h"
 
 namespace skyrun {
 namespace {

@@ -13,20 +13,20 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoPilotInput.h"
-#include "game/services/DemoAdsPlugin.h"
 #include "game/common/EnumNames.h"
 #include "game/frontend/GameVersion.h"
 #include "game/frontend/NotificationPump.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/StartupScene.h"
+#include "game/services/DemoAdsPlugin.h"
 #include "game/services/PluginManager.h"
 
 using namespace skyrun;
@@ -72,9 +72,8 @@ void RegisterScenes(TargetAppstore store, const AppOptions& options) {
 
 // Every label follows the chosen language, now and after a change in the settings.
 void ConnectTextsToLocalization() {
-    Text::SetPhraseResolver([](std::string_view key) {
-        return Platform::Localization().Translate(key);
-    });
+    Text::SetPhraseResolver(
+        [](std::string_view key) { return Platform::Localization().Translate(key); });
     Platform::Localization().AddLanguageListener([] { Text::PhrasesChanged(); });
 }
 

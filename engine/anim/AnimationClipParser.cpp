@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace skyrun {
 
@@ -28,14 +30,19 @@ AnimatedProperty PropertyFrom(const std::string& name, const std::string& where)
 
 float Number(const nlohmann::json& json, const std::string& where) {
     if (!json.is_number()) throw AnimationDataError(where + ": expected a number");
-    return json.get<float>();
+    // Checked as a double first: 1e300 does not fit a float, and inf or NaN would reach a
+    // transform.
+    const double value = json.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        throw AnimationDataError(where + ": number out of range");
+    return static_cast<float>(value);
 }
 
 // A number, or a list of 2..4 numbers; `dimensions` tells how many were given.
 Vec4 Numbers(const nlohmann::json& json, int& dimensions, const std::string& where) {
     if (json.is_number()) {
         dimensions = 1;
-        return Vec4(json.get<float>(), 0.0f, 0.0f, 0.0f);
+        return Vec4(Number(json, where), 0.0f, 0.0f, 0.0f);
     }
     if (!json.is_array() || json.size() < 2 || json.size() > 4)
         throw AnimationDataError(where + ": expected a number or a list of 2 to 4 numbers");

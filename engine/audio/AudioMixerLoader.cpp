@@ -1,6 +1,8 @@
 #include "engine/audio/AudioMixerLoader.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -27,7 +29,12 @@ const json& Child(const json& node, const char* key, json::value_t type, const s
 
 float Number(const json& node, const char* key, float fallback, const std::string& where) {
     const json& value = Child(node, key, json::value_t::number_float, where);
-    return value.is_null() ? fallback : value.get<float>();
+    if (value.is_null()) return fallback;
+    // Checked as a double: a float cannot hold 1e300, and inf would reach the mixer.
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        throw BadMixerValue{where + "." + key};
+    return static_cast<float>(number);
 }
 
 void ReadGroups(const json& root, AudioMixerDef& def) {

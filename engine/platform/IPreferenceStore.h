@@ -16,6 +16,8 @@ public:
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
+    // False when the saved data could not be opened and changes last only for this run.
+    virtual bool KeepsChanges() const { return true; }
     // Presence regardless of value or type.
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;

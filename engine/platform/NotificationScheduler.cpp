@@ -1,7 +1,9 @@
 #include "engine/platform/NotificationScheduler.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/platform/TimeText.h"
@@ -15,9 +17,27 @@ std::int64_t ToMillis(Clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
 
+// Saved times stay within a few thousand years of 1970: beyond that the clock's nanosecond
+// count, and any repeat added to it, would overflow.
+constexpr std::int64_t kMaxMillis = 100'000'000'000'000;
+constexpr std::int64_t kMaxRepeatSeconds = 10LL * 366 * 24 * 3600;
+
+// A whole number of the entry; a float there would be cut to an integer with undefined results.
+std::int64_t Whole(const nlohmann::json& entry, const char* key) {
+    const nlohmann::json& value = entry.at(key);
+    if (!value.is_number_integer()) throw std::invalid_argument(std::string(key) + " is not whole");
+    return value.get<std::int64_t>();
+}
+
+std::int64_t Within(std::int64_t value, std::int64_t limit, const char* what) {
+    if (value < -limit || value > limit)
+        throw std::out_of_range(std::string(what) + " out of range");
+    return value;
+}
+
 Clock::time_point FromMillis(std::int64_t millis) {
-    return Clock::time_point(
-        std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(millis)));
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(
+        std::chrono::milliseconds(Within(millis, kMaxMillis, "fire time"))));
 }
 
 nlohmann::json ToJson(const Notification& n) {
@@ -34,15 +54,16 @@ nlohmann::json ToJson(const Notification& n) {
 
 Notification FromJson(const nlohmann::json& entry) {
     Notification n;
-    n.id = entry.at("id").get<int>();
+    n.id = static_cast<int>(Within(Whole(entry, "id"), INT32_MAX, "id"));
     n.title = entry.at("title").get<std::string>();
     n.text = entry.at("text").get<std::string>();
     n.smallIcon = entry.value("smallIcon", "");
     n.largeIcon = entry.value("largeIcon", "");
     n.channelId = entry.value("channel", "");
-    n.fireTime = FromMillis(entry.at("fireTime").get<std::int64_t>());
+    n.fireTime = FromMillis(Whole(entry, "fireTime"));
     if (entry.contains("repeatSeconds"))
-        n.repeatInterval = std::chrono::seconds(entry.at("repeatSeconds").get<std::int64_t>());
+        n.repeatInterval = std::chrono::seconds(
+            Within(Whole(entry, "repeatSeconds"), kMaxRepeatSeconds, "repeat"));
     return n;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/CsvReader.h"
+#include "engine/platform/Utf8Repair.h"
 
 namespace skyrun {
 
@@ -79,10 +80,16 @@ void PhraseTable::AddRow(const CsvRecord& record, std::string_view source) {
                      "; row skipped");
         return;
     }
+    std::vector<std::string> fields = record.fields;
+    bool repaired = false;
+    for (std::string& field : fields) repaired = Utf8Repair::Repair(field) || repaired;
+    if (repaired)
+        Log::Warning("phrase table " + Where(source, record.line) +
+                     ": bytes that are not UTF-8 are shown as U+FFFD");
     Texts texts;
     for (std::size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i] >= 0) texts[columns_[i]] = record.fields[i + 1];
-    rows_.emplace(record.fields.front(), std::move(texts));
+        if (columns_[i] >= 0) texts[columns_[i]] = std::move(fields[i + 1]);
+    rows_.emplace(std::move(fields.front()), std::move(texts));
 }
 
 const std::string* PhraseTable::Find(std::string_view key, int language) const {

@@ -1,22 +1,23 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/core/ServiceSlot.h"
 #include "engine/platform/Localization.h"
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/MemoryRemoteSettings.h"
 #include "engine/platform/NotificationScheduler.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/RecordingAnalytics.h"
-#include "engine/platform/RecordingHaptics.h"
-#include "engine/platform/RecordingShare.h"
-#include "engine/platform/RecordingUrlOpener.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
+#include "engine/platform/fakes/MemoryRemoteSettings.h"
+#include "engine/platform/fakes/RecordingAnalytics.h"
+#include "engine/platform/fakes/RecordingHaptics.h"
+#include "engine/platform/fakes/RecordingShare.h"
+#include "engine/platform/fakes/RecordingUrlOpener.h"
 
 namespace skyrun {
 
 namespace {
 // Defaults are made on first use, so a process that installs real services never loads them.
-template <typename T>
-T& Default() {
-    static T service;
+template <typename Interface, typename Implementation>
+Interface& Default() {
+    static Implementation service;
     return service;
 }
 
@@ -37,65 +38,63 @@ INotificationScheduler& DefaultNotifications() {
     return scheduler;
 }
 
-IPreferenceStore* g_prefs = nullptr;
-ILocalization* g_localization = nullptr;
-IAnalytics* g_analytics = nullptr;
-IRemoteSettings* g_remoteSettings = nullptr;
-INotificationScheduler* g_notifications = nullptr;
-IHaptics* g_haptics = nullptr;
-IShare* g_share = nullptr;
-IUrlOpener* g_urlOpener = nullptr;
+ServiceSlot<IPreferenceStore> g_prefs(Default<IPreferenceStore, MemoryPreferenceStore>);
+ServiceSlot<ILocalization> g_localization(DefaultLocalization);
+ServiceSlot<IAnalytics> g_analytics(Default<IAnalytics, RecordingAnalytics>);
+ServiceSlot<IRemoteSettings> g_remoteSettings(Default<IRemoteSettings, MemoryRemoteSettings>);
+ServiceSlot<INotificationScheduler> g_notifications(DefaultNotifications);
+ServiceSlot<IHaptics> g_haptics(Default<IHaptics, RecordingHaptics>);
+ServiceSlot<IShare> g_share(Default<IShare, RecordingShare>);
+ServiceSlot<IUrlOpener> g_urlOpener(Default<IUrlOpener, RecordingUrlOpener>);
 }  // namespace
 
 IPreferenceStore& Platform::Prefs() {
-    return g_prefs ? *g_prefs : Default<MemoryPreferenceStore>();
+    return g_prefs.Get();
 }
 void Platform::SetPrefs(IPreferenceStore* store) {
-    g_prefs = store;
+    g_prefs.Set(store);
 }
-
 ILocalization& Platform::Localization() {
-    return g_localization ? *g_localization : DefaultLocalization();
+    return g_localization.Get();
+}
+void Platform::SetLocalization(ILocalization* service) {
+    g_localization.Set(service);
 }
 IAnalytics& Platform::Analytics() {
-    return g_analytics ? *g_analytics : Default<RecordingAnalytics>();
-}
-IRemoteSettings& Platform::RemoteSettings() {
-    return g_remoteSettings ? *g_remoteSettings : Default<MemoryRemoteSettings>();
-}
-INotificationScheduler& Platform::Notifications() {
-    return g_notifications ? *g_notifications : DefaultNotifications();
-}
-IHaptics& Platform::Haptics() {
-    return g_haptics ? *g_haptics : Default<RecordingHaptics>();
-}
-IShare& Platform::Share() {
-    return g_share ? *g_share : Default<RecordingShare>();
-}
-IUrlOpener& Platform::UrlOpener() {
-    return g_urlOpener ? *g_urlOpener : Default<RecordingUrlOpener>();
-}
-
-void Platform::SetLocalization(ILocalization* service) {
-    g_localization = service;
+    return g_analytics.Get();
 }
 void Platform::SetAnalytics(IAnalytics* service) {
-    g_analytics = service;
+    g_analytics.Set(service);
+}
+IRemoteSettings& Platform::RemoteSettings() {
+    return g_remoteSettings.Get();
 }
 void Platform::SetRemoteSettings(IRemoteSettings* service) {
-    g_remoteSettings = service;
+    g_remoteSettings.Set(service);
+}
+INotificationScheduler& Platform::Notifications() {
+    return g_notifications.Get();
 }
 void Platform::SetNotifications(INotificationScheduler* service) {
-    g_notifications = service;
+    g_notifications.Set(service);
+}
+IHaptics& Platform::Haptics() {
+    return g_haptics.Get();
 }
 void Platform::SetHaptics(IHaptics* service) {
-    g_haptics = service;
+    g_haptics.Set(service);
+}
+IShare& Platform::Share() {
+    return g_share.Get();
 }
 void Platform::SetShare(IShare* service) {
-    g_share = service;
+    g_share.Set(service);
+}
+IUrlOpener& Platform::UrlOpener() {
+    return g_urlOpener.Get();
 }
 void Platform::SetUrlOpener(IUrlOpener* service) {
-    g_urlOpener = service;
+    g_urlOpener.Set(service);
 }
 
 void Platform::RestoreDefaults() {

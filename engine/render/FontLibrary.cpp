@@ -43,6 +43,17 @@ FontLibrary& FontLibrary::Shared() {
     return library;
 }
 
+bool FontLibrary::CheckUsable() {
+    for (int face : Chain({}))
+        if (Open(face, TextStyle{}.pixelSize)) return true;
+    static bool warned = false;
+    if (!warned)
+        Log::Warning(std::string("no usable font: neither '") + kDefaultFont + "' nor a " +
+                     "fallback opens, so texts will not show (install fonts-dejavu-core)");
+    warned = true;
+    return false;
+}
+
 std::string FontLibrary::FindFontFile(const std::string& pattern) {
     FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (!query) return {};

@@ -53,6 +53,9 @@ public:
     static FontLibrary& Shared();
     // Lays out UTF-8 text; with an atlas the glyphs are rasterised into it.
     TextLayout Layout(std::string_view utf8, const TextStyle& style, TextureAtlas* atlas);
+    // True when the default face or one of its fallbacks opens; otherwise logs one clear
+    // warning (once per process: texts will not show) and answers false.
+    bool CheckUsable();
     // Path of the file fontconfig picks for a pattern, empty if none.
     static std::string FindFontFile(const std::string& pattern);
 

@@ -84,6 +84,7 @@ bool RenderSystem::AttachRenderer(SDL_Renderer* renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     sprites_ = std::make_unique<SpriteCache>(renderer_);
     frame_ = std::make_unique<FrameBuilder>(sprites_.get(), &FontLibrary::Shared());
+    FontLibrary::Shared().CheckUsable();
     effects_ = std::make_unique<ScreenEffects>(renderer_);
     RefreshOutputSize();
     return true;

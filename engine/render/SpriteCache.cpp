@@ -4,11 +4,11 @@
 #include <SDL_image.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/SvgViewBox.h"
 #include "engine/render/TextureAtlas.h"
 
 namespace skyrun {
@@ -21,18 +21,6 @@ constexpr const char* kPlaceholderSvg =
     "<rect x='2' y='2' width='60' height='60' rx='8' fill='#FF4FD8' stroke='#2A2A33' "
     "stroke-width='4'/><path d='M14 14 L50 50 M50 14 L14 50' stroke='#2A2A33' "
     "stroke-width='6'/></svg>";
-
-float ViewBoxAspect(const std::string& svg) {
-    static const std::regex viewBox(
-        R"(viewBox\s*=\s*["']\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([\d.eE]+)[\s,]+([\d.eE]+))");
-    std::smatch match;
-    if (std::regex_search(svg, match, viewBox)) {
-        const float w = std::stof(match[3]);
-        const float h = std::stof(match[4]);
-        if (w > 0 && h > 0) return w / h;
-    }
-    return 1.0f;
-}
 
 std::map<std::string, std::string>& RegisteredArt() {
     static std::map<std::string, std::string> art;
@@ -62,8 +50,8 @@ std::string SpriteCache::ArtPath(const std::string& art) {
 
 void SpriteCache::AddInline(const std::string& art, std::string svg) {
     Source source;
-    source.aspect = ViewBoxAspect(svg);
     source.svg = std::move(svg);
+    ReadViewBox(art, source);
     sources_[art] = std::move(source);
     std::erase_if(regions_, [&](const auto& entry) { return entry.first.first == art; });
 }
@@ -86,8 +74,20 @@ SpriteCache::Source& SpriteCache::Load(const std::string& art) {
         source.svg = kPlaceholderSvg;
         source.missing = true;
     }
-    source.aspect = ViewBoxAspect(source.svg);
+    ReadViewBox(art, source);
     return sources_.emplace(art, std::move(source)).first->second;
+}
+
+void SpriteCache::ReadViewBox(const std::string& art, Source& source) {
+    SvgViewBoxReader::Result viewBox = SvgViewBoxReader::Read(source.svg);
+    if (viewBox.status == SvgViewBoxReader::Status::Invalid) {
+        Log::Warning("art '" + art + "': its viewBox is not four usable numbers; drawing a " +
+                     "placeholder");
+        source.svg = kPlaceholderSvg;
+        source.missing = true;
+        viewBox = SvgViewBoxReader::Read(source.svg);
+    }
+    source.aspect = viewBox.status == SvgViewBoxReader::Status::Valid ? viewBox.box.Aspect() : 1.0f;
 }
 
 float SpriteCache::Aspect(const std::string& art) {

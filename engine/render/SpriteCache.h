@@ -44,6 +44,8 @@ private:
         bool missing = false;
     };
     Source& Load(const std::string& art);
+    // Sets the aspect from the view box; junk there makes the source the placeholder.
+    static void ReadViewBox(const std::string& art, Source& source);
     TextureRegion Rasterise(const std::string& art, Source& source, int bucket);
 
     std::unique_ptr<TextureAtlas> atlas_;

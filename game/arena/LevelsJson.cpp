@@ -24,13 +24,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A bad value as a message shows it: lists and objects by kind only, since writing out a
+// deeply nested one would recurse as deep as the file nests; long text by its start.
+std::string Shown(const json& value) {
+    constexpr std::size_t kMaxShown = 40;
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
+    return text;
+}
+
 [[noreturn]] void Fail(const std::string& where, std::string_view field, const std::string& why) {
     throw FieldError(where + ", field '" + std::string(field) + "': " + why);
 }
 
 void CheckFields(const json& object, std::initializer_list<std::string_view> known,
                  const std::string& where) {
-    if (!object.is_object()) throw FieldError(where + ": must be an object, not " + object.dump());
+    if (!object.is_object()) throw FieldError(where + ": must be an object, not " + Shown(object));
     for (const auto& [key, value] : object.items()) {
         bool listed = false;
         for (std::string_view name : known) listed = listed || key == name;
@@ -48,14 +59,14 @@ std::int32_t Count(const json& object, std::string_view field, const std::string
     bool whole = found->is_number_integer() &&
                  found->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
     if (!whole || found->get<std::int64_t>() < 0)
-        Fail(where, field, "must be a whole number from 0 up, not " + found->dump());
+        Fail(where, field, "must be a whole number from 0 up, not " + Shown(*found));
     return static_cast<std::int32_t>(found->get<std::int64_t>());
 }
 
 bool Flag(const json& object, std::string_view field, const std::string& where) {
     auto found = object.find(field);
     if (found == object.end()) return false;
-    if (!found->is_boolean()) Fail(where, field, "must be true or false, not " + found->dump());
+    if (!found->is_boolean()) Fail(where, field, "must be true or false, not " + Shown(*found));
     return found->get<bool>();
 }
 
@@ -65,7 +76,7 @@ LeveledEnemyClass Entry(const json& object, const std::string& where) {
     if (type == object.end()) Fail(where, "enemyType", "missing");
     std::optional<EnemyTypes> kind;
     if (type->is_string()) kind = LevelsJson::EnemyTypeNamed(type->get<std::string>());
-    if (!kind) Fail(where, "enemyType", "not an enemy kind: " + type->dump());
+    if (!kind) Fail(where, "enemyType", "not an enemy kind: " + Shown(*type));
     LeveledEnemyClass entry;
     entry.enemyType = *kind;
     entry.enemyMax = Count(object, "enemyMax", where);

@@ -43,6 +43,13 @@ std::string UsedVideosKey(CharacterNames character) {
            std::to_string(static_cast<int>(character));
 }
 
+// Counters that only grow are read at most one below the limit, so the caller's next count
+// (the read plus one) stops at the limit instead of wrapping to a large negative number.
+int ReadCounter(std::string_view key) {
+    constexpr int kHighestRead = std::numeric_limits<int>::max() - 1;
+    return std::min(Store().GetInt(key), kHighestRead);
+}
+
 struct SettingKey {
     std::string_view key;
     float defaultValue = 0.0f;
@@ -153,7 +160,7 @@ void DataStorage::SetCharacterUsedVideos(CharacterNames characterName, int video
 }
 
 int DataStorage::GetCharacterUsedVideos(CharacterNames characterName) {
-    return Store().GetInt(UsedVideosKey(characterName));
+    return ReadCounter(UsedVideosKey(characterName));
 }
 
 int DataStorage::GetCurrencyBalance(CurrencyName currencyName) {
@@ -193,7 +200,7 @@ void DataStorage::SetCurrentPlayedRound(int currentPlayedRound) {
 }
 
 int DataStorage::GetCurrentPlayedRound() {
-    return Store().GetInt(PrefsNames::ROUNDS_PLAYED);
+    return ReadCounter(PrefsNames::ROUNDS_PLAYED);
 }
 
 void DataStorage::SaveCurrentRewardDay(int day) {

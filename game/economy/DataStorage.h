@@ -36,7 +36,8 @@ public:
                                  bool isAssigned);
     static bool LoadAssignedItem(CharacterNames ownerName, std::string_view itemName);
     static bool LoadUnLockedItem(CharacterNames ownerName, std::string_view itemName);
-    // Rewarded videos used toward the character's item unlocks.
+    // Rewarded videos used toward the character's item unlocks; like the rounds played, a
+    // counter read at most one below the int limit so that counting on never overflows.
     static void SetCharacterUsedVideos(CharacterNames characterName, int videos);
     static int GetCharacterUsedVideos(CharacterNames characterName);
 

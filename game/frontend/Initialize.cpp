@@ -9,8 +9,8 @@
 #include "game/economy/DataStorage.h"
 #include "game/economy/PrefsNames.h"
 #include "game/economy/StoreProducts.h"
+#include "game/frontend/FirstSessionContents.h"
 #include "game/frontend/KLVInit.h"
-#include "game/frontend/StartingItems.h"
 #include "game/frontend/UpdateManager.h"
 #include "game/services/PluginManager.h"
 
@@ -21,6 +21,7 @@ void Initialize::Start() {
     Time::SetTargetFrameRate(60);
     PluginManager{targetAppStore, &StoreProducts::InitializeStoreProducts};
     SetOptions();
+    if (savedDataNotice && !Platform::Prefs().KeepsChanges()) savedDataNotice->SetActive(true);
     StartRoutine(StartGame(1.0f));
 }
 
@@ -30,23 +31,15 @@ void Initialize::SetOptions() {
     IS_UNLIMITED = isUnlimited;
     KLVInit::IS_GOD_MODE = isGodMode;
     DEBUG_BUILD = debugBuild;
-    if (!isFreshGame && !IS_FIRST_SESSION) return;
+    // One commit: a kill part-way must not leave a profile that is marked as set up but lacks
+    // its coins or its character.
+    PreferenceTransaction group(prefs);
+    if (!isFreshGame && !IS_FIRST_SESSION) return FirstSessionContents::kNormal.CompleteMissing();
     // A forced fresh game on a device with saved data starts from an empty store.
     if (!IS_FIRST_SESSION) prefs.DeleteAll();
     IS_FIRST_SESSION = true;
     prefs.SetInt(PrefsNames::IS_FIRST_SESSION, 1);
-    WriteFirstLaunchContents();
-}
-
-void Initialize::WriteFirstLaunchContents() {
-    StartingItems::Give(StartingItems::kRobotItems);
-    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 50);
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 5000);
-    DataStorage::PurchasedCharacter(CharacterNames::Robot);
-    DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
-    DataStorage::SaveLastLevel(0);
-    DataStorage::SaveLastSessionTime(TimeStamp::Now());
-    DataStorage::SaveCurrentRewardDay(0);
+    FirstSessionContents::kNormal.Write();
 }
 
 Routine Initialize::StartGame(float delay) {

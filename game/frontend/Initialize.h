@@ -10,6 +10,7 @@
 namespace skyrun {
 
 class Animator;
+class GameObject;
 
 class Initialize : public Component {
 public:
@@ -30,12 +31,16 @@ public:
     bool debugBuild = false;
     // The loading overlay fired before the main menu loads.
     Ref<Animator> loadingImage;
+    // Shown through the splash when the saved data cannot be kept (the file could not be
+    // opened), so the player knows that this session's progress will not be saved.
+    Ref<GameObject> savedDataNotice;
     // Lengthens the splash after a version check from 1 s to 3 s.
     bool has3rdPartyLogo = false;
 
     void Start() override;
     // Publishes the flags and, on a first launch or a forced fresh game, writes the
-    // first-launch contents of the saved data.
+    // first-launch contents of the saved data in one commit; a later launch completes any
+    // first-launch key an interrupted one left out.
     void SetOptions();
     // After `delay` s shows the loading overlay; `delay` + 0.1 s later loads "Main Menu".
     Routine StartGame(float delay);
@@ -43,9 +48,6 @@ public:
     void GoToGame();
     // After 1 s asks the version check; unless it showed the notice, starts the game.
     Routine CheckLatestVersion();
-
-private:
-    void WriteFirstLaunchContents();
 };
 
 }  // namespace skyrun

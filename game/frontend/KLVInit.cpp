@@ -7,8 +7,8 @@
 #include "engine/ui/Toggle.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/PrefsNames.h"
+#include "game/frontend/FirstSessionContents.h"
 #include "game/frontend/Initialize.h"
-#include "game/frontend/StartingItems.h"
 
 namespace skyrun {
 
@@ -22,18 +22,17 @@ void KLVInit::SetOptions() {
     // Toggles that are off leave the flags as they were.
     if (IsOn(godModeToggle)) IS_GOD_MODE = true;
     if (IsOn(unlimitedToggle)) Initialize::IS_UNLIMITED = true;
+    // The first-launch key and the contents it vouches for reach the disk together.
+    PreferenceTransaction group(Platform::Prefs());
     MarkFirstSession();
-    if (!IsOn(freshGameToggle) && !IS_FIRST_SESSION) return;
+    if (!IsOn(freshGameToggle) && !IS_FIRST_SESSION)
+        return FirstSessionContents::kDeveloper.CompleteMissing();
     if (!IS_FIRST_SESSION) DataStorage::DeleteAll();
     // Re-reading the key here would call a genuine first launch "not first" (step one just
     // wrote it), so the flag is raised outright for every launch that writes the contents.
     IS_FIRST_SESSION = true;
     Platform::Prefs().SetInt(PrefsNames::IS_FIRST_SESSION, 1);
-    StartingItems::Give(StartingItems::kDeveloperRobotItems);
-    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 50);
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 1000);
-    DataStorage::PurchasedCharacter(CharacterNames::Robot);
-    DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
+    FirstSessionContents::kDeveloper.Write();
 }
 
 void KLVInit::MarkFirstSession() {

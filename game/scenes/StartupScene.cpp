@@ -69,6 +69,16 @@ GameObject* BuildUpdateNotice(World& world, Initialize& startup, UpdateManager& 
     return &notice;
 }
 
+// A banner over the splash, shown by the start-up when the saved data cannot be kept.
+GameObject* BuildSavedDataNotice(World& world) {
+    Canvas* canvas = UF::ScreenCanvas(world, "Saved Data Notice", 40);
+    UF::AddText(canvas->gameObject(), "Message", Phrase("Notice/Saving Off"),
+                {.position = {0, 60}, .size = {1500, 160}, .anchor = {0.5f, 0}, .pivot = {0.5f, 0}},
+                48);
+    canvas->gameObject().SetActive(false);
+    return &canvas->gameObject();
+}
+
 void BuildInitialize(World& world, const StartupSettings& settings, Animator* cover) {
     GameObject* object = world.CreateObject("Initialize");
     auto* startup = object->AddComponent<Initialize>();
@@ -79,6 +89,7 @@ void BuildInitialize(World& world, const StartupSettings& settings, Animator* co
     startup->debugBuild = settings.debugBuild;
     startup->has3rdPartyLogo = settings.has3rdPartyLogo;
     startup->loadingImage = cover;
+    startup->savedDataNotice = BuildSavedDataNotice(world);
     auto* updates = object->AddComponent<UpdateManager>();
     updates->updateNoticePanel = BuildUpdateNotice(world, *startup, *updates);
 }

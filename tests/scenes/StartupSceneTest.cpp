@@ -5,7 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
-#include "engine/platform/RecordingUrlOpener.h"
+#include "engine/platform/fakes/RecordingUrlOpener.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/StorePages.h"
 #include "game/economy/DataStorage.h"

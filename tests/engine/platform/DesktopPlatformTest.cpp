@@ -1,4 +1,4 @@
-#include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/FileAnalytics.h"
+#include "engine/platform/desktop/FileAnalytics.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/platform/TempDir.h"
+#include "engine/platform/desktop/SqlitePreferenceStore.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
 
 namespace skyrun {
 namespace {

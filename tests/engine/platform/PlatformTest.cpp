@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/PlatformFakes.h"
-#include "engine/platform/RecordingUrlOpener.h"
+#include "engine/platform/fakes/PlatformFakes.h"
+#include "engine/platform/fakes/RecordingUrlOpener.h"
 
 namespace skyrun {
 namespace {

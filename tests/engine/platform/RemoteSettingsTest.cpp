@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/FileRemoteSettings.h"
-#include "engine/platform/MemoryRemoteSettings.h"
 #include "engine/platform/TempDir.h"
+#include "engine/platform/desktop/FileRemoteSettings.h"
+#include "engine/platform/fakes/MemoryRemoteSettings.h"
 
 namespace skyrun {
 namespace {
@@ -59,6 +59,45 @@ TEST(FileRemoteSettings, ValueThatIsNotA32BitIntegerKeepsItsDefaultWithAWarning)
     EXPECT_EQ(settings.GetInt("Min", 0), -2147483647 - 1);
     EXPECT_EQ(settings.GetInt("Good", 0), 7);
     EXPECT_EQ(capture.CountWarnings(), 5);
+}
+
+TEST(FileRemoteSettings, HostileFilesGiveEveryDefaultAndOneShortWarning) {
+    test::TempDir dir;
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const struct {
+        std::string name;
+        std::filesystem::path file;
+    } cases[] = {
+        {"deep nesting", dir.Write("deep.json", R"({"FreeCoinsByVideo": 150, "x": )" + deep + "}")},
+        {"over 1 MiB", dir.Write("big.json", R"({"FreeCoinsByVideo": 150)" +
+                                                 std::string(1024 * 1024, ' ') + "}")},
+        {"a folder", dir / "folder.json"},
+        {"an endless device", "/dev/zero"},
+    };
+    std::filesystem::create_directory(dir / "folder.json");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        FileRemoteSettings settings(c.file);
+        EXPECT_EQ(settings.GetInt("FreeCoinsByVideo", 100), 100);
+        EXPECT_EQ(capture.CountWarnings(c.file.string()), 1);
+        for (const LogLine& line : capture.Lines()) EXPECT_LT(line.text.size(), 300u);
+    }
+}
+
+TEST(FileRemoteSettings, ABadValueIsQuotedByItsStartOnly) {
+    test::TempDir dir;
+    const std::string longText(100000, 'x');
+    std::filesystem::path file = dir.Write(
+        "remote-settings.json",
+        R"({"Long": ")" + longText + R"(", "Nested": [[[[1]]]], "Broken": "\u00ff", "Good": 3})");
+    LogCapture capture;
+    FileRemoteSettings settings(file);
+    EXPECT_EQ(settings.GetInt("Good", 0), 3);
+    EXPECT_EQ(settings.GetInt("Nested", 5), 5);
+    EXPECT_EQ(capture.CountWarnings("'Long'"), 1);
+    EXPECT_EQ(capture.CountWarnings("'Nested'"), 1);
+    for (const LogLine& line : capture.Lines()) EXPECT_LT(line.text.size(), 300u);
 }
 
 TEST(MemoryRemoteSettings, GivesSetValuesAndRecordsEveryRequest) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/platform/TempDir.h"
+#include "engine/platform/desktop/SqlitePreferenceStore.h"
 
 namespace skyrun {
 namespace {

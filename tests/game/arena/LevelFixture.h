@@ -6,10 +6,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
-#include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/RecordingAnalytics.h"
-#include "engine/platform/RecordingHaptics.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
+#include "engine/platform/fakes/RecordingAnalytics.h"
+#include "engine/platform/fakes/RecordingHaptics.h"
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/PlayerControllerBase.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -189,6 +190,24 @@ TEST_F(DataStorageTest, CurrencyAddsSignedAmountsWithoutFloorAndSaturatesAtIntRa
     DataStorage::AddCurrencyItem(CurrencyName::Eraser, 1000);
     EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 2147483647);
     EXPECT_EQ(log.CountWarnings("currency_Eraser_balance"), 1);
+}
+
+TEST_F(DataStorageTest, CountersThatOnlyGrowStopAtTheLimit) {
+    // The callers count on with read + 1; at the limit that must stay the limit.
+    const int kMax = std::numeric_limits<int>::max();
+    for (const int stored : {kMax - 1, kMax}) {
+        SCOPED_TRACE(stored);
+        DataStorage::SetCurrentPlayedRound(stored);
+        DataStorage::SetCurrentPlayedRound(DataStorage::GetCurrentPlayedRound() + 1);
+        EXPECT_EQ(Int("rounds_played"), kMax);
+        DataStorage::SetCharacterUsedVideos(CharacterNames::Viking, stored);
+        DataStorage::SetCharacterUsedVideos(
+            CharacterNames::Viking,
+            DataStorage::GetCharacterUsedVideos(CharacterNames::Viking) + 1);
+        EXPECT_EQ(Int("remained_videos_7"), kMax);
+    }
+    DataStorage::SetCurrentPlayedRound(41);
+    EXPECT_EQ(DataStorage::GetCurrentPlayedRound(), 41) << "ordinary counts read unchanged";
 }
 
 TEST_F(DataStorageTest, RateStatusIsAlwaysTrueOnTarvinoAndroid) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
 #include "game/economy/StoreProducts.h"
 #include "game/services/PluginManager.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/platform/MemoryRemoteSettings.h"
+#include "engine/platform/fakes/MemoryRemoteSettings.h"
 #include "game/economy/SavedDataFixture.h"
 
 namespace skyrun {

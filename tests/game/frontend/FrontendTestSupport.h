@@ -9,7 +9,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
 #include "engine/scene/World.h"
 
 namespace skyrun::test {

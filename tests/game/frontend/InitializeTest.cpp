@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/platform/TempDir.h"
+#include "engine/platform/desktop/SqlitePreferenceStore.h"
 #include "game/common/ClockScopes.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
@@ -42,6 +44,10 @@ protected:
         return contents;
     }
 
+    void Store(const std::string& key, int value) { prefs.SetInt(key, value); }
+    void Store(const std::string& key, float value) { prefs.SetFloat(key, value); }
+    void Store(const std::string& key, const std::string& value) { prefs.SetString(key, value); }
+
     test::ScopedWallClock clock;
 };
 
@@ -52,6 +58,63 @@ TEST_F(InitializeTest, FirstLaunchWritesTheStartingContents) {
     EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
     EXPECT_EQ(DataStorage::GetLastSessionTime(), 0);
     EXPECT_EQ(DataStorage::LoadSelectedFollower(), -1) << "no follower at first";
+}
+
+TEST_F(InitializeTest, FirstLaunchAndFreshGameReachTheDiskAsOneCommit) {
+    MakeStartup()->SetOptions();
+    EXPECT_EQ(prefs.SyncCount(), 1);
+    Initialize* fresh = MakeStartup();
+    fresh->isFreshGame = true;
+    fresh->SetOptions();
+    EXPECT_EQ(prefs.SyncCount(), 2) << "the wipe and the new contents land together";
+    MakeStartup()->SetOptions();
+    EXPECT_EQ(prefs.SyncCount(), 2) << "a complete profile is not written again";
+}
+
+TEST_F(InitializeTest, AProfileCutShortIsCompletedWithoutTouchingWhatThePlayerEarned) {
+    const Contents complete = FirstLaunchContents();
+    // What the player did since: spent coins, took Robot's propeller off, reached level 7.
+    const Contents earned{{"currency_KiroCoin_balance", 12},
+                          {"Robot_Propler_isAssigned", 0},
+                          {"last_level_reached", 7},
+                          {"player_highscore", 900}};
+    Contents expected = complete;
+    for (const auto& [key, value] : earned) expected.insert_or_assign(key, value);
+    // Every cut of the key list, as an older build killed between its writes could leave.
+    for (std::size_t cut = 0; cut <= complete.size(); ++cut) {
+        SCOPED_TRACE("first " + std::to_string(cut) + " keys written");
+        prefs.DeleteAll();
+        prefs.SetInt("is_first_session", 1);
+        auto end = complete.begin();
+        std::advance(end, static_cast<std::ptrdiff_t>(cut));
+        for (auto it = complete.begin(); it != end; ++it)
+            std::visit([&](const auto& v) { Store(it->first, v); }, it->second);
+        for (const auto& [key, value] : earned)
+            std::visit([&](const auto& v) { Store(key, v); }, value);
+
+        MakeStartup()->SetOptions();
+        EXPECT_FALSE(Initialize::IS_FIRST_SESSION);
+        EXPECT_EQ(prefs.Values(), expected);
+    }
+}
+
+TEST_F(InitializeTest, SavedDataThatCannotBeKeptShowsTheNoticeThroughTheSplash) {
+    test::TempDir dir;
+    SqlitePreferenceStore unopenable(dir.Write("not-a-folder", "x") / "prefs.db");
+    ASSERT_FALSE(unopenable.KeepsChanges());
+    for (IPreferenceStore* store :
+         {static_cast<IPreferenceStore*>(&prefs), static_cast<IPreferenceStore*>(&unopenable)}) {
+        Platform::SetPrefs(store);
+        Initialize* startup = MakeStartup();
+        GameObject* notice = world().CreateObject("Saved Data Notice");
+        notice->SetActive(false);
+        startup->savedDataNotice = notice;
+        Frames(1);
+        EXPECT_EQ(notice->activeSelf(), store == &unopenable);
+        EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000)
+            << "the session plays on with its first-launch contents";
+    }
+    Platform::SetPrefs(&prefs);
 }
 
 TEST_F(InitializeTest, SecondLaunchWritesNothing) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/RecordingUrlOpener.h"
+#include "engine/platform/fakes/RecordingUrlOpener.h"
 #include "game/common/StorePages.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/platform/IPreferenceStore.h"
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/SqliteDatabase.h"
+#include "engine/platform/desktop/SqliteDatabase.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
 
 namespace skyrun {
 
@@ -22,9 +22,14 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;
+    bool KeepsChanges() const override { return IsPersistent(); }
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    // One SQLite transaction for the outermost group; a write that fails inside it undoes the
+    // whole group (logged), so the disk never holds half of a change.
+    void BeginGroup() override;
+    void EndGroup() override;
 
     // False when values are only kept in memory because no database could be opened.
     bool IsPersistent() const { return db_.IsOpen(); }
@@ -39,8 +44,22 @@ private:
     SqliteStatement StartWrite(std::string_view key, ValueType type);
     void Finish(SqliteStatement& statement, std::string_view action, std::string_view key);
 
+    // False (after a warning) when the write must not run: its group has already failed.
+    bool MayWrite(std::string_view key);
+    void CloseGroup();
+    // Reads of the value column, checked for the damage a hand-edited or broken file holds.
+    int ReadInt(SqliteStatement& query, std::string_view key, int defaultValue);
+    float ReadFloat(SqliteStatement& query, std::string_view key, float defaultValue);
+    std::string ReadText(SqliteStatement& query, std::string_view key,
+                         std::string_view defaultValue);
+    void WarnUnreadable(std::string_view key, std::string_view why);
+
     SqliteDatabase db_;
     MemoryPreferenceStore fallback_;
+    int groupDepth_ = 0;
+    // The outermost group holds an open transaction (its BEGIN succeeded).
+    bool groupOpen_ = false;
+    bool groupFailed_ = false;
 };
 
 }  // namespace skyrun

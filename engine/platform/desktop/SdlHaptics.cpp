@@ -1,4 +1,4 @@
-#include "engine/platform/SdlHaptics.h"
+#include "engine/platform/desktop/SdlHaptics.h"
 
 #include <SDL.h>
 

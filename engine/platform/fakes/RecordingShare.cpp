@@ -1,4 +1,4 @@
-#include "engine/platform/RecordingShare.h"
+#include "engine/platform/fakes/RecordingShare.h"
 
 namespace skyrun {
 

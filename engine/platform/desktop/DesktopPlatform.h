@@ -5,14 +5,14 @@
 #include <iosfwd>
 #include <memory>
 
-#include "engine/platform/DesktopShare.h"
-#include "engine/platform/FileAnalytics.h"
-#include "engine/platform/FileRemoteSettings.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/NotificationScheduler.h"
-#include "engine/platform/SdlHaptics.h"
-#include "engine/platform/SdlUrlOpener.h"
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/platform/desktop/DesktopShare.h"
+#include "engine/platform/desktop/FileAnalytics.h"
+#include "engine/platform/desktop/FileRemoteSettings.h"
+#include "engine/platform/desktop/SdlHaptics.h"
+#include "engine/platform/desktop/SdlUrlOpener.h"
+#include "engine/platform/desktop/SqlitePreferenceStore.h"
 
 namespace skyrun {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/DesktopShare.h"
+#include "engine/platform/desktop/DesktopShare.h"
 
 #include <SDL.h>
 

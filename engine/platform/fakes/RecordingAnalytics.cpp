@@ -1,4 +1,4 @@
-#include "engine/platform/RecordingAnalytics.h"
+#include "engine/platform/fakes/RecordingAnalytics.h"
 
 namespace skyrun {
 

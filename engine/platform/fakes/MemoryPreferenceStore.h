@@ -21,6 +21,13 @@ public:
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    // Nothing can fail half-way in memory; groups are counted so tests see how a change lands.
+    void BeginGroup() override;
+    void EndGroup() override;
+
+    // How often the contents would have reached a disk: each write outside a group and each
+    // outermost group that wrote something.
+    int SyncCount() const { return syncCount_; }
 
     // Everything stored, for tests that compare whole contents.
     const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
@@ -29,7 +36,12 @@ private:
     template <typename T>
     T Read(std::string_view key, T defaultValue) const;
 
+    void Wrote();
+
     std::map<std::string, Value, std::less<>> values_;
+    int groupDepth_ = 0;
+    bool groupWrote_ = false;
+    int syncCount_ = 0;
 };
 
 }  // namespace skyrun

@@ -1,4 +1,4 @@
-#include "engine/platform/SqliteDatabase.h"
+#include "engine/platform/desktop/SqliteDatabase.h"
 
 #include <sqlite3.h>
 
@@ -20,19 +20,11 @@ constexpr int kBusyTimeoutMs = 2000;
 constexpr int kOpenRetryMs = 10;
 constexpr std::size_t kMaxFinding = 160;
 
-// Failures that mean the file itself is bad, as opposed to a busy lock or a full disk, which
-// must never cost the player their saved data.
+// Only SQLite's own verdict on the contents means the file is bad. A file it cannot open (no
+// rights, a side file in the way) or a busy lock is not damage and must never cost the player
+// their saved data.
 bool IsDamage(int code) {
-    switch (code & 0xff) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-        case SQLITE_CANTOPEN:
-        case SQLITE_FORMAT:
-        case SQLITE_ERROR:
-            return true;
-        default:
-            return false;
-    }
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
 }
 
 // The first finding is enough to name the damage; the full list can run to pages.
@@ -66,7 +58,7 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path, std::string schema)
     std::error_code error;
     if (!IsDamage(code) || !std::filesystem::exists(path_, error)) {
         Log::Warning("cannot open saved data " + path_.string() + ": " + problem +
-                     "; changes will not be kept");
+                     "; the file is left as it is and nothing is saved this session");
         return;
     }
     MoveAside(problem);
@@ -187,6 +179,10 @@ bool SqliteDatabase::Execute(std::string_view sql) {
                  "\" failed: " + (message ? message : sqlite3_errstr(code)));
     sqlite3_free(message);
     return false;
+}
+
+bool SqliteDatabase::InTransaction() const {
+    return db_ != nullptr && sqlite3_get_autocommit(db_) == 0;
 }
 
 }  // namespace skyrun

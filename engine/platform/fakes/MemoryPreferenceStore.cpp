@@ -1,4 +1,6 @@
-#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
+
+#include "engine/core/Assert.h"
 
 namespace skyrun {
 
@@ -21,12 +23,15 @@ std::string MemoryPreferenceStore::GetString(std::string_view key, std::string_v
 }
 void MemoryPreferenceStore::SetInt(std::string_view key, int value) {
     values_.insert_or_assign(std::string(key), value);
+    Wrote();
 }
 void MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
     values_.insert_or_assign(std::string(key), value);
+    Wrote();
 }
 void MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
+    Wrote();
 }
 bool MemoryPreferenceStore::HasKey(std::string_view key) {
     return values_.contains(key);
@@ -34,9 +39,25 @@ bool MemoryPreferenceStore::HasKey(std::string_view key) {
 void MemoryPreferenceStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
+    Wrote();
 }
 void MemoryPreferenceStore::DeleteAll() {
     values_.clear();
+    Wrote();
+}
+
+void MemoryPreferenceStore::BeginGroup() {
+    if (groupDepth_++ == 0) groupWrote_ = false;
+}
+void MemoryPreferenceStore::EndGroup() {
+    if (!SKYRUN_ASSERT(groupDepth_ > 0, "EndGroup without a matching BeginGroup")) return;
+    if (--groupDepth_ == 0 && groupWrote_) ++syncCount_;
+}
+void MemoryPreferenceStore::Wrote() {
+    if (groupDepth_ > 0)
+        groupWrote_ = true;
+    else
+        ++syncCount_;
 }
 
 }  // namespace skyrun

@@ -1,4 +1,4 @@
-#include "engine/platform/PlatformFakes.h"
+#include "engine/platform/fakes/PlatformFakes.h"
 
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/SqliteStatement.h"
+#include "engine/platform/desktop/SqliteStatement.h"
 
 #include <sqlite3.h>
 

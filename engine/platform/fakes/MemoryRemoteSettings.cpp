@@ -1,4 +1,4 @@
-#include "engine/platform/MemoryRemoteSettings.h"
+#include "engine/platform/fakes/MemoryRemoteSettings.h"
 
 namespace skyrun {
 

@@ -2,13 +2,13 @@
 // Every platform service as an in-memory fake, installed for this object's lifetime: tests
 // create one, act, then read what the game asked of the platform.
 #include "engine/platform/Localization.h"
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/MemoryRemoteSettings.h"
 #include "engine/platform/NotificationScheduler.h"
-#include "engine/platform/RecordingAnalytics.h"
-#include "engine/platform/RecordingHaptics.h"
-#include "engine/platform/RecordingShare.h"
-#include "engine/platform/RecordingUrlOpener.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
+#include "engine/platform/fakes/MemoryRemoteSettings.h"
+#include "engine/platform/fakes/RecordingAnalytics.h"
+#include "engine/platform/fakes/RecordingHaptics.h"
+#include "engine/platform/fakes/RecordingShare.h"
+#include "engine/platform/fakes/RecordingUrlOpener.h"
 
 namespace skyrun {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlUrlOpener.h"
+#include "engine/platform/desktop/SdlUrlOpener.h"
 
 #include <SDL.h>
 

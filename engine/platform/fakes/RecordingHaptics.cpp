@@ -1,4 +1,4 @@
-#include "engine/platform/RecordingHaptics.h"
+#include "engine/platform/fakes/RecordingHaptics.h"
 
 namespace skyrun {
 

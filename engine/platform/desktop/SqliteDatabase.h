@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/SqliteStatement.h"
+#include "engine/platform/desktop/SqliteStatement.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,9 +15,9 @@ namespace skyrun {
 
 class SqliteDatabase {
 public:
-    // Opens (or creates) `path` and runs `schema` on it. A file that cannot be opened, is not a
-    // database or fails its integrity check is moved aside (with a warning naming where) and a
-    // fresh database is started in its place.
+    // Opens (or creates) `path` and runs `schema` on it. A file that is not a database or
+    // fails its integrity check is moved aside (with a warning naming where) and a fresh
+    // database is started in its place; one that merely cannot be opened is left untouched.
     SqliteDatabase(std::filesystem::path path, std::string schema);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
@@ -34,6 +34,8 @@ public:
     SqliteStatement Prepare(std::string_view sql);
     // Runs statements that return nothing; false (after a warning) when one fails.
     bool Execute(std::string_view sql);
+    // True while a transaction begun with Execute("BEGIN ...") is still open.
+    bool InTransaction() const;
 
 private:
     // Open, retried while another connection holds the file busy.

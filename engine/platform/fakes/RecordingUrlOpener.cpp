@@ -1,4 +1,4 @@
-#include "engine/platform/RecordingUrlOpener.h"
+#include "engine/platform/fakes/RecordingUrlOpener.h"
 
 namespace skyrun {
 
