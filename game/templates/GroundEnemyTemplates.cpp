@@ -17,6 +17,7 @@ namespace skyrun::GroundEnemyTemplates {
 namespace {
 
 using SoldierRig::AddPart;
+using SoldierRig::kCentre;
 using SoldierRig::AddPivot;
 using SoldierRig::kEnemyOrder;
 
@@ -96,7 +97,7 @@ void BuildSniper(GameObject& root) {
     GameObject* marker = AddPart(*gun, {"Marker",
                                         "soldier_sniper_marker",
                                         {0.1f, 11.4f},
-                                        {},
+                                        kCentre,
                                         {7.0f, 0.0f, 0.0f},
                                         SoldierRig::kShotOrder - 1});
     marker->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
@@ -136,9 +137,9 @@ void BuildBig(GameObject& root) {
     AddPart(*arm, {"Limb", "soldier_big_arm", {1.2f, 0.45f}, {0.04f, 0.5f}, {}, kEnemyOrder + 2});
     AddPart(
         *arm,
-        {"HeldBomb", "projectile_bomb", {0.5f, 0.5f}, {}, {1.15f, 0.05f, 0.0f}, kEnemyOrder + 3});
+        {"HeldBomb", "projectile_bomb", {0.5f, 0.5f}, kCentre, {1.0f, 0.05f, 0.0f}, kEnemyOrder + 3});
     // The bomb leaves along the arm, so the muzzle's up axis is the arm's length.
-    big->bulletSpawnPoint = AddPivot(*arm, "Muzzle", {1.15f, 0.05f, 0.0f}, -90.0f);
+    big->bulletSpawnPoint = AddPivot(*arm, "Muzzle", {1.0f, 0.05f, 0.0f}, -90.0f);
     big->attackSounds = {"throw"};
     big->walkSounds = {"big_step"};
     root.AddComponent<WalkSpeedController>()->AIScript = big;
@@ -164,11 +165,11 @@ void BuildRobot(GameObject& root) {
         const std::string name = "Mount" + std::to_string(i);
         GameObject* mount = AddPart(
             *rig,
-            {name.c_str(), "soldier_robot_mount", {0.24f, 0.36f}, {}, mounts[i], kEnemyOrder + 1});
+            {name.c_str(), "soldier_robot_mount", {0.24f, 0.36f}, kCentre, mounts[i], kEnemyOrder + 1});
         AddPart(*mount, {"Light",
                          "soldier_robot_light",
                          {0.2f, 0.2f},
-                         {},
+                         kCentre,
                          {0.0f, 0.08f, 0.0f},
                          kEnemyOrder + 2})
             ->SetActive(false);

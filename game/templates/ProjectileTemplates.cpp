@@ -20,6 +20,7 @@ namespace skyrun::ProjectileTemplates {
 namespace {
 
 using SoldierRig::AddPart;
+using SoldierRig::kCentre;
 using SoldierRig::kShotOrder;
 
 // The bomb falls twice as fast as the world pulls: thrown at up to 21 u/s its apex then stays
@@ -96,8 +97,8 @@ void BuildBomb(GameObject& root) {
     bomb->myRigidBody2D = body;
     bomb->explosionSound = "bomb_bang";
     bomb->bulletSprite =
-        AddPart(root, {"Bomb", "projectile_bomb", {0.5f, 0.5f}, {}, {}, kShotOrder});
-    GameObject* bang = AddPart(root, {"Bang", "projectile_bang", {2.6f, 2.6f}, {}, {}, kShotOrder});
+        AddPart(root, {"Bomb", "projectile_bomb", {0.5f, 0.5f}, kCentre, {}, kShotOrder});
+    GameObject* bang = AddPart(root, {"Bang", "projectile_bang", {2.6f, 2.6f}, kCentre, {}, kShotOrder});
     bang->AddComponent<Animator>()->LoadController("projectile_bang");
     bang->SetActive(false);
     bomb->bangEffect = bang;
@@ -106,7 +107,7 @@ void BuildBomb(GameObject& root) {
 
 GameObject* BuildSniperShot(GameObject& gun) {
     GameObject* shot =
-        AddPart(gun, {"Shot", "projectile_sniper_shot", {0.24f, 11.4f}, {}, {}, kShotOrder});
+        AddPart(gun, {"Shot", "projectile_sniper_shot", {0.24f, 11.4f}, kCentre, {}, kShotOrder});
     shot->SetTag(std::string(Tags::kSniperBullet));
     shot->transform().SetLocalPosition({7.0f, 0.0f, 0.0f});
     shot->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});

@@ -14,6 +14,8 @@ namespace SoldierRig {
 
 inline constexpr int kEnemyOrder = 6;
 inline constexpr int kShotOrder = 15;
+// A part drawn about its middle (an empty {} pivot would be its bottom-left corner).
+inline constexpr Vec2 kCentre{0.5f, 0.5f};
 
 struct Part {
     const char* name;

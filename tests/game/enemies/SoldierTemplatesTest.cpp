@@ -6,6 +6,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/enemies/SniperEnemyAI.h"
 #include "game/common/Tags.h"
 #include "game/enemies/EnemyFixture.h"
 #include "game/frontend/AudioManager.h"
@@ -46,6 +48,35 @@ TEST_F(SoldierTemplatesTest, EveryKindBuildsWithItsAnimationAndFightsWithoutAWar
          {"shot_rifle", "shot_assault", "shot_sniper", "throw", "missile_launch", "footstep_1",
           "big_step", "robot_step", "bomb_bang"})
         EXPECT_NE(std::find(played.begin(), played.end(), sound), played.end()) << sound;
+}
+
+// Middle of a sprite's quad in the world.
+Vec3 DrawnCentre(const SpriteRenderer& sprite) {
+    Vec3 corners[4];
+    sprite.WorldCorners(corners);
+    return (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+}
+
+TEST_F(SoldierTemplatesTest, EveryShotIsDrawnWhereItHurts) {
+    std::vector<GameObject*> shots;
+    for (const char* name : {"Projectile/Bullet", "Projectile/Missile",
+                             "Projectile/AirPlaneRocket", "Projectile/Bomb"})
+        shots.push_back(Instantiate(Template::Find(name), {2.0f, 3.0f, 0.0f}, IdentityQuat()));
+    auto* sniper = Spawn<SniperEnemyAI>("Enemy/Sniper", {-3.0f, 0.0f, 0.0f});
+    shots.push_back(sniper->shotObject.Get());
+    Frames(1);
+    for (GameObject* shot : shots) {
+        const auto* collider = shot->GetComponent<Collider2D>();
+        ASSERT_NE(collider, nullptr) << shot->name();
+        const Vec3 hurts = shot->transform().TransformPoint(Vec3(collider->offset(), 0.0f));
+        const auto* sprite = shot->GetComponentInChildren<SpriteRenderer>(true);
+        ASSERT_NE(sprite, nullptr) << shot->name();
+        const float along = shot->CompareTag(Tags::kRocket) ? 0.25f : 0.02f;
+        EXPECT_LT(glm::length(DrawnCentre(*sprite) - hurts), along) << shot->name();
+    }
+    // The marker shows the very line the shot will take.
+    const Vec3 marker = DrawnCentre(*sniper->aimMarker->GetComponent<SpriteRenderer>());
+    EXPECT_LT(glm::length(marker - DrawnCentre(*sniper->shotObject->GetComponent<SpriteRenderer>())), 0.02f);
 }
 
 }  // namespace
