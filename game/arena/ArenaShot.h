@@ -1,8 +1,8 @@
 #pragma once
-// What the head needs of a shot that touches it: who fired it, and being told that it hit.
+// What the head needs of a shot that touches it: being told that it hit, and who fired it.
 // The projectiles implement it one floor up, so the arena never includes the enemies folder.
 #include "engine/scene/Component.h"
-#include "game/common/EnemyTypes.h"
+#include "game/arena/ArenaEnemy.h"
 
 namespace skyrun {
 
@@ -10,9 +10,8 @@ class ArenaShot : public Component {
 public:
     // The shot reached the head (thunder is never told: it electrocutes and stays).
     virtual void Hit() = 0;
-
-    // The kind of enemy that fired it, set when it is fired.
-    EnemyTypes shooter = EnemyTypes::Soldior;
+    // The enemy that fired it, or null once that enemy is gone.
+    virtual ArenaEnemy* Shooter() const = 0;
 };
 
 }  // namespace skyrun

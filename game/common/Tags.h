@@ -6,18 +6,18 @@
 
 namespace skyrun::Tags {
 
-inline constexpr std::string_view kPlayer = "Player";
-inline constexpr std::string_view kMainCamera = "MainCamera";
-inline constexpr std::string_view kGround = "Ground";
-inline constexpr std::string_view kStar = "Star";
-inline constexpr std::string_view kLootBox = "LootBox";
+inline constexpr const char* kPlayer = "Player";
+inline constexpr const char* kMainCamera = "MainCamera";
+inline constexpr const char* kGround = "Ground";
+inline constexpr const char* kStar = "Star";
+inline constexpr const char* kLootBox = "LootBox";
 // A ground soldier's body: trees eat it and lightning strikes it.
-inline constexpr std::string_view kEnemy = "Enemy";
-inline constexpr std::string_view kBullet = "Bullet";
-inline constexpr std::string_view kSniperBullet = "Sniper Bullet";
-inline constexpr std::string_view kBigBullet = "Big Bullet";
-inline constexpr std::string_view kRocket = "Rocket";
-inline constexpr std::string_view kThunder = "Thunder";
+inline constexpr const char* kEnemy = "Enemy";
+inline constexpr const char* kBullet = "Bullet";
+inline constexpr const char* kSniperBullet = "Sniper Bullet";
+inline constexpr const char* kBigBullet = "Big Bullet";
+inline constexpr const char* kRocket = "Rocket";
+inline constexpr const char* kThunder = "Thunder";
 
 // A tag that hurts the head on contact; thunder electrocutes instead of being told it hit.
 struct ShotTag {

@@ -19,9 +19,10 @@ void ProjectileBase::initBullet(Quat bulletRotation, EnemyAIBase* owner, float d
 void ProjectileBase::SetShooter(EnemyAIBase* owner) {
     shooter = owner;
     if (!owner) return;
-    ArenaShot::shooter = owner->enemyType;
     gameManager_ = owner->gameManager;
 }
+
+ArenaEnemy* ProjectileBase::Shooter() const { return shooter.Get(); }
 
 bool ProjectileBase::HeadPosition(Vec3& out) const {
     if (!gameManager_ || !gameManager_->playerController) return false;

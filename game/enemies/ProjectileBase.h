@@ -29,6 +29,7 @@ public:
     void Hit() override;
     virtual void DestroyMe();
 
+    ArenaEnemy* Shooter() const override;
     void Update() override { UpdateProjectile(); }
     bool hasHit() const { return isHit; }
 

@@ -106,7 +106,6 @@ void BuildSniper(GameObject& root) {
     GameObject* shot = ProjectileTemplates::BuildSniperShot(*gun);
     auto* bullet = shot->GetComponent<SniperBullet>();
     bullet->shooter = sniper;
-    bullet->ArenaShot::shooter = EnemyTypes::Sniper;
     sniper->shotObject = shot;
 }
 

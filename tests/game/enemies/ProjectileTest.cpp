@@ -205,8 +205,10 @@ TEST_F(ProjectileTest, AShotWhoseShooterIsGoneStillHitsTheHead) {
         const Vec3 head = player->transform().position();
         auto* shot = Fire<ProjectileBase>(name, head - Vec3(0.0f, 0.3f, 0.0f));
         shot->initBullet(IdentityQuat(), shooter, 1.0f);
+        EXPECT_EQ(shot->Shooter(), shooter) << name;
         Destroy(&shooter->gameObject());
         Frames(3);
+        EXPECT_EQ(shot->Shooter(), nullptr) << name;
         EXPECT_EQ(player->hits, hitsBefore + 1) << name;
         EXPECT_EQ(game->energyBarController->hits, player->hits) << name;
         EXPECT_TRUE(shot->isHit) << name;
