@@ -11,6 +11,7 @@
 #include "game/arena/LevelFixture.h"
 #include "game/enemies/GroundEnemyAIBase.h"
 #include "game/enemies/ProjectileBase.h"
+#include "game/frontend/AudioManager.h"
 
 namespace skyrun::test {
 
@@ -46,6 +47,13 @@ protected:
     bool StandBeforeAim(GroundEnemyAIBase* soldier) {
         return RunUntil([&] { return soldier->isRun; }, 6.0f) &&
                RunUntil([&] { return soldier->isIdle && !soldier->isRun; }, 8.0f);
+    }
+
+    // Effects the run's audio played so far, oldest first.
+    const std::vector<std::string>& PlayedSounds() const {
+        static const std::vector<std::string> none;
+        const auto* audio = dynamic_cast<const AudioManager*>(game->audioManager.Get());
+        return audio ? audio->playedSounds() : none;
     }
 
     // Shots in the arena now, of any kind.

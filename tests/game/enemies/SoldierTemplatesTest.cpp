@@ -10,7 +10,6 @@
 #include "game/enemies/SniperEnemyAI.h"
 #include "game/common/Tags.h"
 #include "game/enemies/EnemyFixture.h"
-#include "game/frontend/AudioManager.h"
 
 namespace skyrun::test {
 namespace {
@@ -43,7 +42,7 @@ TEST_F(SoldierTemplatesTest, EveryKindBuildsWithItsAnimationAndFightsWithoutAWar
     Seconds(30.0f);
     Log::SetCapture(nullptr);
     for (const LogLine& line : lines) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
-    const std::vector<std::string>& played = game->audioManager->playedSounds();
+    const std::vector<std::string>& played = PlayedSounds();
     for (const char* sound :
          {"shot_rifle", "shot_assault", "shot_sniper", "throw", "missile_launch", "footstep_1",
           "big_step", "robot_step", "bomb_bang"})

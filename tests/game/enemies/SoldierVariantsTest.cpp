@@ -11,7 +11,6 @@
 #include "game/enemies/MissileMovment.h"
 #include "game/enemies/RobotEnemyAI.h"
 #include "game/enemies/SniperEnemyAI.h"
-#include "game/frontend/AudioManager.h"
 
 namespace skyrun::test {
 namespace {
@@ -19,7 +18,7 @@ namespace {
 class SoldierVariantsTest : public EnemyFixture {
 protected:
     int Played(const char* sound) const {
-        const std::vector<std::string>& played = game->audioManager->playedSounds();
+        const std::vector<std::string>& played = PlayedSounds();
         return static_cast<int>(std::count(played.begin(), played.end(), sound));
     }
     // Frames until `sound` is played once more; false when it never is.
