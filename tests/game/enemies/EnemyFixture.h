@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Template.h"
@@ -11,12 +12,17 @@
 #include "game/arena/LevelFixture.h"
 #include "game/enemies/GroundEnemyAIBase.h"
 #include "game/enemies/ProjectileBase.h"
-#include "game/frontend/AudioManager.h"
 
 namespace skyrun::test {
 
 class EnemyFixture : public LevelFixture {
 protected:
+    EnemyFixture() {
+        auto recording = std::make_unique<RecordingAudioBackend>();
+        heard_ = recording.get();
+        app.audio().UseBackend(std::move(recording));
+    }
+
     void SetUp() override {
         Random::Seed(7);
         StartLevel();
@@ -49,12 +55,8 @@ protected:
                RunUntil([&] { return soldier->isIdle && !soldier->isRun; }, 8.0f);
     }
 
-    // Effects the run's audio played so far, oldest first.
-    const std::vector<std::string>& PlayedSounds() const {
-        static const std::vector<std::string> none;
-        const auto* audio = dynamic_cast<const AudioManager*>(game->audioManager.Get());
-        return audio ? audio->playedSounds() : none;
-    }
+    // Times the effect `clip` started playing so far.
+    int Played(const std::string& clip) const { return heard_->CountStarts(clip); }
 
     // Shots in the arena now, of any kind.
     int ShotsInFlight() const {
@@ -74,6 +76,9 @@ protected:
         }
         return done();
     }
+
+private:
+    RecordingAudioBackend* heard_ = nullptr;
 };
 
 }  // namespace skyrun::test

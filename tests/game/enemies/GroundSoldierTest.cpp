@@ -108,6 +108,7 @@ TEST_F(GroundSoldierTest, OnlyAStandingOrAimingSoldierDances) {
     ASSERT_TRUE(RunUntil([&] { return soldier->isIdle && !soldier->isRun; }, 5.0f));
     soldier->Celebrate();
     EXPECT_TRUE(soldier->isCelebrating);
+    EXPECT_EQ(Played("dance"), 1);
     EXPECT_TRUE(RunUntil([&] { return !soldier->isCelebrating; }, 3.1f)) << "1 to 3 seconds";
 }
 

@@ -42,11 +42,10 @@ TEST_F(SoldierTemplatesTest, EveryKindBuildsWithItsAnimationAndFightsWithoutAWar
     Seconds(30.0f);
     Log::SetCapture(nullptr);
     for (const LogLine& line : lines) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
-    const std::vector<std::string>& played = PlayedSounds();
-    for (const char* sound :
-         {"shot_rifle", "shot_assault", "shot_sniper", "throw", "missile_launch", "footstep_1",
-          "big_step", "robot_step", "bomb_bang"})
-        EXPECT_NE(std::find(played.begin(), played.end(), sound), played.end()) << sound;
+    for (const char* sound : {"shot_rifle", "shot_assault", "shot_sniper", "throw",
+                              "missile_launch", "footstep_1", "big_step", "robot_step",
+                              "bomb_bang"})
+        EXPECT_GT(Played(sound), 0) << sound;
 }
 
 // Middle of a sprite's quad in the world.

@@ -17,10 +17,6 @@ namespace {
 
 class SoldierVariantsTest : public EnemyFixture {
 protected:
-    int Played(const char* sound) const {
-        const std::vector<std::string>& played = PlayedSounds();
-        return static_cast<int>(std::count(played.begin(), played.end(), sound));
-    }
     // Frames until `sound` is played once more; false when it never is.
     bool UntilPlayed(const char* sound, float seconds) {
         const int before = Played(sound);
