@@ -144,9 +144,14 @@ TEST_F(ProjectileTest, AZigzagMissileFliesAtFiveWhateverItsEarlierSpeed) {
     MissileMovment* missile = Missile(MissileType::SinPatern);
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(missile->bulletSpeed, 5.0f);
-    const Vec3 from = missile->transform().position();
-    Seconds(0.5f);
-    EXPECT_NEAR(glm::length(missile->transform().position() - from), 2.5f, 0.05f);
+    // Along its winding path, 2.5 units in half a second.
+    float travelled = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec3 from = missile->transform().position();
+        Frames(1);
+        travelled += glm::length(missile->transform().position() - from);
+    }
+    EXPECT_NEAR(travelled, 2.5f, 0.02f);
 }
 
 TEST_F(ProjectileTest, MissileTypeFiveKeepsItsSingleAimLikeAStraightOne) {
