@@ -132,8 +132,13 @@ private:
     void Leave(const std::string& sceneName);
     void Unpause();
     Routine HideNotificationAfter(float seconds);
+    void CreditRunItems();
 
     ReviveOffer reviveOffer_ = ReviveOffer::Closed;
+    // The timed hide of the notification label, cancelled by the next show.
+    RoutineHandle notificationHide_;
+    // Box erasers and coins reach the balances once, on whichever way the run ends.
+    bool runItemsCredited_ = false;
 };
 
 }  // namespace skyrun

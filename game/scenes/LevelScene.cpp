@@ -71,16 +71,16 @@ void BuildArena(World& world) {
 }
 
 void SetCharacterTemplates(GameManager& game) {
-    // Only the Robot is drawn so far; every character plays as the Robot until drawn.
-    const Template robot = Template::Find("Robot");
-    for (Template& slot : game.playerTemplates) slot = robot;
+    for (int index = 0; index < kCharacterCount; ++index)
+        game.playerTemplates[static_cast<std::size_t>(index)] =
+            Template::Find(CharacterTemplate::TemplateName(static_cast<CharacterNames>(index)));
     game.paperHoleTemplate = Template::Find(kPaperHole);
 }
 
 }  // namespace
 
 void LevelScene::RegisterTemplates() {
-    CharacterTemplate::RegisterRobot();
+    CharacterTemplate::RegisterAll();
     GroundEnemyTemplates::Register();
     FieldEnemyTemplates::Register();
     Template::Register(kPaperHole, [](GameObject& root) {
@@ -101,6 +101,8 @@ void LevelScene::Build(World& world) {
     game->audioManager = managers->AddComponent<AudioManager>();
     managers->AddComponent<MenuNavigationSwitch>()->gameManager = game;
     game->levelManager = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    game->levelManager->gameManager = game;
+    FieldEnemyTemplates::Assign(*game);
     game->itemManager = world.CreateObject("ItemManager")->AddComponent<ItemManager>();
     BuildCamera(world, *game);
     BuildArena(world);
