@@ -248,6 +248,9 @@ void GameManager::Gameover(bool skipImmidiate) {
 }
 
 void GameManager::showResults() {
+    // Results (and the pay-out with them) come once per run, however often they are asked for.
+    if (resultsShown) return;
+    resultsShown = true;
     const Vec3 at = playerController ? playerController->transform().position() : Vec3(0.0f);
     Ref<GameOverScript> panel =
         RunRules::UsesLeftGameOverPanel(at.x) ? gameoverPanelLeft : gameoverPanelRight;

@@ -67,6 +67,7 @@ public:
     Ref<Button> reviveButton;
     RoutineHandle reviveTimerHandle;
     bool reviveUsed = false;
+    bool resultsShown = false;
     Ref<GameOverScript> gameoverPanelLeft;
     Ref<GameOverScript> gameoverPanelRight;
     Ref<GameObject> rateReviewPanel;

@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/economy/DataStorage.h"
 #include "game/frontend/MainMenuStandIn.h"
+#include "game/scenes/DailyRewardScene.h"
+#include "game/scenes/SpinnerScene.h"
 #include "game/scenes/StartupScene.h"
 #include "game/templates/UiFactory.h"
 
@@ -38,6 +40,12 @@ void BuildMenu(World& world, Animator* cover) {
     menu->loadingImage = cover;
     Button* go = UF::AddButton(root, "Go", "", {.size = {420, 220}}, [menu] { menu->Go(); });
     UF::AddText(go->gameObject(), "Label", Phrase("Main Menu/Play"), {.size = {420, 220}}, 96);
+    UF::AddButton(root, "Spinner", Phrase("Main Menu/Spinner"),
+                  {.position = {-360, -330}, .size = {380, 140}},
+                  [menu] { menu->Open(SpinnerScene::kName); });
+    UF::AddButton(root, "Daily Reward", Phrase("Main Menu/Daily Reward/Title"),
+                  {.position = {360, -330}, .size = {380, 140}},
+                  [menu] { menu->Open(DailyRewardScene::kName); });
 }
 }  // namespace
 

@@ -38,7 +38,7 @@ GameObject* BuildBody(GameObject& root, const CharacterLook& look) {
     body->transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
     GameObject* eyes = AddSprite(*body, "Eyes", g + "/eyes_open", look.size, kHeadOrder + 1);
     auto* eyesAnimator = eyes->AddComponent<Animator>();
-    eyesAnimator->SetController(ArenaControllers::Eyes(g.c_str()));
+    eyesAnimator->SetController(ArenaControllers::Eyes(g));
     AddSprite(*body, "Damage", "", look.size, kHeadOrder + 2);
     AddSprite(*body, "Spark", g + "/spark", look.size, kHeadOrder + 3)->SetActive(false);
     return eyes;
@@ -83,7 +83,7 @@ void CharacterTemplate::Build(GameObject& root, const CharacterLook& look) {
     root.AddComponent<CircleCollider2D>(look.colliderRadius);
     GameObject* eyes = BuildBody(root, look);
     auto* animator = root.AddComponent<Animator>();
-    animator->SetController(ArenaControllers::Head(look.artGroup.c_str()));
+    animator->SetController(ArenaControllers::Head(look.artGroup));
     auto* events = root.AddComponent<AnimationCustomEvents>();
     events->eyesAnimator = eyes->GetComponent<Animator>();
     events->playerAnimator = animator;
