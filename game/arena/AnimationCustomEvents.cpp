@@ -4,7 +4,7 @@
 
 namespace skyrun {
 
-void AnimationCustomEvents::Awake() {
+AnimationCustomEvents::AnimationCustomEvents() {
     const std::pair<const char*, void (AnimationCustomEvents::*)()> operations[] = {
         {"DestroyObject", &AnimationCustomEvents::DestroyObject},
         {"DestroyOtherObject", &AnimationCustomEvents::DestroyOtherObject},

@@ -31,7 +31,8 @@ public:
     void DeactiveObjects();
     void DisableAnimator();
 
-    void Awake() override;
+    // Offers its operations to animation events from creation on, even while inactive.
+    AnimationCustomEvents();
 
 private:
     void SetHitState(int state);

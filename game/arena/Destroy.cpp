@@ -11,7 +11,7 @@ void RemoveAfter(GameObject& object, float delay) {
 }
 }  // namespace
 
-void Destroy::Awake() {
+Destroy::Destroy() {
     RegisterEvent("DestroyThisObject", [this](const AnimationEventArg&) { DestroyThisObject(); });
     RegisterEvent("DestroyParentObject",
                   [this](const AnimationEventArg&) { DestroyParentObject(); });

@@ -11,7 +11,8 @@ public:
     float delay = 0.0f;
     bool autoDestroy = false;
 
-    void Awake() override;
+    // Offers its operations to animation events from creation on, even while inactive.
+    Destroy();
     void Start() override;
     // Removes this object after `delay` seconds, or in this frame when `delay` is not positive.
     void DestroyThisObject();

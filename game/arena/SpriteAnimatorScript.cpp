@@ -5,7 +5,7 @@
 
 namespace skyrun {
 
-void SpriteAnimatorScript::Awake() {
+SpriteAnimatorScript::SpriteAnimatorScript() {
     RegisterEvent("SetSprite", [this](const AnimationEventArg& arg) { SetSprite(arg.intValue); });
     RegisterEvent("ForceSprite",
                   [this](const AnimationEventArg& arg) { ForceSprite(arg.intValue); });

@@ -16,7 +16,8 @@ public:
     std::string selectedSprite;
     int thumbnailSize = 128;
 
-    void Awake() override;
+    // Offers its operations to animation events from creation on, even while inactive.
+    SpriteAnimatorScript();
     void Start() override;
     void LateUpdate() override;
     void SetSprite(int index);

@@ -10,7 +10,7 @@ void Mirror(Transform& t) {
 }
 }  // namespace
 
-void EnemyAnimFlip::Awake() {
+EnemyAnimFlip::EnemyAnimFlip() {
     RegisterEvent("Flip", [this](const AnimationEventArg&) { Flip(); });
     RegisterEvent("FlipOther", [this](const AnimationEventArg&) { FlipOther(); });
 }

@@ -10,7 +10,8 @@ class EnemyAnimFlip : public Component {
 public:
     Ref<GameObject> otherTransform;
 
-    void Awake() override;
+    // Offers its operations to animation events from creation on, even while inactive.
+    EnemyAnimFlip();
     void Flip();
     void FlipOther();
 };

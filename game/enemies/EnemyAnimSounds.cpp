@@ -4,7 +4,7 @@
 
 namespace skyrun {
 
-void EnemyAnimSounds::Awake() {
+EnemyAnimSounds::EnemyAnimSounds() {
     RegisterEvent("PlayWalkSound", [this](const AnimationEventArg&) { PlayWalkSound(); });
 }
 

@@ -11,7 +11,8 @@ class EnemyAnimSounds : public Component {
 public:
     Ref<EnemyAIBase> enemyBaseClass;
 
-    void Awake() override;
+    // Offers its operations to animation events from creation on, even while inactive.
+    EnemyAnimSounds();
     void PlayWalkSound();
 };
 

@@ -4,7 +4,7 @@
 
 namespace skyrun {
 
-void WalkSpeedController::Awake() {
+WalkSpeedController::WalkSpeedController() {
     RegisterEvent("SetMove", [this](const AnimationEventArg&) { SetMove(); });
     RegisterEvent("SetStop", [this](const AnimationEventArg&) { SetStop(); });
     RegisterEvent("Shoot", [this](const AnimationEventArg&) { Shoot(); });

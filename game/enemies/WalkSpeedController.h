@@ -13,7 +13,8 @@ public:
 
     Ref<BigSoldierAI> AIScript;
 
-    void Awake() override;
+    // Offers its operations to animation events from creation on, even while inactive.
+    WalkSpeedController();
     void SetMove();
     void SetStop();
     void Shoot();
