@@ -167,12 +167,11 @@ void GroundEnemyAIBase::Shoot(Quat shotDirection) {
     StartFinishShooting();
 }
 
-ProjectileBase* GroundEnemyAIBase::SpawnBullet(Quat shotDirection) {
-    if (!bulletTemplate) return nullptr;
+void GroundEnemyAIBase::SpawnBullet(Quat shotDirection) {
+    if (!bulletTemplate) return;
     GameObject* shot = Instantiate(bulletTemplate, MuzzlePosition(), IdentityQuat());
-    auto* projectile = shot->GetComponent<ProjectileBase>();
-    if (projectile) projectile->initBullet(shotDirection, this, difficulty);
-    return projectile;
+    if (auto* projectile = shot->GetComponent<ProjectileBase>())
+        projectile->initBullet(shotDirection, this, difficulty);
 }
 
 void GroundEnemyAIBase::StartFinishShooting() {

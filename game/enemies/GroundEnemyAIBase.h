@@ -11,8 +11,6 @@
 
 namespace skyrun {
 
-class ProjectileBase;
-
 class GroundEnemyAIBase : public EnemyAIBase {
 public:
     // Walk targets stay inside the walls.
@@ -71,12 +69,13 @@ protected:
     void StartFinishShooting();
     void SetShootDirection(int value);
     // Spawns `bulletTemplate` at the muzzle and sends it along `direction`.
-    ProjectileBase* SpawnBullet(Quat direction);
+    void SpawnBullet(Quat direction);
     Vec3 MuzzlePosition() const;
     // The rotation about z whose up axis is `transform`'s up axis as drawn (mirroring included).
     static Quat DrawnUpRotation(const Transform& transform);
     void ReverseFactors(float& runMult, float& shootMult) const;
     void Trigger(const char* name);
+    // Between Reverse and RemoveReverse.
     bool reversed_ = false;
 
 private:
