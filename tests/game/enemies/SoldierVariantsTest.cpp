@@ -191,6 +191,28 @@ TEST_F(SniperTest, TheShotGoesBackToTheGunReadyForTheNext) {
     ASSERT_TRUE(RunUntil([&] { return sniper->shotObject->activeSelf(); }, 20.0f)) << "fires again";
 }
 
+TEST_F(SoldierVariantsTest, TheBigSoldierStridesOnlyWhileAFootPushes) {
+    FreezeHead({0.0f, 9.0f, 0.0f});
+    GroundEnemyAIBase* big = Spawn("Enemy/Big", {0.0f, 0.0f, 0.0f});
+    big->SetDifficulty(1.5f);
+    EXPECT_FLOAT_EQ(big->runSpeed, 0.0f);
+    EXPECT_FALSE(big->hasStopAnim);
+    bool pushed = false;
+    bool rested = false;
+    float walked = 0.0f;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        const float x = big->transform().position().x;
+        Frames(1);
+        if (!big->isRun) continue;
+        pushed = pushed || big->runSpeed == 0.47f * 1.5f;
+        rested = rested || big->runSpeed == 0.0f;
+        walked += std::fabs(big->transform().position().x - x);
+    }
+    EXPECT_TRUE(pushed);
+    EXPECT_TRUE(rested);
+    EXPECT_GT(walked, 1.0f);
+}
+
 TEST_F(SoldierVariantsTest, TheBigSoldierLobsBombsThatBurstInTheAir) {
     FreezeHead({-6.0f, 9.0f, 0.0f});
     Spawn("Enemy/Big", {3.0f, 0.0f, 0.0f});
