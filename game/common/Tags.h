@@ -11,7 +11,6 @@ inline constexpr const char* kMainCamera = "MainCamera";
 inline constexpr const char* kGround = "Ground";
 inline constexpr const char* kStar = "Star";
 inline constexpr const char* kLootBox = "LootBox";
-// A ground soldier's body: trees eat it and lightning strikes it.
 inline constexpr const char* kEnemy = "Enemy";
 inline constexpr const char* kBullet = "Bullet";
 inline constexpr const char* kSniperBullet = "Sniper Bullet";
