@@ -1,5 +1,8 @@
 #include "game/enemies/BigSoldierAI.h"
 
+#include "game/arena/GameManager.h"
+#include "game/arena/LevelManager.h"
+
 namespace skyrun {
 
 void BigSoldierAI::Awake() {
@@ -30,7 +33,9 @@ Routine BigSoldierAI::ThrowSequence() {
 }
 
 void BigSoldierAI::setWalkSpeed(float speed) {
-    runSpeed = speed * difficulty * (reversed_ ? reverseMult : 1.0f);
+    const LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
+    const bool inverted = level ? level->isInvert : reversed_;
+    runSpeed = speed * difficulty * (inverted ? reverseMult : 1.0f);
 }
 
 void BigSoldierAI::AnimShoot() {

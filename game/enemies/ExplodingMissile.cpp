@@ -5,7 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
 #include "game/enemies/EnemyAIBase.h"
-#include "game/frontend/AudioManager.h"
+#include "game/arena/GameAudio.h"
 
 namespace skyrun {
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
+#include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/enemies/ProjectileBase.h"
 #include "game/enemies/ShootDirection.h"
@@ -213,8 +214,9 @@ Routine GroundEnemyAIBase::StopCelebrate(float seconds) {
 }
 
 void GroundEnemyAIBase::ReverseFactors(float& runMult, float& shootMult) const {
-    runMult = kReverseRunSpeedMult;
-    shootMult = kReverseShootDelayMult;
+    const LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
+    runMult = level ? level->reverseRunSpeedMult : kReverseRunSpeedMult;
+    shootMult = level ? level->reverseShootDelayMult : kReverseShootDelayMult;
 }
 
 void GroundEnemyAIBase::Reverse() {

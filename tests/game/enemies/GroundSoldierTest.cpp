@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "game/arena/LevelManager.h"
 #include "game/enemies/EnemyFixture.h"
 
 namespace skyrun::test {
@@ -197,6 +198,12 @@ TEST_F(GroundSoldierTest, InvertedPhaseQuickensTheSoldierAndItsEndRestoresIt) {
     soldier->RemoveReverse();
     EXPECT_FLOAT_EQ(soldier->runSpeed, 1.0f);
     EXPECT_FLOAT_EQ(soldier->shootDelay, 1.65f);
+    // The factors are the level director's.
+    game->levelManager->reverseRunSpeedMult = 2.0f;
+    game->levelManager->reverseShootDelayMult = 0.8f;
+    soldier->Reverse();
+    EXPECT_FLOAT_EQ(soldier->runSpeed, 2.0f);
+    EXPECT_FLOAT_EQ(soldier->shootDelay, 1.32f);
 }
 
 }  // namespace
