@@ -1,6 +1,5 @@
 #include "game/scenes/DodgerScene.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -22,6 +21,7 @@
 #include "game/arena/DodgerBirdController.h"
 #include "game/arena/DodgerGunner.h"
 #include "game/common/Tags.h"
+#include "game/enemies/BulletMovement.h"
 #include "game/scenes/StartupScene.h"
 #include "game/templates/EconomyUi.h"
 #include "game/templates/UiFactory.h"
@@ -67,31 +67,31 @@ DodgerBirdController* BuildBird(World& world) {
     return controller;
 }
 
-// A bullet flying from `muzzle` toward `aim`; it leaves the scene after a while if it misses.
+// A soldier's bullet flying up its own axis, turned from `muzzle` toward `aim`; its paper hole
+// is the last child, left showing where it hits. It leaves the scene after a while if it misses.
 void FireBullet(DodgerGunner& shooter, Vec3 muzzle, Vec3 aim) {
     World& world = shooter.gameObject().world();
     GameObject* bullet = world.CreateObject("Bullet");
     bullet->SetTag(Tags::kBullet);
-    Vec3 flight = aim - muzzle;
-    const float length = std::max(std::sqrt(flight.x * flight.x + flight.y * flight.y), 1e-3f);
-    flight *= 1.0f / length;
+    const Vec3 flight = aim - muzzle;
     bullet->transform().SetPosition(muzzle);
     bullet->transform().SetEulerAngles(
         {0.0f, 0.0f, std::atan2(-flight.x, flight.y) * 180.0f / 3.14159265f});
-    bullet->AddComponent<SpriteRenderer>(
-        SpriteDef{.sprite = "dodger/bullet", .size = {0.25f, 0.25f}, .sortingOrder = 4});
-    auto* body = bullet->AddComponent<Rigidbody2D>(RigidbodyType2D::Dynamic);
-    body->SetGravityScale(0.0f);
-    body->SetVelocity(Vec2(flight.x, flight.y) * DodgerScene::kBulletSpeed);
-    bullet->AddComponent<CircleCollider2D>(0.12f)->SetIsTrigger(true);
+    world.CreateObject("Shell", &bullet->transform())
+        ->AddComponent<SpriteRenderer>(SpriteDef{
+            .sprite = "enemies/projectile_bullet", .size = {0.28f, 0.28f}, .sortingOrder = 4});
+    world.CreateObject("Hole", &bullet->transform())
+        ->AddComponent<SpriteRenderer>(SpriteDef{
+            .sprite = "enemies/projectile_hole", .size = {0.22f, 0.22f}, .sortingOrder = 2});
+    bullet->AddComponent<CircleCollider2D>(0.13f)->SetIsTrigger(true);
+    bullet->AddComponent<BulletMovement>()->bulletSpeed = DodgerScene::kBulletSpeed;
     shooter.AddShot(*bullet);
     world.Destroy(bullet, 6.0f);
 }
 
-// A hit bullet stops where it is, hidden, and its soldier cheers.
+// A hit bullet stops where it is, leaving its hole, and its soldier cheers.
 void OnBulletHit(GameObject& bullet) {
-    if (auto* body = bullet.GetComponent<Rigidbody2D>()) body->SetVelocity({0.0f, 0.0f});
-    if (auto* sprite = bullet.GetComponent<SpriteRenderer>()) sprite->SetSprite("");
+    if (auto* movement = bullet.GetComponent<BulletMovement>()) movement->hideAllElementsAndStop();
     for (DodgerGunner* gunner : bullet.world().FindObjectsOfType<DodgerGunner>())
         if (gunner->Fired(bullet)) gunner->Celebrate();
 }
