@@ -13,10 +13,13 @@
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/MenuNavigationSwitch.h"
+#include "game/characters/ItemCatalogue.h"
 #include "game/characters/ItemManager.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/ArenaPanels.h"
+#include "game/templates/CharacterDressing.h"
 #include "game/templates/CharacterTemplate.h"
+#include "game/templates/FollowerTemplates.h"
 #include "game/templates/FieldEnemyTemplates.h"
 #include "game/templates/GroundEnemyTemplates.h"
 
@@ -71,16 +74,28 @@ void BuildArena(World& world) {
 }
 
 void SetCharacterTemplates(GameManager& game) {
-    // Only the Robot is drawn so far; every character plays as the Robot until drawn.
-    const Template robot = Template::Find("Robot");
-    for (Template& slot : game.playerTemplates) slot = robot;
+    for (int index = 0; index < kCharacterCount; ++index)
+        game.playerTemplates[static_cast<std::size_t>(index)] =
+            Template::Find(CharacterDressing::DressedName(static_cast<CharacterNames>(index)));
     game.paperHoleTemplate = Template::Find(kPaperHole);
+}
+
+ItemManager* BuildItemManager(World& world, GameManager& game) {
+    auto* items = world.CreateObject("ItemManager")->AddComponent<ItemManager>();
+    items->gameManager = &game;
+    items->characterItems = ItemCatalogue::Build();
+    for (int index = 0; index < kFollowerCount; ++index)
+        items->followerTemplates[static_cast<std::size_t>(index)] =
+            Template::Find(FollowerTemplates::TemplateName(static_cast<FollowerNames>(index)));
+    return items;
 }
 
 }  // namespace
 
 void LevelScene::RegisterTemplates() {
     CharacterTemplate::RegisterRobot();
+    CharacterDressing::Register();
+    FollowerTemplates::Register();
     GroundEnemyTemplates::Register();
     FieldEnemyTemplates::Register();
     Template::Register(kPaperHole, [](GameObject& root) {
@@ -101,7 +116,7 @@ void LevelScene::Build(World& world) {
     game->audioManager = managers->AddComponent<AudioManager>();
     managers->AddComponent<MenuNavigationSwitch>()->gameManager = game;
     game->levelManager = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    game->itemManager = world.CreateObject("ItemManager")->AddComponent<ItemManager>();
+    game->itemManager = BuildItemManager(world, *game);
     BuildCamera(world, *game);
     BuildArena(world);
     SetCharacterTemplates(*game);
