@@ -23,6 +23,7 @@
 #include "game/common/EnumNames.h"
 #include "game/frontend/GameVersion.h"
 #include "game/frontend/NotificationPump.h"
+#include "game/scenes/ItemSelectionScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/StartupScene.h"
@@ -68,6 +69,7 @@ void RegisterScenes(TargetAppstore store, const AppOptions& options) {
     StartupScene::Register({.targetAppStore = store, .developer = options.dev});
     MainMenuScene::Register();
     LevelScene::Register();
+    ItemSelectionScene::Register();
 }
 
 // Every label follows the chosen language, now and after a change in the settings.

@@ -26,7 +26,7 @@ void FollowerCardScript::OnEnable() {
     Flip(purchased);
     if (DataStorage::LoadSelectedFollower() == static_cast<int>(followerName)) {
         Select(false);
-        if (itemSelectionManager) itemSelectionManager->SetScrollViewPosition(horizontalPosition);
+        if (itemSelectionManager) itemSelectionManager->SetFollowerScrollViewPosition(horizontalPosition);
     } else {
         UnSelect();
     }

@@ -22,6 +22,10 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }
 }  // namespace
 
+CharacterItemManagerBase* ItemIconScript::characterItemManager() const {
+    return characterItemManager_.Get();
+}
+
 CharacterNames ItemIconScript::Owner() const {
     const CharacterItemManagerBase* manager = characterItemManager_.Get();
     return manager ? manager->myName : CharacterNames::Robot;

@@ -33,7 +33,7 @@ public:
     Ref<ItemManager> itemManager;
 
     const ItemClass& GetItemClass() const { return itemClass_; }
-    CharacterItemManagerBase* characterItemManager() const { return characterItemManager_.Get(); }
+    CharacterItemManagerBase* characterItemManager() const;
 
     void Update() override;
 

@@ -203,6 +203,10 @@ void ItemSelectionManager::SetScrollViewPosition(float position) {
     if (ScrollRect* list = scrollView.Get()) list->SetHorizontalNormalizedPosition(position);
 }
 
+void ItemSelectionManager::SetFollowerScrollViewPosition(float position) {
+    if (ScrollRect* list = followerScrollView.Get()) list->SetHorizontalNormalizedPosition(position);
+}
+
 void ItemSelectionManager::PlayButtonSound() {
     if (AudioSource* source = audioSource.Get(); source && buttonSound)
         source->PlayOneShot(buttonSound);

@@ -51,6 +51,8 @@ public:
     Ref<AudioSource> audioSource;
     AudioClipPtr buttonSound;
     Ref<ScrollRect> scrollView;
+    // The follower list scrolls on its own.
+    Ref<ScrollRect> followerScrollView;
     std::vector<Ref<GameObject>> hiddenAtStart;
 
     void Start() override;
@@ -76,6 +78,7 @@ public:
     void ShowGetMoreErasersPanel() {}
 
     void SetScrollViewPosition(float position);
+    void SetFollowerScrollViewPosition(float position);
     void PlayButtonSound();
     void GoMainMenu();
     void Go();

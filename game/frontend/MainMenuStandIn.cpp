@@ -16,11 +16,15 @@ std::string MainMenuStandIn::NextSceneName() {
 }
 
 void MainMenuStandIn::Go() {
+    Open(NextSceneName());
+}
+
+void MainMenuStandIn::Open(const std::string& sceneName) {
     if (Animator* overlay = loadingImage.Get()) {
         overlay->gameObject().SetActive(true);
         overlay->SetTrigger("show");
     }
-    StartRoutine(LoadAfterOverlay(NextSceneName()));
+    StartRoutine(LoadAfterOverlay(sceneName));
 }
 
 Routine MainMenuStandIn::LoadAfterOverlay(std::string sceneName) {

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu until the real one is built: its Go control starts the tutorial while no run
-// has been played yet, else the arena.
+// has been played yet, else the arena; another opens the character screen.
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -21,6 +21,8 @@ public:
     static std::string NextSceneName();
     // The Go control: shows the loading overlay and loads the next scene 0.5 s later.
     void Go();
+    // Shows the loading overlay and loads `sceneName` 0.5 s later.
+    void Open(const std::string& sceneName);
 
 private:
     Routine LoadAfterOverlay(std::string sceneName);

@@ -38,6 +38,9 @@ void BuildMenu(World& world, Animator* cover) {
     menu->loadingImage = cover;
     Button* go = UF::AddButton(root, "Go", "", {.size = {420, 220}}, [menu] { menu->Go(); });
     UF::AddText(go->gameObject(), "Label", Phrase("Main Menu/Play"), {.size = {420, 220}}, 96);
+    UF::AddButton(root, "Characters", Phrase("Main Menu/Characters"),
+                  {.position = {0, -300}, .size = {420, 150}},
+                  [menu] { menu->Open("Item Selection"); });
 }
 }  // namespace
 
