@@ -65,6 +65,8 @@ void ItemSelectionManager::RemoveModel() {
     if (!shown) return;
     if (FollowerController* follower = shown->followerController.Get())
         Destroy(&follower->gameObject());
+    // A model replaced before it started must not start: its follower would outlive it.
+    shown->SetEnabled(false);
     Destroy(&shown->gameObject());
     characterItemManager.Reset();
 }
