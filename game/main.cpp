@@ -23,10 +23,14 @@
 #include "game/common/EnumNames.h"
 #include "game/frontend/GameVersion.h"
 #include "game/frontend/NotificationPump.h"
+#include "game/arena/GameOverScript.h"
+#include "game/scenes/DailyRewardScene.h"
 #include "game/scenes/ItemSelectionScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/SpinnerScene.h"
 #include "game/scenes/StartupScene.h"
+#include "game/scenes/StoreScene.h"
 #include "game/services/DemoAdsPlugin.h"
 #include "game/services/PluginManager.h"
 
@@ -70,6 +74,9 @@ void RegisterScenes(TargetAppstore store, const AppOptions& options) {
     MainMenuScene::Register();
     LevelScene::Register();
     ItemSelectionScene::Register();
+    SpinnerScene::Register();
+    DailyRewardScene::Register();
+    StoreScene::Register();
 }
 
 // Every label follows the chosen language, now and after a change in the settings.
@@ -122,6 +129,8 @@ int main(int argc, char** argv) {
         autopilot = std::make_unique<AutoPilotInput>(host.app().inputSource());
         host.app().SetInputSource(autopilot.get());
     }
+    // Sharing a score sends the whole screen as last drawn.
+    GameOverScript::screenCapture = [&host] { return host.app().render().CaptureFrame(true); };
     host.app().world().LoadSceneNow(StartupScene::kName);
     StartServices(host.app().world(), options);
     return host.Run(FrameLimit(options));

@@ -20,6 +20,13 @@ std::map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
     return cache;
 }
 
+// The file as messages name it: its path below content/anim/ when it is there.
+std::string MessageName(const std::filesystem::path& file) {
+    const std::filesystem::path below = file.lexically_relative(Paths::ContentDir() / "anim");
+    if (below.empty() || *below.begin() == "..") return file.filename().string();
+    return below.generic_string();
+}
+
 std::string Text(const nlohmann::json& json, const char* key, const std::string& where) {
     if (!json.is_object() || !json.contains(key) || !json[key].is_string())
         throw AnimationDataError(where + ": missing text \"" + key + "\"");
@@ -219,7 +226,7 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLoader::LoadFile(
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
-    auto controller = Parse(text.str(), file.filename().string(), file.parent_path(), error);
+    auto controller = Parse(text.str(), MessageName(file), file.parent_path(), error);
     if (!controller) Log::Warning(error + "; the object plays no animation");
     return Cache()[key] = controller;
 }

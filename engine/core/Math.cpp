@@ -43,10 +43,13 @@ Vec3 EulerAngles(Quat q) {
     // Decomposes R = Ry * Rx * Rz; the x angle sits in the matrix's (1,2) entry.
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     const float sinX = Clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX);
+    // cos(x) from the other two entries of its column: accurate near +-90 degrees, where
+    // asin flattens out and a wide threshold would throw away y and z of a real rotation.
+    const float cosX = std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]);
+    const float x = std::atan2(sinX, cosX);
     float y = 0.0f;
     float z = 0.0f;
-    if (std::abs(sinX) < 0.9999f) {
+    if (cosX > 1e-6f) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     } else {
@@ -56,6 +59,10 @@ Vec3 EulerAngles(Quat q) {
     return {WrapAngle360(x * kRadToDeg), WrapAngle360(y * kRadToDeg),
             WrapAngle360(z * kRadToDeg)};
 }
+
+bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool IsFinite(Vec3 v) { return IsFinite(Vec2(v)) && std::isfinite(v.z); }
+bool IsFinite(Quat q) { return IsFinite(Vec3(q.x, q.y, q.z)) && std::isfinite(q.w); }
 
 float Clamp(float value, float lo, float hi) { return std::min(std::max(value, lo), hi); }
 float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }

@@ -37,6 +37,10 @@ float MoveTowards(float current, float target, float maxDistance);
 Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);
 // Clamps `value` into [lo, hi].
+// False for NaN or infinite parts: such values would spread through every later product.
+bool IsFinite(Vec2 v);
+bool IsFinite(Vec3 v);
+bool IsFinite(Quat q);
 float Clamp(float value, float lo, float hi);
 float Clamp01(float value);
 

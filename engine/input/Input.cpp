@@ -1,8 +1,8 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "engine/input/Screen.h"
 
 namespace skyrun {
 
@@ -12,7 +12,7 @@ void Input::Reset() {
     fingers_.clear();
     touches_.clear();
     mouseHeld_ = mouseDown_ = mouseUp_ = {};
-    keyHeld_ = keyDown_ = keyUp_ = {};
+    keyHeld_ = keyDown_ = keyUp_ = keyUpPending_ = {};
     mousePosition_ = {0, 0};
     hasFocus_ = true;
     focusChanges_.clear();
@@ -22,6 +22,11 @@ void Input::Reset() {
 void Input::BeginFrame(std::span<const InputEvent> events) {
     mouseDown_ = mouseUp_ = {};
     keyDown_ = keyUp_ = {};
+    for (std::size_t i = 0; i < keyUpPending_.size(); ++i)
+        if (std::exchange(keyUpPending_[i], false)) {
+            keyHeld_[i] = false;
+            keyUp_[i] = true;
+        }
     focusChanges_.clear();
     // Fingers that ended last frame leave; the rest start the frame still.
     std::erase_if(fingers_, [](const Finger& f) { return f.ended || f.canceled; });
@@ -31,6 +36,10 @@ void Input::BeginFrame(std::span<const InputEvent> events) {
         if (finger.endPending) {
             finger.endPending = false;
             finger.ended = true;
+        }
+        if (finger.cancelPending) {
+            finger.cancelPending = false;
+            finger.canceled = true;
         }
     }
     for (const InputEvent& event : events) Apply(event);
@@ -66,8 +75,11 @@ void Input::Apply(const InputEvent& event) {
         case Type::FocusLost:
             hasFocus_ = event.type == Type::FocusGained;
             focusChanges_.push_back(hasFocus_);
+            if (!hasFocus_) ReleaseAll();
             break;
-        case Type::Resize: Screen::SetSize(event.width, event.height); break;
+        case Type::Resize:
+            if (resizeHandler_) resizeHandler_(event.width, event.height);
+            break;
         case Type::Quit: quitRequested_ = true; break;
     }
 }
@@ -91,13 +103,35 @@ void Input::ApplyFinger(const InputEvent& event) {
     if (!finger) return;
     finger->position = event.position;
     if (event.type == Type::FingerCancel) {
-        finger->canceled = true;
+        Cancel(*finger);
     } else if (event.type == Type::FingerUp) {
         // A tap that begins and ends within one frame still shows as Began for a frame.
         if (finger->began)
             finger->endPending = true;
         else
             finger->ended = true;
+    }
+}
+
+void Input::Cancel(Finger& finger) {
+    // A touch that began this frame still shows as Began once, then as Canceled.
+    if (finger.began)
+        finger.cancelPending = true;
+    else
+        finger.canceled = true;
+}
+
+void Input::ReleaseAll() {
+    for (Finger& finger : fingers_)
+        if (!finger.ended && !finger.canceled && !finger.endPending) Cancel(finger);
+    for (std::size_t i = 0; i < keyHeld_.size(); ++i) {
+        if (!keyHeld_[i]) continue;
+        if (keyDown_[i]) {
+            keyUpPending_[i] = true;
+        } else {
+            keyHeld_[i] = false;
+            keyUp_[i] = true;
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// This frame's input as the game reads it: touches with phases, mouse, keys, focus, screen size.
+// This frame's input as the game reads it: touches with phases, mouse, keys and focus.
 #include <array>
 #include <span>
 #include <vector>
@@ -37,6 +37,11 @@ public:
     static const std::vector<bool>& focusChanges() { return focusChanges_; }
     static bool quitRequested() { return quitRequested_; }
 
+    // The game view's size belongs to the render module (Screen): a resize is handed to it at
+    // once, before this frame's Updates read Screen.
+    using ResizeHandler = void (*)(int width, int height);
+    static void SetResizeHandler(ResizeHandler handler) { resizeHandler_ = handler; }
+
     // Engine side: starts a frame from the raw events gathered since the last one.
     static void BeginFrame(std::span<const InputEvent> events);
     static void Reset();
@@ -49,7 +54,8 @@ private:
         bool began = false;
         bool ended = false;
         bool canceled = false;
-        bool endPending = false;  // lifted in the frame it touched down: ends next frame
+        bool endPending = false;     // lifted in the frame it touched down: ends next frame
+        bool cancelPending = false;  // cancelled in the frame it touched down: next frame
     };
     template <typename E>
     static std::size_t Index(E value) { return static_cast<std::size_t>(value); }
@@ -57,16 +63,20 @@ private:
     static void ApplyFinger(const InputEvent& event);
     static Finger* FindFinger(int id);
     static void BuildTouches();
+    static void Cancel(Finger& finger);
+    // Focus lost: every touch and key still down ends, so nothing stays held through a pause.
+    static void ReleaseAll();
 
     static inline std::vector<Finger> fingers_;
     static inline std::vector<Touch> touches_;
     static inline std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
     static inline Vec2 mousePosition_{0, 0};
     static inline std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld_{}, keyDown_{},
-        keyUp_{};
+        keyUp_{}, keyUpPending_{};
     static inline bool hasFocus_ = true;
     static inline std::vector<bool> focusChanges_;
     static inline bool quitRequested_ = false;
+    static inline ResizeHandler resizeHandler_ = nullptr;
 };
 
 }  // namespace skyrun

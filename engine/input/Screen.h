@@ -1,5 +1,7 @@
 #pragma once
-// The size of the game's drawing area in pixels.
+// The size of the game's drawing area (the game view) in pixels. Its one writer is the render
+// module, which sets it from the fitted game view and from the resizes input hands it; input
+// and the game only read it. Tests without a renderer may set it directly.
 
 namespace skyrun {
 

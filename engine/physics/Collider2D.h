@@ -62,7 +62,7 @@ private:
     bool shapeDirty_ = true;
     // Pose relative to the owning body (and scale) the current fixtures were built for.
     Vec3 builtPose_{0.0f, 0.0f, 0.0f};  // x, y, angle in degrees
-    Vec2 builtScale_{1.0f, 1.0f};
+    glm::mat2 builtFrame_{1.0f};
 };
 
 }  // namespace skyrun

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerIndex.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace skyrun {
 
@@ -82,6 +83,7 @@ void PhysicsWorld::FixedStep(float seconds) {
     CollectSolidPairs(solids);
     tracker_.Update(triggers, solids);
     // Messages last: the world is unlocked and every pair was read, so handlers may do anything.
+    World::DispatchScope scope(World::CurrentOrNull());
     tracker_.Deliver();
 }
 

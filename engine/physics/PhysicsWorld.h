@@ -64,7 +64,7 @@ private:
     // Takes the collider off its body; the next sync finds it a new one.
     void DetachCollider(Collider2D& collider);
     void RehomeCollider(Collider2D& collider, Rigidbody2D* owner);
-    void RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose, Vec2 scale);
+    void RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose, const glm::mat2& frame);
     // A solid piece becomes a Box2D fixture, a trigger piece goes into the trigger index.
     void AttachPiece(Collider2D& collider, b2Body& body, const b2FixtureDef& def);
     void DestroyFixtures(Collider2D& collider);

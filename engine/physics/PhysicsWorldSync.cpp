@@ -47,14 +47,27 @@ Vec3 PoseOnBody(const b2Body& body, const Transform& transform) {
     return {local.x, local.y, world.angle - body.GetAngle() * kRadToDeg};
 }
 
-Vec2 Scale2D(const Transform& transform) {
-    const Vec3 scale = transform.lossyScale();
-    return {scale.x, scale.y};
+// How the object's full transform (scale, and any turn about x or y that mirrors it, as its
+// sprite is drawn) lays its shape out in the plane, relative to the turn its body takes.
+glm::mat2 ShapeFrame(const Transform& transform) {
+    const Mat4 m = transform.localToWorld();
+    const glm::mat2 plane{Vec2(m[0]), Vec2(m[1])};
+    const float angle = Pose2D::Of(transform).angle * kDegToRad;
+    const float c = std::cos(angle), s = std::sin(angle);
+    const glm::mat2 unturn(c, -s, s, c);
+    return unturn * plane;
 }
 
-// A point of a shape, moved into the body's frame: offset and scale, then the relative pose.
-b2Vec2 PlacePoint(Vec2 point, Vec2 offset, Vec2 scale, Vec3 pose) {
-    const Vec2 local = (point + offset) * scale;
+bool FramesDiffer(const glm::mat2& a, const glm::mat2& b) {
+    for (int col = 0; col < 2; ++col)
+        for (int row = 0; row < 2; ++row)
+            if (std::fabs(a[col][row] - b[col][row]) > kScaleTolerance) return true;
+    return false;
+}
+
+// A point of a shape, moved into the body's frame: offset and frame, then the relative pose.
+b2Vec2 PlacePoint(Vec2 point, Vec2 offset, const glm::mat2& frame, Vec3 pose) {
+    const Vec2 local = frame * (point + offset);
     const float c = std::cos(pose.z * kDegToRad);
     const float s = std::sin(pose.z * kDegToRad);
     return {pose.x + c * local.x - s * local.y, pose.y + s * local.x + c * local.y};
@@ -135,12 +148,11 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
     // the object's pose, so only a collider below its body's object sits off the body's origin.
     const bool onOwnObject = !owner || &owner->gameObject() == &collider.gameObject();
     const Vec3 pose = onOwnObject ? Vec3(0.0f) : PoseOnBody(*body, transform);
-    const Vec2 scale = Scale2D(transform);
-    const bool moved =
-        Pose2D{Vec2(pose), pose.z}.DiffersFrom(
-            Pose2D{Vec2(collider.builtPose_), collider.builtPose_.z}) ||
-        glm::any(glm::greaterThan(glm::abs(scale - collider.builtScale_), Vec2(kScaleTolerance)));
-    if (collider.shapeDirty_ || moved) RebuildFixtures(collider, *body, pose, scale);
+    const glm::mat2 frame = ShapeFrame(transform);
+    const bool moved = Pose2D{Vec2(pose), pose.z}.DiffersFrom(
+                           Pose2D{Vec2(collider.builtPose_), collider.builtPose_.z}) ||
+                       FramesDiffer(frame, collider.builtFrame_);
+    if (collider.shapeDirty_ || moved) RebuildFixtures(collider, *body, pose, frame);
 }
 
 Rigidbody2D* PhysicsWorld::FindOwner(const Collider2D& collider) const {
@@ -172,24 +184,25 @@ void PhysicsWorld::RehomeCollider(Collider2D& collider, Rigidbody2D* owner) {
     collider.owner_ = owner;
 }
 
-void PhysicsWorld::RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose, Vec2 scale) {
+void PhysicsWorld::RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose,
+                                   const glm::mat2& frame) {
     DestroyFixtures(collider);
     b2FixtureDef def;
     def.density = 1.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     for (const ColliderShape2D& shape : collider.Shapes()) {
-        const b2Vec2 center = PlacePoint(shape.center, collider.offset(), scale, pose);
+        const b2Vec2 center = PlacePoint(shape.center, collider.offset(), frame, pose);
         if (shape.kind == ColliderShape2D::Kind::Circle) {
             b2CircleShape circle;
             circle.m_p = center;
-            const float s = std::max(std::fabs(scale.x), std::fabs(scale.y));
+            const float s = std::max(glm::length(frame[0]), glm::length(frame[1]));
             circle.m_radius = std::max(shape.radius * s, kMinRadius);
             def.shape = &circle;
             AttachPiece(collider, body, def);
             continue;
         }
         std::vector<b2Vec2> points;
-        for (Vec2 p : shape.points) points.push_back(PlacePoint(p, collider.offset(), scale, pose));
+        for (Vec2 p : shape.points) points.push_back(PlacePoint(p, collider.offset(), frame, pose));
         if (points.size() < 3 || points.size() > b2_maxPolygonVertices ||
             PolygonArea(points) < b2_linearSlop * b2_linearSlop) {
             Log::Warning("Collider on '" + collider.gameObject().name() +
@@ -202,7 +215,7 @@ void PhysicsWorld::RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose
         AttachPiece(collider, body, def);
     }
     collider.builtPose_ = pose;
-    collider.builtScale_ = scale;
+    collider.builtFrame_ = frame;
     collider.shapeDirty_ = false;
     if (collider.owner_) collider.owner_->ApplyMass();
 }

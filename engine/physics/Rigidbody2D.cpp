@@ -2,6 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+
+#include "engine/core/Assert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 
@@ -51,6 +54,7 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
+    if (!SKYRUN_ASSERT(IsFinite(velocity), "body velocity is not finite")) return;
     velocity_ = velocity;
     if (body_) body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
 }
@@ -60,11 +64,13 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!SKYRUN_ASSERT(std::isfinite(degreesPerSecond), "body spin is not finite")) return;
     angularVelocity_ = degreesPerSecond;
     if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    if (!SKYRUN_ASSERT(std::isfinite(scale), "body gravity scale is not finite")) return;
     gravityScale_ = scale;
     if (!body_) return;
     body_->SetGravityScale(scale);
@@ -84,16 +90,19 @@ void Rigidbody2D::SetFixedRotation(bool fixed) {
 }
 
 void Rigidbody2D::SetMass(float mass) {
+    if (!SKYRUN_ASSERT(std::isfinite(mass), "body mass is not finite")) return;
     mass_ = mass > 0.0f ? mass : 1.0f;
     ApplyMass();
 }
 
 void Rigidbody2D::SetDrag(float drag) {
+    if (!SKYRUN_ASSERT(std::isfinite(drag), "body drag is not finite")) return;
     drag_ = drag;
     if (body_) body_->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
+    if (!SKYRUN_ASSERT(IsFinite(force), "force on a body is not finite")) return;
     if (!body_) {
         if (mode == ForceMode2D::Impulse) velocity_ += force / mass_;
         return;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontLibrary.h"
@@ -36,6 +37,17 @@ std::vector<IOverlayRenderable*>& OverlayList() {
 
 RenderSystem::RenderSystem() {
     g_current = this;
+    Input::SetResizeHandler(&RenderSystem::WindowResized);
+}
+
+void RenderSystem::WindowResized(int width, int height) {
+    RenderSystem* current = g_current;
+    if (!current) return;
+    // Drawing: the game view is fitted into the new output. Headless: the view is the size given.
+    if (current->renderer_)
+        current->RefreshOutputSize();
+    else
+        Screen::SetSize(width, height);
 }
 
 RenderSystem::~RenderSystem() {

@@ -55,6 +55,8 @@ public:
     RenderSystem& operator=(const RenderSystem&) = delete;
 
     static RenderSystem* Current();
+    // Input's resize handler: the game view follows the window (Screen's only writer).
+    static void WindowResized(int width, int height);
     void Render();
 
     // Draws into memory at `width` x `height` with the software renderer.

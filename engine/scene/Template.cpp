@@ -29,6 +29,12 @@ void Template::Register(std::string name, std::function<void(GameObject&)> build
     Registry().insert_or_assign(std::move(name), std::move(build));
 }
 
+std::vector<std::string> Template::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Registry()) names.push_back(entry.first);
+    return names;
+}
+
 Template Template::Find(std::string_view name) {
     auto it = Registry().find(name);
     if (it == Registry().end()) {

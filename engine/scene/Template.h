@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -21,6 +22,8 @@ struct Template {
     static void Register(std::string name, std::function<void(GameObject& root)> build);
     // The registered template `name`; an empty one (with a warning) when unknown.
     static Template Find(std::string_view name);
+    // Every registered name, sorted (content checks build each one).
+    static std::vector<std::string> Names();
 };
 
 // Builds a copy of `prefab` at a world pose, under `parent` when given. Awake and OnEnable of

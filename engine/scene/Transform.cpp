@@ -4,10 +4,17 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace skyrun {
+
+namespace {
+// A quaternion that normalises to a rotation: finite and not zero (which would silently
+// normalise to no turn at all).
+bool IsTurn(Quat q) { return IsFinite(q) && glm::dot(q, q) > 1e-12f; }
+}  // namespace
 
 Mat4 Transform::localMatrix() const {
     Mat4 m = glm::translate(Mat4(1.0f), localPosition_);
@@ -23,7 +30,24 @@ Vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
+void Transform::SetLocalPosition(Vec3 position) {
+    if (!SKYRUN_ASSERT(IsFinite(position), "transform position is not finite")) return;
+    localPosition_ = position;
+}
+
+void Transform::SetLocalRotation(Quat rotation) {
+    if (!SKYRUN_ASSERT(IsTurn(rotation), "transform rotation is not finite")) return;
+    rotation = glm::normalize(rotation);
+    localRotation_ = rotation;
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+    if (!SKYRUN_ASSERT(IsFinite(scale), "transform scale is not finite")) return;
+    localScale_ = scale;
+}
+
 void Transform::SetPosition(Vec3 position) {
+    if (!SKYRUN_ASSERT(IsFinite(position), "transform position is not finite")) return;
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
 }
 
@@ -32,6 +56,7 @@ Quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quat rotation) {
+    if (!SKYRUN_ASSERT(IsTurn(rotation), "transform rotation is not finite")) return;
     rotation = glm::normalize(rotation);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation) : rotation;
 }

@@ -20,11 +20,12 @@ public:
     GameObject& gameObject() const { return *gameObject_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+    // Setters refuse NaN or infinite values (an assert): the object keeps its pose.
+    void SetLocalPosition(Vec3 position);
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(Quat rotation);
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vec3 scale);
     Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
 

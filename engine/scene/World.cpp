@@ -48,12 +48,14 @@ void World::AddToUpdates(Component& component) {
 
 void World::RefreshComponent(Component& component) {
     if (component.destroyed_ || component.waitingForBuild_) return;
-    const bool active = component.gameObject().activeInHierarchy();
-    if (active && !component.awake_) {
+    if (component.gameObject().activeInHierarchy() && !component.awake_) {
         component.awake_ = true;
         component.Awake();
     }
-    const bool live = active && component.enabled_ && component.awake_ && !component.destroyed_;
+    // Read again: Awake may have hidden its own object (a panel that starts hidden) or
+    // disabled itself.
+    const bool live = component.gameObject().activeInHierarchy() && component.enabled_ &&
+                      component.awake_ && !component.destroyed_;
     if (live && !component.live_) {
         component.live_ = true;
         component.OnEnable();
@@ -78,7 +80,16 @@ void World::EndBuild() {
     for (Component* component : waiting) RefreshComponent(*component);
 }
 
+World::DispatchScope::DispatchScope(World* world) : world_(world) {
+    if (world_) ++world_->dispatchDepth_;
+}
+
+World::DispatchScope::~DispatchScope() {
+    if (world_) --world_->dispatchDepth_;
+}
+
 void World::StartAndUpdate() {
+    frameOpen_ = true;
     // Components created during the previous frame join now: Start first, then Update.
     updates_.insert(updates_.end(), newComponents_.begin(), newComponents_.end());
     newComponents_.clear();
@@ -105,6 +116,7 @@ void World::LateUpdate() {
 }
 
 void World::BroadcastFocus(bool hasFocus) {
+    DispatchScope scope(this);
     // Components created since the last Update have not joined the update list yet.
     for (const auto* list : {&updates_, &newComponents_}) {
         const std::size_t count = list->size();

@@ -55,13 +55,31 @@ public:
         World& world_;
     };
 
+    // Marks component code run outside the world's own frame steps (pointer and physics
+    // messages) as part of the frame.
+    class DispatchScope {
+    public:
+        explicit DispatchScope(World* world);
+        ~DispatchScope();
+        DispatchScope(const DispatchScope&) = delete;
+        DispatchScope& operator=(const DispatchScope&) = delete;
+
+    private:
+        World* world_;
+    };
+
     // Scenes: builders registered by name; a load is applied at the end of the frame.
     using SceneBuilder = std::function<void(World&)>;
     static void RegisterScene(std::string name, SceneBuilder builder);
     static bool IsSceneRegistered(std::string_view name);
     void RequestSceneLoad(std::string_view name);
-    // Loads a scene at once (start-up, tests); false for an unknown name.
+    // Loads a scene at once, between frames only (start-up, tests); false for an unknown name.
+    // Inside a frame it would free components that are still being walked, so there it is an
+    // assert and the load is deferred to the end of the frame like RequestSceneLoad.
     bool LoadSceneNow(std::string_view name);
+    // True from the first Update of a frame until its scene load, and while a DispatchScope
+    // is open (input and physics messages before the Updates).
+    bool insideFrame() const { return frameOpen_ || dispatchDepth_ > 0; }
     const std::string& activeSceneName() const { return activeScene_; }
     bool hasPendingSceneLoad() const { return !pendingScene_.empty(); }
     void MarkPersistent(GameObject& object);
@@ -97,6 +115,8 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     RoutineScheduler routines_;
     int buildDepth_ = 0;
+    int dispatchDepth_ = 0;
+    bool frameOpen_ = false;
     bool anyDestroyed_ = false;
     std::string activeScene_;
     std::string pendingScene_;
@@ -107,8 +127,7 @@ std::vector<T*> World::FindObjectsOfType() const {
     std::vector<T*> found;
     for (const auto& object : objects_) {
         if (!object->activeInHierarchy() || object->isBeingDestroyed()) continue;
-        for (const auto& component : object->components())
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        for (T* typed : object->GetComponents<T>()) found.push_back(typed);
     }
     return found;
 }

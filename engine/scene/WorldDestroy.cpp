@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
@@ -21,6 +22,8 @@ void World::Destroy(GameObject* object, float delay) {
         timedDestroys_.push_back({Ref<GameObject>(object), Time::timeAsDouble() + delay});
         return;
     }
+    // Marked at once, so queries and isBeingDestroyed see it for the rest of the frame.
+    MarkForDestroy(*object);
     destroyQueue_.push_back(object);
 }
 
@@ -61,18 +64,17 @@ void World::FlushDestroys() {
             ++it;
             continue;
         }
-        if (GameObject* object = it->object.Get()) destroyQueue_.push_back(object);
+        if (GameObject* object = it->object.Get()) {
+            MarkForDestroy(*object);
+            destroyQueue_.push_back(object);
+        }
         it = timedDestroys_.erase(it);
     }
     // OnDestroy hooks may destroy more; keep going until nothing is queued.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         std::vector<GameObject*> objects;
         objects.swap(destroyQueue_);
-        for (GameObject* object : objects) {
-            if (object->destroying_) continue;
-            MarkForDestroy(*object);
-            TearDown(*object);
-        }
+        for (GameObject* object : objects) TearDown(*object);
         std::vector<Component*> components;
         components.swap(componentDestroyQueue_);
         for (Component* component : components) TearDown(*component);
@@ -117,6 +119,7 @@ void World::MarkPersistent(GameObject& object) {
 }
 
 void World::ApplyPendingSceneLoad() {
+    frameOpen_ = false;
     if (pendingScene_.empty()) return;
     const std::string name = std::exchange(pendingScene_, {});
     LoadSceneNow(name);
@@ -128,8 +131,15 @@ bool World::LoadSceneNow(std::string_view name) {
         Log::Warning("Scene '" + std::string(name) + "' is not registered");
         return false;
     }
+    if (!SKYRUN_ASSERT(!insideFrame(), "LoadSceneNow inside a frame; use RequestSceneLoad")) {
+        pendingScene_ = std::string(name);
+        return true;
+    }
     for (auto& object : objects_)
-        if (!object->transform().parent() && !object->persistent_) destroyQueue_.push_back(object.get());
+        if (!object->transform().parent() && !object->persistent_) {
+            MarkForDestroy(*object);
+            destroyQueue_.push_back(object.get());
+        }
     FlushDestroys();
     routines_.StopAll(nullptr);
     activeScene_ = std::string(name);

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ColliderPicker.h"
 #include "engine/ui/Graphic.h"
@@ -163,6 +164,7 @@ void EventSystem::ProcessTouches() {
 }
 
 void EventSystem::Process() {
+    World::DispatchScope scope(World::CurrentOrNull());
     ProcessMouse();
     ProcessTouches();
     if (navigation_) ProcessNavigation();

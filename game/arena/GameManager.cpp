@@ -249,6 +249,9 @@ void GameManager::Gameover(bool skipImmidiate) {
 }
 
 void GameManager::showResults() {
+    // Results (and the pay-out with them) come once per run, however often they are asked for.
+    if (resultsShown) return;
+    resultsShown = true;
     const Vec3 at = playerController ? playerController->transform().position() : Vec3(0.0f);
     Ref<GameOverScript> panel =
         RunRules::UsesLeftGameOverPanel(at.x) ? gameoverPanelLeft : gameoverPanelRight;
@@ -272,9 +275,15 @@ void GameManager::XpCounter() {
     }
     if (levelManager && levelManager->CurrentLevel() > DataStorage::GetLastLevel())
         DataStorage::SaveLastLevel(levelManager->CurrentLevel());
+    CreditRunItems();
+    prefs.SetInt(PrefsNames::REMAINED_XP, remainedScore);
+}
+
+void GameManager::CreditRunItems() {
+    if (runItemsCredited_) return;
+    runItemsCredited_ = true;
     if (erasersCollected >= 1) DataStorage::AddCurrencyItem(CurrencyName::Eraser, erasersCollected);
     if (coinsCollected >= 1) DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, coinsCollected);
-    prefs.SetInt(PrefsNames::REMAINED_XP, remainedScore);
 }
 
 void GameManager::Unpause() {
@@ -284,6 +293,8 @@ void GameManager::Unpause() {
 }
 
 void GameManager::Leave(const std::string& sceneName) {
+    // Leaving from the pause or the revive offer keeps what the boxes gave, as game over does.
+    CreditRunItems();
     if (loadingImage) loadingImage->SetTrigger("show");
     Invoke([sceneName] { SceneManager::LoadScene(sceneName); }, 0.5f);
 }
@@ -306,10 +317,12 @@ void GameManager::ShowLastAvailableCharacter() {
 
 void GameManager::ShowNotification(const std::string& iconSprite, float showTime) {
     ShowNotification(iconSprite);
-    StartRoutine(HideNotificationAfter(showTime));
+    notificationHide_ = StartRoutine(HideNotificationAfter(showTime));
 }
 
 void GameManager::ShowNotification(const std::string& iconSprite) {
+    // The box notice and the invert countdown share the label: a new show keeps it up.
+    StopRoutine(notificationHide_);
     if (mysteryBoxItemImage) mysteryBoxItemImage->SetSprite(iconSprite);
     if (!mysteryBoxNotificationAnimator) return;
     // Off and on again, so the show animation starts from its beginning.

@@ -67,6 +67,7 @@ public:
     Ref<Button> reviveButton;
     RoutineHandle reviveTimerHandle;
     bool reviveUsed = false;
+    bool resultsShown = false;
     Ref<GameOverScript> gameoverPanelLeft;
     Ref<GameOverScript> gameoverPanelRight;
     Ref<GameObject> rateReviewPanel;
@@ -132,8 +133,13 @@ private:
     void Leave(const std::string& sceneName);
     void Unpause();
     Routine HideNotificationAfter(float seconds);
+    void CreditRunItems();
 
     ReviveOffer reviveOffer_ = ReviveOffer::Closed;
+    // The timed hide of the notification label, cancelled by the next show.
+    RoutineHandle notificationHide_;
+    // Box erasers and coins reach the balances once, on whichever way the run ends.
+    bool runItemsCredited_ = false;
 };
 
 }  // namespace skyrun

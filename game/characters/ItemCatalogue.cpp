@@ -1,8 +1,13 @@
 #include "game/characters/ItemCatalogue.h"
 
-#include <cctype>
-#include <initializer_list>
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
 
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/common/EnumNames.h"
@@ -11,120 +16,121 @@ namespace skyrun {
 
 namespace {
 
-using T = ItemTypes;
+using json = nlohmann::json;
+constexpr float kArtBox = 256.0f;
+constexpr float kWorldSize = 1.5f;
 
-struct Entry {
-    const char* name;
-    ItemTypes type;
-    bool necessary = false;
-};
+constexpr std::array<const char*, 18> kTypeNames{
+    "Hat",      "Ear",      "Glass",     "Cape",     "BowTie",    "topAccesories",
+    "buttomAccesories", "faceAccesories", "Halo", "Hair", "mustache", "HeadBand",
+    "OutFit",   "AlienShip", "HatAddOn", "Beard",    "SingleAnten", "DoubleAnten"};
 
-// The head is drawn at order 10 to 13; hats and faces go in front, capes and ships behind.
-int SortingOrderOf(ItemTypes type) {
-    switch (type) {
-        case T::Cape:
-        case T::OutFit:
-        case T::AlienShip: return 8;
-        default: return 14;
-    }
+std::optional<ItemTypes> TypeNamed(const json& value) {
+    if (!value.is_string()) return std::nullopt;
+    for (std::size_t i = 0; i < kTypeNames.size(); ++i)
+        if (value.get<std::string>() == kTypeNames[i]) return static_cast<ItemTypes>(i);
+    return std::nullopt;
 }
 
-float SizeOf(ItemTypes type) {
-    switch (type) {
-        case T::Cape:
-        case T::OutFit: return 1.6f;
-        case T::AlienShip: return 2.2f;
-        case T::Glass:
-        case T::mustache:
-        case T::Beard:
-        case T::BowTie: return 0.9f;
-        default: return 1.1f;
-    }
+// Yokozu's topknot or hat is part of the character: it can be changed, never removed.
+bool IsNecessary(CharacterNames owner, ItemTypes type) {
+    return owner == CharacterNames::Yokozu && type == ItemTypes::Hair;
 }
 
-Template PieceTemplate(const std::string& art, ItemTypes type) {
-    const SpriteDef def{.sprite = art, .size = {SizeOf(type), SizeOf(type)},
-                        .sortingOrder = SortingOrderOf(type)};
+Template PieceTemplate(const std::string& art, int order) {
+    const SpriteDef def{.sprite = art, .size = {kWorldSize, kWorldSize}, .sortingOrder = order};
     return Template{art, [def](GameObject& root) { root.AddComponent<SpriteRenderer>(def); }};
 }
 
-CharacterItems Items(CharacterNames owner, std::initializer_list<Entry> entries) {
-    CharacterItems items;
-    items.ownerName = owner;
-    for (const Entry& entry : entries) {
-        ItemClass item;
-        item.itemName = entry.name;
-        item.itemType = entry.type;
-        item.isNecessary = entry.necessary;
-        item.itemTemplate = PieceTemplate(ItemCatalogue::ArtName(owner, entry.name), entry.type);
-        item.itemIconSprite = ItemCatalogue::IconName(owner, entry.name);
-        items.itemList.push_back(std::move(item));
+void ReadAttachments(ItemCatalogue& catalogue, CharacterNames owner, const json& points,
+                     const std::string& where) {
+    if (!points.is_object()) return Log::Warning(where + ": \"attachments\" is not an object");
+    for (const auto& [name, point] : points.items()) {
+        const std::optional<ItemTypes> type = TypeNamed(json(name));
+        const json& at = point.contains("point") ? point["point"] : json();
+        if (!type || !at.is_array() || at.size() != 2 || !at[0].is_number() ||
+            !at[1].is_number() || !point.value("order", json()).is_number_integer()) {
+            Log::Warning(where + ": attachment \"" + name + "\" is not a kind with a point and order");
+            continue;
+        }
+        const float x = (at[0].get<float>() - kArtBox * 0.5f) * kWorldSize / kArtBox;
+        const float y = (kArtBox * 0.5f - at[1].get<float>()) * kWorldSize / kArtBox;
+        catalogue.attachments[{owner, *type}] = {{x, y, 0.0f}, point["order"].get<int>()};
     }
-    return items;
 }
 
-std::string FileWord(std::string_view text) {
-    std::string word;
-    for (const char c : text)
-        word += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return word;
+void ReadItems(ItemCatalogue& catalogue, CharacterItems& entry, const std::string& folder,
+               const json& items, const std::string& where) {
+    if (!items.is_array()) return Log::Warning(where + ": \"items\" is not a list");
+    for (const json& item : items) {
+        const std::optional<ItemTypes> type = TypeNamed(item.value("type", json()));
+        const json name = item.value("name", json());
+        const auto point = type ? catalogue.attachments.find({entry.ownerName, *type})
+                                : catalogue.attachments.end();
+        if (!name.is_string() || name.get<std::string>().empty() ||
+            point == catalogue.attachments.end()) {
+            Log::Warning(where + ": an item without a name or a kind this head has a place for");
+            continue;
+        }
+        ItemClass piece;
+        piece.itemName = name.get<std::string>();
+        piece.itemType = *type;
+        piece.isNecessary = IsNecessary(entry.ownerName, *type);
+        const std::string art = "items/" + folder + "/" + piece.itemName;
+        piece.itemTemplate = PieceTemplate(art, point->second.order);
+        piece.itemIconSprite = art + "_icon";
+        entry.itemList.push_back(std::move(piece));
+    }
+}
+
+ItemCatalogue Read(const json& root, const std::string& file) {
+    ItemCatalogue catalogue;
+    const json& characters = root.is_object() ? root.value("characters", json()) : json();
+    if (!characters.is_object()) {
+        Log::Warning(file + ": no \"characters\" object; no items to wear");
+        return catalogue;
+    }
+    for (int index = 0; index < kCharacterCount; ++index) {
+        CharacterItems entry;
+        entry.ownerName = static_cast<CharacterNames>(index);
+        const std::string name = EnumName(entry.ownerName);
+        const std::string where = file + ": " + name;
+        const json& character = characters.value(name, json());
+        if (!character.is_object() || !character.value("folder", json()).is_string()) {
+            Log::Warning(where + " has no record with a folder; it wears nothing");
+        } else {
+            ReadAttachments(catalogue, entry.ownerName, character.value("attachments", json()), where);
+            ReadItems(catalogue, entry, character["folder"].get<std::string>(),
+                      character.value("items", json()), where);
+        }
+        catalogue.characters.push_back(std::move(entry));
+    }
+    return catalogue;
 }
 
 }  // namespace
 
-std::string ItemCatalogue::ArtName(CharacterNames owner, std::string_view itemName) {
-    return "items/" + FileWord(EnumName(owner)) + "/" + FileWord(itemName);
+ItemCatalogue ItemCatalogue::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const json root = json::parse(text.str(), nullptr, false);
+    if (!in.is_open() || root.is_discarded()) {
+        Log::Warning(file.generic_string() + ": missing or not JSON; no items to wear");
+        return Read(json::object({{"characters", json::object()}}), file.generic_string());
+    }
+    return Read(root, file.generic_string());
 }
 
-std::string ItemCatalogue::IconName(CharacterNames owner, std::string_view itemName) {
-    return ArtName(owner, itemName) + "_icon";
+const ItemCatalogue& ItemCatalogue::Shared() {
+    static const ItemCatalogue shared = Load(Paths::ContentDir() / "art" / "items" / "catalogue.json");
+    return shared;
 }
 
-std::vector<CharacterItems> ItemCatalogue::Build() {
-    using C = CharacterNames;
-    // Yokozu's topknot or hat is part of the character: it can be changed, never removed.
-    return {
-        Items(C::Alien, {{"AlienShip", T::AlienShip}, {"OutFit01", T::OutFit},
-                         {"OutFit02", T::OutFit}, {"OutFit03", T::OutFit}, {"Jet", T::OutFit},
-                         {"Hair01", T::Hair}, {"Anten01", T::SingleAnten},
-                         {"Anten02", T::DoubleAnten}, {"Anten03", T::SingleAnten},
-                         {"Anten04", T::DoubleAnten}}),
-        Items(C::Angel, {{"Glasses01", T::Glass}, {"Glasses02", T::Glass},
-                         {"Glasses03", T::Glass}, {"Hair01", T::Hair}, {"Hair02", T::Hair},
-                         {"Hair03", T::Hair}, {"Halo01", T::Halo}, {"Halo02", T::Halo},
-                         {"Halo03", T::Halo}, {"Halo04", T::Halo}}),
-        Items(C::Cezar, {{"OutFit01", T::OutFit}, {"OutFit02", T::OutFit}, {"Cape01", T::Cape},
-                         {"Cape02", T::Cape}, {"Glasses01", T::Glass},
-                         {"HeadBand01", T::HeadBand}, {"HeadBand02", T::HeadBand},
-                         {"HeadBand03", T::HeadBand}, {"HeadBand04", T::HeadBand},
-                         {"HeadBand05", T::HeadBand}}),
-        Items(C::Cowboy, {{"Costume01", T::OutFit}, {"Costume02", T::OutFit},
-                          {"Costume03", T::OutFit}, {"Sticker01", T::BowTie},
-                          {"Sticker02", T::BowTie}, {"Sticker03", T::BowTie},
-                          {"Hat01", T::Hat}, {"Hat02", T::Hat}, {"Hat03", T::Hat}}),
-        Items(C::Mozart, {{"Costume01", T::OutFit}, {"Costume02", T::OutFit},
-                          {"Costume03", T::OutFit}, {"Glasses01", T::Glass},
-                          {"Hair01", T::Hair}, {"Hair02", T::Hair}, {"Hair03", T::Hair},
-                          {"Hat01", T::Hat}, {"Hat02", T::Hat}, {"Hat03", T::Hat}}),
-        Items(C::Robot, {{"Anten", T::Hat}, {"Dish", T::Hat}, {"FanGlove", T::OutFit},
-                         {"Lamp", T::Hat}, {"Glasses01", T::Glass}, {"Glasses02", T::Glass},
-                         {"Electricity", T::OutFit}, {"Jet", T::OutFit},
-                         {"Springs", T::OutFit}, {"Propler", T::Hat}}),
-        Items(C::Vampire, {{"Bat Hat", T::Hat}, {"Bat Ear", T::Ear}, {"Regular Ear", T::Ear},
-                           {"Long Ear", T::Ear}, {"Glass", T::Glass},
-                           {"Leather Cape", T::Cape}, {"White Silk Cape", T::Cape},
-                           {"Black Silk Cape", T::Cape}, {"Bow Tie", T::BowTie}}),
-        Items(C::Viking, {{"Beard_01", T::Beard}, {"Beard_02", T::Beard},
-                          {"Beard_03", T::Beard}, {"Hair", T::Hair},
-                          {"Mustash01", T::mustache}, {"Mustash02", T::mustache},
-                          {"Helmet01", T::Hat}, {"Helmet02", T::Hat}, {"Helmet03", T::Hat}}),
-        Items(C::Yokozu, {{"Glasses01", T::Glass}, {"Mustache01", T::mustache},
-                          {"Mustache02", T::mustache}, {"Hair01", T::Hair, true},
-                          {"Hair02", T::Hair, true}, {"Hair03", T::Hair, true},
-                          {"Hair04", T::Hair, true}, {"Hair05", T::Hair, true},
-                          {"Hair06", T::Hair, true}, {"Hat01", T::Hair, true},
-                          {"Hat02", T::Hair, true}}),
-    };
+ItemCatalogue::Attachment ItemCatalogue::AttachmentOf(CharacterNames owner, ItemTypes type) {
+    const auto& points = Shared().attachments;
+    const auto found = points.find({owner, type});
+    return found == points.end() ? Attachment{} : found->second;
 }
 
 }  // namespace skyrun

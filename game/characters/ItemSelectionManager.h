@@ -13,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "game/common/CharacterNames.h"
 #include "game/common/FollowerNames.h"
+#include "game/economy/CharacterHandOver.h"
 
 namespace skyrun {
 
@@ -30,8 +31,8 @@ public:
     static constexpr float kOpenListDelay = 0.5f;
 
     // The game-over panel points the player at a character to buy next; the list opens on it.
-    static inline bool showLastAvailableCharacter = false;
-    static inline CharacterNames lastAvailableCharacter = CharacterNames::Alien;
+    static inline bool& showLastAvailableCharacter = CharacterHandOver::showLastAvailableCharacter;
+    static inline CharacterNames& lastAvailableCharacter = CharacterHandOver::lastAvailableCharacter;
 
     bool mainMenu = false;
     Ref<ItemManager> itemManager;

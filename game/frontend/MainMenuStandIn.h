@@ -1,6 +1,7 @@
 #pragma once
 // The main menu until the real one is built: its Go control starts the tutorial while no run
-// has been played yet, else the arena; another opens the character screen.
+// has been played yet, else the arena; three more open the spinner, the daily reward and the
+// character screen.
 #include <string>
 
 #include "engine/core/Ref.h"

@@ -93,7 +93,7 @@ ItemManager* BuildItemManager(World& world, GameManager& game) {
 }  // namespace
 
 void LevelScene::RegisterTemplates() {
-    CharacterTemplate::RegisterRobot();
+    CharacterTemplate::RegisterAll();
     CharacterDressing::Register();
     FollowerTemplates::Register();
     GroundEnemyTemplates::Register();
@@ -116,6 +116,8 @@ void LevelScene::Build(World& world) {
     game->audioManager = managers->AddComponent<AudioManager>();
     managers->AddComponent<MenuNavigationSwitch>()->gameManager = game;
     game->levelManager = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    game->levelManager->gameManager = game;
+    FieldEnemyTemplates::Assign(*game);
     game->itemManager = BuildItemManager(world, *game);
     BuildCamera(world, *game);
     BuildArena(world);

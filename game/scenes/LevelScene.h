@@ -12,7 +12,7 @@ public:
 
     // Registers the scene "Level" and the templates it uses.
     static void Register();
-    // Registers the templates only ("Robot", "Paper Hole").
+    // Registers the templates only (the nine characters by name, "Paper Hole").
     static void RegisterTemplates();
     // Builds every object of the scene into `world`.
     static void Build(World& world);

@@ -13,6 +13,9 @@
 #include "engine/ui/Text.h"
 #include "game/economy/DataStorage.h"
 #include "game/frontend/MainMenuStandIn.h"
+#include "game/scenes/DailyRewardScene.h"
+#include "game/scenes/ItemSelectionScene.h"
+#include "game/scenes/SpinnerScene.h"
 #include "game/scenes/StartupScene.h"
 #include "game/templates/UiFactory.h"
 
@@ -38,9 +41,15 @@ void BuildMenu(World& world, Animator* cover) {
     menu->loadingImage = cover;
     Button* go = UF::AddButton(root, "Go", "", {.size = {420, 220}}, [menu] { menu->Go(); });
     UF::AddText(go->gameObject(), "Label", Phrase("Main Menu/Play"), {.size = {420, 220}}, 96);
+    UF::AddButton(root, "Spinner", Phrase("Main Menu/Spinner"),
+                  {.position = {-500, -330}, .size = {380, 140}},
+                  [menu] { menu->Open(SpinnerScene::kName); });
+    UF::AddButton(root, "Daily Reward", Phrase("Main Menu/Daily Reward/Title"),
+                  {.position = {500, -330}, .size = {380, 140}},
+                  [menu] { menu->Open(DailyRewardScene::kName); });
     UF::AddButton(root, "Characters", Phrase("Main Menu/Characters"),
-                  {.position = {0, -300}, .size = {420, 150}},
-                  [menu] { menu->Open("Item Selection"); });
+                  {.position = {0, -330}, .size = {380, 140}},
+                  [menu] { menu->Open(ItemSelectionScene::kName); });
 }
 }  // namespace
 

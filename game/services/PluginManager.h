@@ -14,7 +14,7 @@
 namespace skyrun {
 
 class Animator;
-class WarningPopup;
+class MessagePopup;
 
 class PluginManager {
 public:
@@ -29,7 +29,7 @@ public:
     static inline TargetAppstore targetAppStore = TargetAppstore::Appstore;
     // The active scene's please-wait overlay and warning popup (borrowed from that scene).
     static inline Ref<Animator> pleaseWaitAnimator;
-    static inline Ref<WarningPopup> warningPopup;
+    static inline Ref<MessagePopup> warningPopup;
 
     // The current services; a slot that was never filled answers with its empty service.
     static IAdsPlugin& adsPlugin();

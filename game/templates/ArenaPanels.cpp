@@ -15,6 +15,7 @@
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/GameOverScript.h"
+#include "game/templates/GameOverPanel.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/UiFactory.h"
 
@@ -133,34 +134,9 @@ void ArenaPanels::BuildRevivePanel(World& world, GameManager& game) {
     game.revivePanel = &canvas->gameObject();
 }
 
-namespace {
-
-GameOverScript* GameOverPanel(World& world, GameManager& game, const char* name, float side) {
-    Canvas* canvas = UF::WorldCanvas(world, name, {620, 560}, 0.01f);
-    auto* script = canvas->gameObject().AddComponent<GameOverScript>();
-    // The panel sits beside the head, toward the middle of the arena.
-    GameObject& content = PopPanel(canvas->gameObject(), {side * 420.0f, 0}, {620, 560});
-    UF::AddText(content, "Title", Phrase("Game/Game Over/Title"),
-                {.position = {0, 200}, .size = {560, 100}}, 76);
-    UF::AddText(content, "Score Label", Phrase("Game/Game Over/Score"),
-                {.position = {0, 100}, .size = {400, 70}}, 48);
-    script->scoreText =
-        UF::AddText(content, "Score", "0", {.position = {0, 20}, .size = {500, 100}}, 92, true);
-    UF::AddButton(content, "Restart", Phrase("Game/Game Over/Restart"),
-                  {.position = {-140, -160}, .size = {250, 115}}, On(game, &GameManager::Restart));
-    UF::AddButton(content, "Main Menu", Phrase("Game/Main Menu"),
-                  {.position = {140, -160}, .size = {250, 115}},
-                  On(game, &GameManager::GoToMainMenu));
-    canvas->transform().SetPosition({0.0f, 5.0f, -1.0f});
-    canvas->gameObject().SetActive(false);
-    return script;
-}
-
-}  // namespace
-
 void ArenaPanels::BuildGameOverPanels(World& world, GameManager& game) {
-    game.gameoverPanelLeft = GameOverPanel(world, game, "Game Over Left", -1.0f);
-    game.gameoverPanelRight = GameOverPanel(world, game, "Game Over Right", 1.0f);
+    game.gameoverPanelLeft = GameOverPanel::Build(world, game, "Game Over Left", -1.0f);
+    game.gameoverPanelRight = GameOverPanel::Build(world, game, "Game Over Right", 1.0f);
 }
 
 void ArenaPanels::BuildCataloguePage(World& world, GameManager& game) {

@@ -1,6 +1,7 @@
 #include "game/templates/CharacterDressing.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "engine/anim/Animator.h"
@@ -12,6 +13,7 @@
 #include "game/characters/AlienItemManager.h"
 #include "game/characters/AngelItemManager.h"
 #include "game/characters/CezarItemManager.h"
+#include "game/characters/ItemCatalogue.h"
 #include "game/characters/CowboyItemManager.h"
 #include "game/characters/MozartItemManager.h"
 #include "game/characters/RobotItemManager.h"
@@ -29,33 +31,13 @@ using T = ItemTypes;
 constexpr float kModelSize = 1.5f;
 constexpr int kHeadOrder = 10;
 
-// Where a kind of item sits on a head of about 1.3 units.
-Vec3 OffsetOf(ItemTypes type) {
-    switch (type) {
-        case T::Hat: return {0.0f, 0.6f, 0.0f};
-        case T::Ear: return {0.0f, 0.25f, 0.0f};
-        case T::Glass: return {0.12f, 0.1f, 0.0f};
-        case T::Cape: return {0.0f, -0.3f, 0.0f};
-        case T::BowTie: return {0.0f, -0.6f, 0.0f};
-        case T::Halo: return {0.0f, 0.95f, 0.0f};
-        case T::Hair: return {0.0f, 0.5f, 0.0f};
-        case T::mustache: return {0.1f, -0.15f, 0.0f};
-        case T::HeadBand: return {0.0f, 0.35f, 0.0f};
-        case T::OutFit: return {0.0f, -0.5f, 0.0f};
-        case T::AlienShip: return {0.0f, -0.65f, 0.0f};
-        case T::HatAddOn: return {0.0f, 0.95f, 0.0f};
-        case T::Beard: return {0.05f, -0.4f, 0.0f};
-        case T::SingleAnten:
-        case T::DoubleAnten: return {0.0f, 0.85f, 0.0f};
-        default: return {0.0f, 0.0f, 0.0f};
-    }
-}
-
+// Makes the attachment points of one head where its catalogue puts them.
 struct Points {
     GameObject& parent;
+    CharacterNames owner;
     GameObject* operator()(const char* name, ItemTypes type) const {
         GameObject* point = parent.world().CreateObject(name, &parent.transform());
-        point->transform().SetLocalPosition(OffsetOf(type));
+        point->transform().SetLocalPosition(ItemCatalogue::AttachmentOf(owner, type).localPosition);
         return point;
     }
 };
@@ -174,7 +156,11 @@ void BuildModel(GameObject& root, CharacterNames character) {
                                                  .sortingOrder = kHeadOrder + 1});
     eyes->AddComponent<Animator>()->SetController(ArenaControllers::Eyes(group.c_str()));
     CharacterItemManagerBase* items = CharacterDressing::Equip(root, character);
-    items->characterSound = "greeting_" + group.substr(group.find('/') + 1);
+    // In CharacterNames order.
+    constexpr std::array<const char*, kCharacterCount> greetingSounds = {
+        "greeting_alien",  "greeting_angel",   "greeting_cezar",  "greeting_cowboy", "greeting_mozart",
+        "greeting_robot",  "greeting_vampire", "greeting_viking", "greeting_yokozu"};
+    items->characterSound = greetingSounds[static_cast<std::size_t>(character)];
 }
 
 void BuildDressed(GameObject& root, CharacterNames character) {
@@ -195,7 +181,7 @@ CharacterItemManagerBase* CharacterDressing::Equip(GameObject& root, CharacterNa
     }
     Transform* body = root.transform().Find("Body");
     GameObject& parent = body ? body->gameObject() : root;
-    CharacterItemManagerBase* items = AddManager(root, Points{parent}, character);
+    CharacterItemManagerBase* items = AddManager(root, Points{parent, character}, character);
     items->myName = character;
     return items;
 }

@@ -1,5 +1,8 @@
 #include "game/templates/CharacterTemplate.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/anim/Animator.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -11,6 +14,7 @@
 #include "game/arena/AnimationCustomEvents.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/characters/CharacterItemManagerBase.h"
+#include "game/common/EnumNames.h"
 #include "game/templates/ArenaControllers.h"
 
 namespace skyrun {
@@ -34,7 +38,7 @@ GameObject* BuildBody(GameObject& root, const CharacterLook& look) {
     body->transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
     GameObject* eyes = AddSprite(*body, "Eyes", g + "/eyes_open", look.size, kHeadOrder + 1);
     auto* eyesAnimator = eyes->AddComponent<Animator>();
-    eyesAnimator->SetController(ArenaControllers::Eyes(g.c_str()));
+    eyesAnimator->SetController(ArenaControllers::Eyes(g));
     AddSprite(*body, "Damage", "", look.size, kHeadOrder + 2);
     AddSprite(*body, "Spark", g + "/spark", look.size, kHeadOrder + 3)->SetActive(false);
     return eyes;
@@ -79,7 +83,7 @@ void CharacterTemplate::Build(GameObject& root, const CharacterLook& look) {
     root.AddComponent<CircleCollider2D>(look.colliderRadius);
     GameObject* eyes = BuildBody(root, look);
     auto* animator = root.AddComponent<Animator>();
-    animator->SetController(ArenaControllers::Head(look.artGroup.c_str()));
+    animator->SetController(ArenaControllers::Head(look.artGroup));
     auto* events = root.AddComponent<AnimationCustomEvents>();
     events->eyesAnimator = eyes->GetComponent<Animator>();
     events->playerAnimator = animator;
@@ -95,11 +99,25 @@ void CharacterTemplate::Register(const std::string& name, const CharacterLook& l
     Template::Register(name, [look](GameObject& root) { Build(root, look); });
 }
 
-CharacterLook CharacterTemplate::RobotLook() {
+CharacterLook CharacterTemplate::Look(CharacterNames character) {
+    std::string folder = EnumName(character);
+    std::transform(folder.begin(), folder.end(), folder.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     CharacterLook look;
-    look.character = CharacterNames::Robot;
-    look.artGroup = "characters/robot";
+    look.character = character;
+    look.artGroup = "characters/" + folder;
     return look;
+}
+
+std::string CharacterTemplate::TemplateName(CharacterNames character) {
+    return EnumName(character);
+}
+
+void CharacterTemplate::RegisterAll() {
+    for (int index = 0; index < kCharacterCount; ++index) {
+        const auto character = static_cast<CharacterNames>(index);
+        Register(TemplateName(character), Look(character));
+    }
 }
 
 }  // namespace skyrun

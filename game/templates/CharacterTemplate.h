@@ -28,9 +28,12 @@ public:
     static void Build(GameObject& root, const CharacterLook& look);
     // Registers the template of `look` under `name`.
     static void Register(const std::string& name, const CharacterLook& look);
-    // The Robot, the character every player starts with; registered as "Robot".
-    static CharacterLook RobotLook();
-    static void RegisterRobot() { Register("Robot", RobotLook()); }
+    // The head of `character`, drawn in its own art folder (characters/<lower-case name>).
+    static CharacterLook Look(CharacterNames character);
+    // The template name of `character`: its own name ("Robot", "Cezar").
+    static std::string TemplateName(CharacterNames character);
+    // Registers every character's template under its template name.
+    static void RegisterAll();
 };
 
 }  // namespace skyrun

@@ -1,8 +1,14 @@
 #pragma once
-// Templates of the trees, thunder clouds, bomber plane and mystery box, registered as
-// "Enemy/<kind>" (and "Loot Box").
+// Templates of the trees, thunder clouds, bomber plane, wind gust and mystery box, registered
+// as "Enemy/<kind>" (and "Loot Box").
+namespace skyrun {
+class GameManager;
+}
+
 namespace skyrun::FieldEnemyTemplates {
 
 void Register();
+// Gives the run its score pop-up and the level director the field kinds' enemy templates.
+void Assign(GameManager& game);
 
 }  // namespace skyrun::FieldEnemyTemplates

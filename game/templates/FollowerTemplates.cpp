@@ -4,30 +4,16 @@
 #include <cctype>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "game/arena/FollowerController.h"
-#include "game/templates/ControllerBuilder.h"
 
 namespace skyrun {
 
 namespace {
-
-using CB = ControllerBuilder;
-
-std::shared_ptr<const AnimatorController> Bob() {
-    static const auto controller = [] {
-        CB b("follower bob");
-        AnimationClip bob = CB::Clip("bob", 1.6f, true);
-        CB::AddTrack(bob, "", AnimatedProperty::Position,
-                     {{0.0f, Vec4(0.0f)}, {0.8f, Vec4(0.0f, 0.08f, 0.0f, 0.0f)}, {1.6f, Vec4(0.0f)}});
-        b.State("Bob", std::move(bob));
-        return b.Build();
-    }();
-    return controller;
-}
 
 void Build(GameObject& root, FollowerNames follower) {
     std::string art = FollowerController::GetFollowerName(follower);
@@ -39,7 +25,7 @@ void Build(GameObject& root, FollowerNames follower) {
                                                  .size = {FollowerTemplates::kSize,
                                                           FollowerTemplates::kSize},
                                                  .sortingOrder = FollowerTemplates::kSortingOrder});
-    look->AddComponent<Animator>()->SetController(Bob());
+    look->AddComponent<Animator>()->SetController(AnimatorControllerLoader::Load("follower_bob"));
 }
 
 }  // namespace

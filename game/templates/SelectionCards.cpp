@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -17,7 +18,6 @@
 #include "game/characters/ItemIconScript.h"
 #include "game/characters/ItemSelectionManager.h"
 #include "game/common/EnumNames.h"
-#include "game/templates/ControllerBuilder.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun {
@@ -25,7 +25,6 @@ namespace skyrun {
 namespace {
 
 using UF = UiFactory;
-using CB = ControllerBuilder;
 constexpr float kW = SelectionCards::kCardWidth;
 constexpr float kH = SelectionCards::kCardHeight;
 
@@ -33,28 +32,6 @@ std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-AnimationClip SideClip(const char* name, bool front) {
-    AnimationClip clip = CB::Clip(name, 0.25f, false);
-    const float shown = front ? 1.0f : 0.0f;
-    CB::AddTrack(clip, "", AnimatedProperty::Scale,
-                 {{0.0f, Vec4(0.0f, 1.0f, 1.0f, 0.0f)}, {0.25f, Vec4(1.0f, 1.0f, 1.0f, 0.0f)}});
-    CB::AddTrack(clip, "Front", AnimatedProperty::Active, {{0.0f, Vec4(shown)}});
-    CB::AddTrack(clip, "Back", AnimatedProperty::Active, {{0.0f, Vec4(1.0f - shown)}});
-    return clip;
-}
-
-// The sides turn over with a quick squeeze; the animator sits on the card's "Sides".
-std::shared_ptr<const AnimatorController> FlipController() {
-    static const auto controller = [] {
-        CB b("card flip");
-        b.Trigger("flip_front").Trigger("flip_back");
-        b.State("Back", SideClip("back", false)).State("Front", SideClip("front", true));
-        b.OnTrigger("", "Front", "flip_front").OnTrigger("", "Back", "flip_back");
-        return b.Build();
-    }();
-    return controller;
 }
 
 Vec2 SlotPosition(int slot) {
@@ -74,7 +51,8 @@ GameObject& CardFrame(int slot, SelectionCard& card, int slots) {
     UF::AddImage(sides, "Front", "ui/panel", {.size = {kW, kH}});
     UF::AddImage(sides, "Back", "ui/panel", {.size = {kW, kH}}, Color::FromHex("#FFF3B0"));
     card.myAnimator = sides.AddComponent<Animator>();
-    card.myAnimator->SetController(FlipController());
+    // The sides turn over with a quick squeeze.
+    card.myAnimator->SetController(AnimatorControllerLoader::Load("card_flip"));
     card.myAnimator->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
     card.horizontalPosition = slots > 1 ? static_cast<float>(slot) / static_cast<float>(slots - 1)
                                         : 0.0f;

@@ -545,7 +545,7 @@ TEST_F(ArenaRunTest, EatenDeathHidesTheHeadAndShowsResultsAfterTwoAndAHalfSecond
     EXPECT_FALSE(ResultsShown());
     Seconds(0.1f);
     EXPECT_TRUE(game->gameoverPanelRight->gameObject().activeSelf()) << "x = 0 uses right";
-    EXPECT_EQ(game->gameoverPanelRight->deathType, DeathType::EatenDeath);
+    EXPECT_FALSE(game->gameoverPanelRight->paperHole->activeSelf()) << "an eaten head leaves no hole";
 }
 
 TEST_F(ArenaRunTest, RestartReloadsTheSceneUnpausedAfterHalfASecond) {

@@ -21,6 +21,7 @@ namespace {
 class LevelSceneTest : public LevelFixture {};
 
 TEST_F(LevelSceneTest, StartsWithTheRobotHeadAtItsSpawnPointAndTheDisplayReady) {
+    DataStorage::SaveSelectedCharacter(CharacterNames::Robot);  // as the first launch leaves it
     ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
     Frames(1);
     game = world().FindObjectOfType<GameManager>();
@@ -113,6 +114,7 @@ int CountColor(const CapturedImage& image, int r, int g, int b, int tolerance) {
 
 TEST_F(LevelSceneTest, DrawsThePaperArenaWithTheHeadOnIt) {
     if (!app.render().StartOffscreen(960, 540)) GTEST_SKIP() << "no offscreen renderer here";
+    DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
     ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
     Frames(40);
     const CapturedImage image = app.render().CaptureFrame();

@@ -59,5 +59,26 @@ TEST_F(MainMenuSceneTest, FirstRunGoesToTheTutorial) {
     EXPECT_EQ(world().activeSceneName(), "Tutorial");
 }
 
+struct MenuEntry {
+    const char* scene;
+    Vec2 tap;  // window pixels, bottom-left origin
+};
+
+class MainMenuEntryTest : public MainMenuSceneTest, public ::testing::WithParamInterface<MenuEntry> {};
+
+TEST_P(MainMenuEntryTest, ButtonOpensItsScreenAfterTheCover) {
+    World::RegisterScene(GetParam().scene, [](World& w) { w.CreateObject("screen stand-in"); });
+    input.TouchDown(0, GetParam().tap);
+    Frames(1);
+    input.TouchUp(0, GetParam().tap);
+    Frames(32);
+    EXPECT_EQ(world().activeSceneName(), GetParam().scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, MainMenuEntryTest,
+                         ::testing::Values(MenuEntry{"Spinner", {400, 140}},
+                                           MenuEntry{"Daily Reward", {880, 140}}),
+                         [](const auto& info) { return info.index == 0 ? "Spinner" : "DailyReward"; });
+
 }  // namespace
 }  // namespace skyrun

@@ -92,6 +92,42 @@ Sound Wind() {
     return Effect("wind", out, 0.7f);
 }
 
+// The field enemies' smaller moments: a tree waking, the head bumping a cloud, a shot on the
+// plane, a mystery box hitting the ground.
+Sound TreeWake() {
+    Rng rng(351);
+    Samples rustle = Noise(0.45f, rng, Pluck(0.02f, 0.18f));
+    Filter(rustle, FilterMode::BandPass, Constant(2400.0f), 1.2f);
+    Samples growl = Tone(0.5f, Wave::Saw, Glide(90.0f, 140.0f, 0.4f), Pluck(0.05f, 0.2f));
+    Filter(growl, FilterMode::LowPass, Constant(700.0f), 2.0f);
+    Mix(rustle, growl, 0.08f, 0.9f);
+    return Effect("tree_wake", rustle);
+}
+
+Sound CloudBump() {
+    Rng rng(361);
+    Samples puff = Noise(0.3f, rng, Pluck(0.005f, 0.09f));
+    Filter(puff, FilterMode::LowPass, Constant(900.0f));
+    Mix(puff, Tone(0.3f, Wave::Sine, Glide(180.0f, 320.0f, 0.2f), Pluck(0.005f, 0.1f)), 0.0f, 0.8f);
+    return Effect("cloud_bump", puff, 0.75f);
+}
+
+Sound PlaneHit() {
+    Samples clank = Tone(0.25f, Wave::Square, Glide(1500.0f, 900.0f, 0.2f), Pluck(0.001f, 0.05f));
+    Filter(clank, FilterMode::BandPass, Constant(1800.0f), 3.0f);
+    Mix(clank, Tone(0.25f, Wave::Sine, Constant(2450.0f), Pluck(0.001f, 0.08f)), 0.0f, 0.4f);
+    return Effect("plane_hit", clank, 0.7f);
+}
+
+Sound BoxLand() {
+    Rng rng(371);
+    Samples thud = Tone(0.2f, Wave::Sine, Glide(160.0f, 70.0f, 0.12f), Pluck(0.001f, 0.06f));
+    Samples knock = Noise(0.08f, rng, Pluck(0.001f, 0.02f));
+    Filter(knock, FilterMode::LowPass, Constant(1800.0f));
+    Mix(thud, knock, 0.0f, 0.6f);
+    return Effect("box_land", thud, 0.8f);
+}
+
 }  // namespace
 
 void AddNatureRecipes(std::vector<Recipe>& recipes) {
@@ -104,6 +140,10 @@ void AddNatureRecipes(std::vector<Recipe>& recipes) {
     recipes.push_back({"tree_sleep", TreeSleep});
     recipes.push_back({"vacuum", Vacuum});
     recipes.push_back({"wind", Wind});
+    recipes.push_back({"tree_wake", TreeWake});
+    recipes.push_back({"cloud_bump", CloudBump});
+    recipes.push_back({"plane_hit", PlaneHit});
+    recipes.push_back({"box_land", BoxLand});
 }
 
 }  // namespace skyrun::synth

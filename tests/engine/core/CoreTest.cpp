@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "engine/core/Color.h"
@@ -80,6 +81,32 @@ TEST(MathTest, EulerRoundTripsIntoTheZeroTo360Range) {
         EXPECT_NEAR(angles.y, c.out.y, 1e-3f);
         EXPECT_NEAR(angles.z, c.out.z, 1e-3f);
     }
+}
+
+TEST(MathTest, EulerReadBackNearAQuarterPitchRebuildsTheSameRotation) {
+    const Vec3 cases[] = {{89.0f, 30, 40},   {89.5f, -20, 75}, {89.9f, 10, 200},
+                          {-89.5f, 45, -30}, {90, 30, 40},     {-90, -60, 15}};
+    const Vec3 probes[] = {{1, 0, 0}, {0, 1, 0}, {0.3f, -0.5f, 0.8f}};
+    for (const Vec3& c : cases) {
+        const Quat original = Euler(c);
+        const Quat rebuilt = Euler(EulerAngles(original));
+        for (const Vec3& probe : probes) {
+            const Vec3 expected = original * probe;
+            const Vec3 actual = rebuilt * probe;
+            EXPECT_NEAR(glm::length(actual - expected), 0.0f, 1e-3f)
+                << "pitch " << c.x << " yaw " << c.y << " roll " << c.z;
+        }
+    }
+}
+
+TEST(MathTest, IsFiniteRejectsNaNAndInfinityInAnyPart) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_TRUE(IsFinite(Vec3(1, -2, 3e30f)));
+    EXPECT_FALSE(IsFinite(Vec3(1, nan, 0)));
+    EXPECT_FALSE(IsFinite(Vec2(-inf, 0)));
+    EXPECT_FALSE(IsFinite(Quat(nan, 0, 0, 0)));
+    EXPECT_TRUE(IsFinite(IdentityQuat()));
 }
 
 TEST(MathTest, BlendsClampTheirFactor) {

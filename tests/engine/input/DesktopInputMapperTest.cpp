@@ -93,6 +93,19 @@ TEST_F(DesktopInputMapperTest, LosingFocusLiftsEveryMadeUpTouch) {
     EXPECT_FALSE(Input::hasFocus());
 }
 
+TEST_F(DesktopInputMapperTest, AKeyPressedInTheFrameFocusIsLostBeginsThenCancels) {
+    input.KeyDown(Key::Space);
+    input.Focus(false);
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    for (const Touch& t : Input::touches()) EXPECT_EQ(t.phase, TouchPhase::Began);
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    for (const Touch& t : Input::touches()) EXPECT_EQ(t.phase, TouchPhase::Canceled);
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
 TEST_F(DesktopInputMapperTest, RealFingersPassThroughWithTheirOwnIds) {
     input.TouchDown(0, {50, 60});
     input.KeyDown(Key::Right);

@@ -16,7 +16,24 @@ public:
     }
 };
 
-class InputTest : public AppFixture {};
+class InputTest : public AppFixture {
+protected:
+    // The phase of every finger after each of `frames` frames, so a touch that vanishes
+    // unannounced shows up.
+    std::vector<std::vector<TouchPhase>> PhasesOver(int frames) {
+        std::vector<std::vector<TouchPhase>> phases;
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            phases.push_back(CurrentPhases());
+        }
+        return phases;
+    }
+    static std::vector<TouchPhase> CurrentPhases() {
+        std::vector<TouchPhase> phases;
+        for (const Touch& touch : Input::touches()) phases.push_back(touch.phase);
+        return phases;
+    }
+};
 
 TEST_F(InputTest, TouchPhasesFollowTheFingerAndReachUpdateInTheSameFrame) {
     auto* reader = world().CreateObject("reader")->AddComponent<TouchReader>();
@@ -45,6 +62,38 @@ TEST_F(InputTest, TapWithinOneFrameStillBeginsThenEnds) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     Frames(1);
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, FocusLossEndsEveryTouchAndKeyWhereTheGameSeesIt) {
+    using P = TouchPhase;
+    using Phases = std::vector<std::vector<TouchPhase>>;
+    const struct {
+        const char* name;
+        bool downBefore;  // the finger and key went down a frame before focus was lost
+        Phases touches;
+    } cases[] = {
+        {"down in the same frame", false, {{P::Began}, {P::Canceled}, {}}},
+        {"down the frame before", true, {{P::Canceled}, {}, {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        input.TouchDown(4, {300, 200});
+        input.KeyDown(Key::Space);
+        if (c.downBefore) Frames(1);
+        input.Focus(false);
+        auto phases = PhasesOver(1);
+        // A press first seen in the frame of the loss is seen released on the next.
+        EXPECT_EQ(Input::GetKeyDown(Key::Space), !c.downBefore);
+        EXPECT_EQ(Input::GetKeyUp(Key::Space), c.downBefore);
+        Frames(1);
+        EXPECT_EQ(Input::GetKeyUp(Key::Space), !c.downBefore);
+        phases.push_back(CurrentPhases());
+        for (const auto& frame : PhasesOver(1)) phases.push_back(frame);
+        EXPECT_EQ(phases, c.touches);
+        EXPECT_FALSE(Input::GetKey(Key::Space));
+        input.Focus(true);
+        Frames(1);
+    }
 }
 
 TEST_F(InputTest, TwoFingersAreTrackedSeparatelyWithDeltas) {

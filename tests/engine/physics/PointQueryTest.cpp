@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/World.h"
 #include "support/AppFixture.h"
 
@@ -66,6 +67,40 @@ TEST_F(PointQueryTest, WorldQueryFindsEnabledCollidersUnderThePointOnly) {
     // Moved by transform since the last step: the query sees the new place.
     a->transform().SetPosition({5, 5, 0});
     EXPECT_EQ(app.physics().OverlapPoint({5, 5}), a->GetComponent<Collider2D>());
+}
+
+TEST_F(PointQueryTest, CollidersOnObjectsTurnedHalfRoundAboutYOrXAreMirroredLikeTheirSprites) {
+    // A small box off to the upper right of its object, where a sprite would be drawn.
+    const struct {
+        const char* name;
+        Vec3 euler;
+        bool onChildOfBody;
+        Vec2 inside;
+        Vec2 outside;  // where a turn about the view axis alone would put it
+    } cases[] = {
+        {"about y", {0, 180, 0}, false, {-1, 0.5f}, {-1, -0.5f}},
+        {"about x", {180, 0, 0}, false, {1, -0.5f}, {1, 0.5f}},
+        {"about y and z", {0, 180, 90}, false, {0.5f, 1}, {-0.5f, 1}},
+        {"parent body about y", {0, 180, 0}, true, {-1, 0.5f}, {-1, -0.5f}},
+    };
+    float x = 0.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* object = world().CreateObject(c.name);
+        object->transform().SetPosition({x, 0, 0});
+        object->transform().SetEulerAngles(c.euler);
+        GameObject* holder = object;
+        if (c.onChildOfBody) {
+            object->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+            holder = world().CreateObject("child", &object->transform());
+        }
+        holder->AddComponent<BoxCollider2D>(Vec2(0.4f, 0.4f))->SetOffset({1, 0.5f});
+        Frames(1);
+        const Vec2 at(x, 0);
+        EXPECT_EQ(app.physics().OverlapPoint(at + c.inside), holder->GetComponent<Collider2D>());
+        EXPECT_EQ(app.physics().OverlapPoint(at + c.outside), nullptr);
+        x += 10.0f;
+    }
 }
 
 }  // namespace

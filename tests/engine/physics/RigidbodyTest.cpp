@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
+#include "engine/core/Assert.h"
+
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/World.h"
@@ -122,6 +127,38 @@ TEST_F(RigidbodyTest, ColliderBelongsToTheNearestEnabledBodyUpItsHierarchy) {
     Frames(1);
     EXPECT_EQ(gun->attachedRigidbody(), nullptr);
     EXPECT_EQ(hull->attachedRigidbody(), first);
+}
+
+TEST_F(RigidbodyTest, NonFiniteValuesAreAnAssertAndLeaveTheBodyMovingAsBefore) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    GameObject* head = world().CreateObject("Head");
+    auto* body = head->AddComponent<Rigidbody2D>();
+    head->AddComponent<CircleCollider2D>(0.5f);
+    body->SetGravityScale(0.0f);
+    body->SetVelocity({1, 0});
+    Frames(1);
+    const struct {
+        const char* what;
+        std::function<void()> set;
+    } cases[] = {
+        {"velocity", [&] { body->SetVelocity({nan, 0}); }},
+        {"force", [&] { body->AddForce({0, inf}, ForceMode2D::Impulse); }},
+        {"spin", [&] { body->SetAngularVelocity(nan); }},
+        {"gravity", [&] { body->SetGravityScale(inf); }},
+        {"mass", [&] { body->SetMass(nan); }},
+        {"drag", [&] { body->SetDrag(nan); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssertRecorder asserts;
+        c.set();
+        Frames(1);
+        EXPECT_EQ(asserts.Count(), 1);
+        EXPECT_NEAR(body->velocity().x, 1.0f, 1e-4f);
+        EXPECT_NEAR(body->velocity().y, 0.0f, 1e-4f);
+        EXPECT_TRUE(IsFinite(head->transform().position()));
+    }
 }
 
 }  // namespace

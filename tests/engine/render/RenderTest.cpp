@@ -30,6 +30,24 @@ TEST_F(RenderTest, OffscreenFrameShowsTheBackgroundAndASpriteInTheMiddle) {
     EXPECT_GT(app.render().stats().drawCalls, 0);
 }
 
+// Records the game-view size Update reads.
+class ScreenReader : public Component {
+public:
+    std::vector<std::pair<int, int>> seen;
+    void Update() override { seen.emplace_back(Screen::width(), Screen::height()); }
+};
+
+TEST_F(RenderTest, ScreenIsTheDrawnGameViewEvenInTheFrameOfAResize) {
+    auto* reader = world().CreateObject("reader")->AddComponent<ScreenReader>();
+    Frames(1);
+    // A resize whose size differs from what is drawn: the render module keeps Screen on the
+    // fitted game view, so Update never sees the raw size.
+    input.Resize(640, 480);
+    Frames(2);
+    const std::pair<int, int> view{kWidth, kHeight};
+    EXPECT_EQ(reader->seen, (std::vector<std::pair<int, int>>{view, view, view}));
+}
+
 TEST_F(RenderTest, HigherSortingOrderDrawsOnTopWhateverTheDepth) {
     MakeCamera();
     MakeSprite({0, 0, 0}, kRed, 2);

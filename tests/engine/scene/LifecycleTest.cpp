@@ -146,5 +146,74 @@ TEST_F(LifecycleTest, FocusChangesReachActiveComponents) {
     EXPECT_EQ(probe->focus, (std::vector<bool>{false, true}));
 }
 
+// Hides its own object from Awake, as a panel that starts hidden does.
+class SelfHider : public Probe {
+public:
+    using Probe::Probe;
+    void Awake() override {
+        Probe::Awake();
+        gameObject().SetActive(false);
+    }
+};
+
+TEST_F(LifecycleTest, AwakeThatHidesItsObjectGetsNoEnableOrUpdatesUntilShown) {
+    GameObject* panel = world().CreateObject("panel");
+    auto* hider = panel->AddComponent<SelfHider>(&journal, "panel");
+    Frames(3);
+    EXPECT_EQ(journal, (Journal{"panel.Awake"}));
+    EXPECT_FALSE(hider->isActiveAndEnabled());
+    EXPECT_EQ(hider->updates, 0);
+    panel->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(journal, (Journal{"panel.Awake", "panel.OnEnable", "panel.Start"}));
+    EXPECT_EQ(hider->updates, 1);
+}
+
+TEST_F(LifecycleTest, DestroyedObjectIsBeingDestroyedAndHiddenFromQueriesForTheRestOfTheFrame) {
+    GameObject* parent = world().CreateObject("parent");
+    GameObject* child = world().CreateObject("child", &parent->transform());
+    AddProbe(parent, "parent");
+    AddProbe(child, "child");
+    GameObject* other = world().CreateObject("other");
+    Probe* kept = AddProbe(other, "other");
+    Ref<GameObject> childRef(child);
+    world().Destroy(parent);
+    EXPECT_TRUE(parent->isBeingDestroyed());
+    EXPECT_TRUE(child->isBeingDestroyed());
+    EXPECT_EQ(world().FindObjectsOfType<Probe>(), (std::vector<Probe*>{kept}));
+    EXPECT_EQ(world().FindObjectOfType<Probe>(), kept);
+    EXPECT_EQ(world().Find("child"), nullptr);
+    EXPECT_TRUE(childRef.IsAlive());  // still there until the frame ends
+    Frames(1);
+    EXPECT_FALSE(childRef.IsAlive());
+}
+
+// Reads both queries from its OnDestroy, after the component queued before it was torn down.
+class QueryOnDestroy : public Component {
+public:
+    std::vector<Probe*>* all = nullptr;
+    Probe** first = nullptr;
+    void OnDestroy() override {
+        *all = gameObject().world().FindObjectsOfType<Probe>();
+        *first = gameObject().world().FindObjectOfType<Probe>();
+    }
+};
+
+TEST_F(LifecycleTest, BothFindQueriesSkipAComponentAlreadyTornDown) {
+    GameObject* object = world().CreateObject("object");
+    Probe* doomed = AddProbe(object, "doomed");
+    Probe* kept = AddProbe(object, "kept");
+    std::vector<Probe*> all;
+    Probe* first = nullptr;
+    auto* watcher = world().CreateObject("watcher")->AddComponent<QueryOnDestroy>();
+    watcher->all = &all;
+    watcher->first = &first;
+    world().DestroyComponent(doomed);
+    world().DestroyComponent(watcher);
+    Frames(1);
+    EXPECT_EQ(all, (std::vector<Probe*>{kept}));
+    EXPECT_EQ(first, kept);
+}
+
 }  // namespace
 }  // namespace skyrun::test

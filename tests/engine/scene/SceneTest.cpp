@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Assert.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "support/AppFixture.h"
@@ -81,6 +82,32 @@ TEST_F(SceneTest, MissingTemplateGivesAnEmptyObjectAndAWarning) {
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(object->components().empty());
     EXPECT_GE(capture.CountWarnings("No Such Thing"), 1);
+}
+
+// Loads a scene at once from inside its Update, as a careless menu button might.
+class LoadsNowInUpdate : public Component {
+public:
+    bool result = false;
+    bool sawOwnObjectAfter = false;
+    void Update() override {
+        result = gameObject().world().LoadSceneNow("Second");
+        sawOwnObjectAfter = gameObject().world().Find("first object") != nullptr;
+    }
+};
+
+TEST_F(SceneTest, LoadSceneNowInsideAFrameIsAnAssertAndWaitsForTheFrameToEnd) {
+    AssertRecorder asserts;
+    auto* loader = world().Find("first object")->AddComponent<LoadsNowInUpdate>();
+    Frames(1);
+    EXPECT_EQ(asserts.Count(), 1);
+    EXPECT_TRUE(loader->result);
+    EXPECT_TRUE(loader->sawOwnObjectAfter);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Second");
+    EXPECT_NE(world().Find("second object"), nullptr);
+    // Between frames it loads at once, without an assert.
+    EXPECT_TRUE(world().LoadSceneNow("First"));
+    EXPECT_NE(world().Find("first object"), nullptr);
+    EXPECT_EQ(asserts.Count(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
+#include "engine/core/Assert.h"
+
 #include "support/AppFixture.h"
 
 namespace skyrun::test {
@@ -99,6 +104,37 @@ TEST_F(TransformTest, ComponentQueriesFindDepthFirstAndSkipInactive) {
     EXPECT_EQ(root->GetComponentInChildren<Marker>(true), inNested);
     EXPECT_EQ(world().FindObjectsOfType<Marker>().size(), 1u);
     EXPECT_EQ(nested->GetComponentInParent<Marker>(), inNested);
+}
+
+TEST_F(TransformTest, NonFiniteValuesAreAnAssertAndLeaveThePoseAsItWas) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    Transform& parent = world().CreateObject("p")->transform();
+    Transform& t = world().CreateObject("t", &parent)->transform();
+    t.SetLocalPosition({1, 2, 3});
+    t.SetLocalScale({2, 2, 1});
+    const Quat turn = Euler(0, 0, 30);
+    t.SetLocalRotation(turn);
+    const struct {
+        const char* what;
+        std::function<void()> set;
+    } cases[] = {
+        {"local position", [&] { t.SetLocalPosition({nan, 0, 0}); }},
+        {"world position", [&] { t.SetPosition({0, inf, 0}); }},
+        {"local scale", [&] { t.SetLocalScale({1, 1, nan}); }},
+        {"local rotation", [&] { t.SetLocalRotation(Quat(nan, 0, 0, 1)); }},
+        {"world rotation", [&] { t.SetRotation(Quat(0, 0, 0, 0)); }},
+        {"euler angles", [&] { t.SetLocalEulerAngles({0, 0, inf}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssertRecorder asserts;
+        c.set();
+        EXPECT_EQ(asserts.Count(), 1);
+        ExpectNear(t.localPosition(), {1, 2, 3});
+        ExpectNear(t.localScale(), {2, 2, 1});
+        EXPECT_NEAR(glm::dot(t.localRotation(), turn), 1.0f, 1e-5f);
+    }
 }
 
 }  // namespace

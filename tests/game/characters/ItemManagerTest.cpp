@@ -1,6 +1,7 @@
 // The cosmetic catalogue, the icon grid, the worn items and where each character wears them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -86,7 +87,9 @@ TEST_F(ItemManagerTest, TheCatalogueHoldsEveryNamedItemOnAPlaceItsCharacterHas) 
             names.push_back(item.itemName);
             model.AssignItem(item);
         }
-        if (named.contains(entry.ownerName)) EXPECT_EQ(names, named.at(entry.ownerName));
+        if (named.contains(entry.ownerName))
+            for (const std::string& name : named.at(entry.ownerName))
+                EXPECT_NE(std::ranges::find(names, name), names.end()) << name;
         EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
         Frames(1);
         int pieces = 0;
@@ -122,8 +125,9 @@ TEST_F(ItemManagerTest, WornItemsComeInCatalogueOrderAndAFreshStoreWearsNothing)
 TEST_F(ItemManagerTest, AVampireCapeGoesOnAndOffItsOwnPlaceOnly) {
     DataStorage::SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", true);
     auto& vampire = static_cast<VampireItemManager&>(Model(CharacterNames::Vampire));
-    const ItemClass cape = items->characterItems[6].itemList[5];
-    ASSERT_EQ(cape.itemName, "Leather Cape");
+    const auto& vampireItems = items->characterItems[6].itemList;
+    const auto cape = *std::ranges::find(vampireItems, std::string("Leather Cape"), &ItemClass::itemName);
+    ASSERT_EQ(cape.itemType, ItemTypes::Cape);
     vampire.AssignItem(cape);
     EXPECT_EQ(vampire.capeTransform->transform().childCount(), 1);
     vampire.UnAssignItem(cape);

@@ -1,0 +1,57 @@
+#include "engine/scene/GameObject.h"
+#include "game/enemies/CloudAIBase.h"
+
+#include "engine/core/Random.h"
+#include "game/arena/GameManager.h"
+#include "game/arena/LevelManager.h"
+#include "game/frontend/AudioManager.h"
+
+namespace skyrun {
+
+void CloudAIBase::Awake() {
+    RegisterEvent("PlayNormalThunderSound",
+                  [this](const AnimationEventArg&) { PlayNormalThunderSound(); });
+    RegisterEvent("PlayLongThunderSound", [this](const AnimationEventArg&) { PlayLongThunderSound(); });
+}
+
+void CloudAIBase::Start() {
+    Invoke([this] { ToThunder(); }, static_cast<float>(thunderTimer));
+}
+
+void CloudAIBase::ToThunder() {
+    if (IsDead()) return;
+    if (thunderCount >= maxThunder) {
+        if (gameManager && gameManager->levelManager)
+            gameManager->levelManager->RemoveEnemy(*this, false);
+        return;
+    }
+    // The strike kind stays as ordered: a long thunder resets it when it has played.
+    if (enemyAnimator) enemyAnimator->SetTrigger("Attack");
+    thunderCount += 1;
+    Invoke([this] { ToThunder(); }, static_cast<float>(thunderTimer));
+}
+
+void CloudAIBase::LongThunder() {
+    if (!IsDead()) SetAttackType(2);
+}
+
+void CloudAIBase::SetAttackType(int attackType) {
+    if (enemyAnimator) enemyAnimator->SetInteger("AttackType", attackType);
+}
+
+void CloudAIBase::PlayBumpSound() {
+    if (gameManager && gameManager->audioManager && !bumpSound.empty())
+        gameManager->audioManager->PlaySound(bumpSound);
+}
+
+void CloudAIBase::PlayNormalThunderSound() { PlayAttackClip(Random::RandInt(0, 2)); }
+
+void CloudAIBase::PlayLongThunderSound() { PlayAttackClip(2); }
+
+void CloudAIBase::PlayAttackClip(int index) {
+    if (index >= static_cast<int>(attackSounds.size())) return;
+    if (gameManager && gameManager->audioManager)
+        gameManager->audioManager->PlaySound(attackSounds[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace skyrun

@@ -1,0 +1,50 @@
+#include "game/enemies/CloudClloiderEvents.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/enemies/CloudAIBase.h"
+
+namespace skyrun {
+
+namespace {
+
+void Switch(const Ref<GameObject>& zone, bool on) {
+    if (zone) zone->SetActive(on);
+}
+
+}  // namespace
+
+void CloudClloiderEvents::Awake() {
+    RegisterEvent("TrunONcloudBodyCollider",
+                  [this](const AnimationEventArg&) { TrunONcloudBodyCollider(); });
+    RegisterEvent("TrunONthunderCollider", [this](const AnimationEventArg&) { TrunONthunderCollider(); });
+    RegisterEvent("TurnOnlongThunderCollider",
+                  [this](const AnimationEventArg&) { TurnOnlongThunderCollider(); });
+    RegisterEvent("TurnOffAllColliders", [this](const AnimationEventArg&) { TurnOffAllColliders(); });
+    RegisterEvent("LongThunderFinish", [this](const AnimationEventArg&) { LongThunderFinish(); });
+}
+
+void CloudClloiderEvents::TrunONcloudBodyCollider() { Switch(cloudBodyCollider, true); }
+
+void CloudClloiderEvents::TrunONthunderCollider() {
+    Switch(cloudBodyCollider, false);
+    Switch(thunderCollider, true);
+    if (cloud) cloud->PlayNormalThunderSound();
+}
+
+void CloudClloiderEvents::TurnOnlongThunderCollider() {
+    Switch(cloudBodyCollider, false);
+    Switch(longThunderCollider, true);
+    if (cloud) cloud->PlayLongThunderSound();
+}
+
+void CloudClloiderEvents::TurnOffAllColliders() {
+    Switch(cloudBodyCollider, false);
+    Switch(thunderCollider, false);
+    Switch(longThunderCollider, false);
+}
+
+void CloudClloiderEvents::LongThunderFinish() {
+    if (cloud) cloud->SetAttackType(1);
+}
+
+}  // namespace skyrun

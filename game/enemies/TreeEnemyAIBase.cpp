@@ -1,0 +1,46 @@
+#include "engine/scene/GameObject.h"
+#include "game/enemies/TreeEnemyAIBase.h"
+
+#include "engine/routine/Routine.h"
+#include "game/arena/GameManager.h"
+#include "game/arena/LevelManager.h"
+#include "game/arena/PlayerControllerBase.h"
+#include "game/frontend/AudioManager.h"
+
+namespace skyrun {
+
+RoutineHandle TreeEnemyAIBase::Schedule(std::function<void()> call, float delay) {
+    return StartRoutine(DelayedCall(std::move(call), delay));
+}
+
+void TreeEnemyAIBase::Cancel(RoutineHandle& handle) {
+    StopRoutine(handle);
+    handle = {};
+}
+
+void TreeEnemyAIBase::Play(const std::string& clip) const {
+    if (gameManager && gameManager->audioManager && !clip.empty())
+        gameManager->audioManager->PlaySound(clip);
+}
+
+void TreeEnemyAIBase::SetAnimBool(const char* name, bool value) const {
+    if (enemyAnimator) enemyAnimator->SetBool(name, value);
+}
+
+void TreeEnemyAIBase::SetAnimTrigger(const char* name) const {
+    if (enemyAnimator) enemyAnimator->SetTrigger(name);
+}
+
+PlayerControllerBase* TreeEnemyAIBase::Player() const {
+    return gameManager ? gameManager->playerController.Get() : nullptr;
+}
+
+LevelManager* TreeEnemyAIBase::Level() const {
+    return gameManager ? gameManager->levelManager.Get() : nullptr;
+}
+
+void TreeEnemyAIBase::KillPlayer() const {
+    if (PlayerControllerBase* head = Player()) head->Death(DeathType::EatenDeath);
+}
+
+}  // namespace skyrun

@@ -1,0 +1,61 @@
+#include "game/frontend/WarningPopup.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace skyrun {
+
+namespace {
+
+void PlaceAtX(Button& button, float x) {
+    if (auto* rect = button.gameObject().GetComponent<RectTransform>()) {
+        Vec2 at = rect->anchoredPosition();
+        at.x = x;
+        rect->SetAnchoredPosition(at);
+    }
+}
+
+void SetLabel(const Ref<Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+void WarningPopup::Init(const std::string& title, const std::string& message,
+                        const std::string& button1Label, const std::string& button2Label,
+                        Action callback) {
+    SetLabel(titleText, title);
+    SetLabel(messageText, message);
+    Button* first = button1.Get();
+    Button* second = button2.Get();
+    if (first) {
+        first->onClick.RemoveAllListeners();
+        if (buttonSound) first->onClick.AddListener(buttonSound);
+    }
+    if (callback) {
+        if (first) first->onClick.AddListener(std::move(callback));
+        if (first && second && !second->gameObject().activeSelf()) PlaceAtX(*first, kPairedButtonX);
+        if (first) first->gameObject().SetActive(true);
+        if (second) second->gameObject().SetActive(true);
+    } else {
+        if (first) {
+            first->onClick.AddListener([self = Ref<WarningPopup>(this)] {
+                if (self) self->Close();
+            });
+            PlaceAtX(*first, kSingleButtonX);
+        }
+        if (second) second->gameObject().SetActive(false);
+    }
+    SetLabel(button1Text, button1Label);
+    SetLabel(button2Text, button2Label);
+}
+
+void WarningPopup::Close() {
+    if (popupAnimator) popupAnimator->SetTrigger("hide");
+}
+
+}  // namespace skyrun

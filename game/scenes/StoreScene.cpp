@@ -1,0 +1,115 @@
+#include "game/scenes/StoreScene.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/economy/CurrencyBalance.h"
+#include "game/economy/StoreManager.h"
+#include "game/frontend/BackKey.h"
+#include "game/frontend/WarningPopup.h"
+#include "game/scenes/StartupScene.h"
+#include "game/templates/EconomyUi.h"
+#include "game/templates/UiFactory.h"
+
+namespace skyrun {
+
+namespace {
+
+using UF = UiFactory;
+
+CurrencyBalance* Balance(GameObject& root, CurrencyName currency, const char* icon, float x) {
+    RectTransform* box =
+        UF::Box(root, std::string("Balance ") + icon,
+                {.position = {x, -110}, .size = {360, 110}, .anchor = {1.0f, 1.0f}});
+    UF::AddImage(box->gameObject(), "Icon", icon, {.position = {-120, 0}, .size = {90, 90}});
+    auto* balance = box->gameObject().AddComponent<CurrencyBalance>();
+    balance->currencyName = currency;
+    balance->defaultStringFormat = "N0";
+    balance->balanceText = UF::AddText(box->gameObject(), "Amount", "0",
+                                       {.position = {50, 0}, .size = {240, 90}}, 56, true);
+    return balance;
+}
+
+struct OfferLabels {
+    Button* button = nullptr;
+    Text* title = nullptr;
+    Text* status = nullptr;
+};
+
+OfferLabels Offer(GameObject& root, const char* name, const char* icon, float x,
+                  std::function<void()> onClick) {
+    RectTransform* box = UF::Box(root, name, {.position = {x, -40}, .size = {520, 560}});
+    GameObject& card = box->gameObject();
+    UF::AddImage(card, "Paper", "ui/card", {.size = {520, 560}});
+    UF::AddImage(card, "Icon", icon, {.position = {0, 70}, .size = {180, 180}});
+    OfferLabels labels;
+    labels.title =
+        UF::AddText(card, "Title", "", {.position = {0, 195}, .size = {480, 80}}, 46, true);
+    labels.status =
+        UF::AddText(card, "Status", "", {.position = {0, -40}, .size = {480, 70}}, 38, true);
+    labels.button = UF::AddButton(card, "Watch", Phrase("Popup Messages/Ads Messages/Video Ads"),
+                                  {.position = {0, -170}, .size = {320, 120}}, std::move(onClick));
+    return labels;
+}
+
+void BuildOffers(GameObject& root, StoreManager& store) {
+    Ref<StoreManager> ref = &store;
+    const OfferLabels coins = Offer(root, "Free Coins", "ui/coin_pile", -320, [ref] {
+        if (ref) ref->GetKiroCoinsByVideo();
+    });
+    const OfferLabels erasers = Offer(root, "Free Erasers", "ui/eraser_pile", 320, [ref] {
+        if (ref) ref->GetErasersByVideo();
+    });
+    store.freeCoinButton = coins.button;
+    store.coinAdTitle = coins.title;
+    store.coinAdStatus = coins.status;
+    store.freeEraserButton = erasers.button;
+    store.eraserAdTitle = erasers.title;
+    store.eraserAdStatus = erasers.status;
+}
+
+}  // namespace
+
+void StoreScene::Register() {
+    World::RegisterScene(kName, Build);
+}
+
+void StoreScene::Build(World& world) {
+    StartupScene::BuildCamera(world);
+    Canvas* canvas = UF::ScreenCanvas(world, "Store", 0);
+    GameObject& root = canvas->gameObject();
+    StartupScene::BuildPaperBackdrop(root);
+    auto* store = root.AddComponent<StoreManager>();
+    store->currencyBalances = {Balance(root, CurrencyName::KiroCoin, "ui/coin", -640),
+                               Balance(root, CurrencyName::Eraser, "ui/eraser", -250)};
+    BuildOffers(root, *store);
+    store->myAudioSource = EconomyUi::Player(root, "");
+    store->eraserSpawnSound = SoundBank::Get("eraser_spawn");
+    store->eraserScratchSound = SoundBank::Get("eraser_scratch");
+    store->coinSound = SoundBank::Get("coin");
+    WarningPopup* popup = EconomyUi::BuildWarningPopup(world);
+    store->warningPopup = popup;
+    Ref<WarningPopup> popupRef = popup;
+    store->hideWarningPanel = [popupRef] {
+        if (popupRef && popupRef->gameObject().activeSelf() && popupRef->popupAnimator)
+            popupRef->popupAnimator->SetTrigger("hide");
+    };
+    store->pleaseWaitAnimator = EconomyUi::BuildPleaseWait(world);
+    Animator* cover = EconomyUi::BuildLoadingCover(world);
+    EconomyUi::BackButton(root, EconomyUi::BackToMenu(*store, cover));
+    auto* back = root.AddComponent<BackKey>();
+    back->popup = popup;
+    back->goBack = EconomyUi::BackToMenu(*store, cover);
+    store->RefreshVideoOffers();
+}
+
+}  // namespace skyrun

@@ -1,0 +1,67 @@
+#include "game/frontend/WarningPopup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/templates/EconomyUi.h"
+#include "support/AppFixture.h"
+
+namespace skyrun {
+namespace {
+
+class WarningPopupTest : public test::AppFixture {
+protected:
+    WarningPopupTest() : popup(EconomyUi::BuildWarningPopup(world())) {
+        popup->gameObject().SetActive(true);
+        Frames(1);
+    }
+    float Button1X() const {
+        return popup->button1->gameObject().GetComponent<RectTransform>()->anchoredPosition().x;
+    }
+    bool Button2Shown() const { return popup->button2->gameObject().activeSelf(); }
+    void Press1() { popup->button1->onClick.Invoke(); }
+
+    WarningPopup* popup;
+};
+
+TEST_F(WarningPopupTest, WithoutCallbackOneCentredButtonClosesThePopup) {
+    popup->Init("Video", "No video", "OK", "", {});
+    EXPECT_EQ(popup->titleText->text(), "Video");
+    EXPECT_EQ(popup->messageText->text(), "No video");
+    EXPECT_EQ(popup->button1Text->text(), "OK");
+    EXPECT_FLOAT_EQ(Button1X(), WarningPopup::kSingleButtonX);
+    EXPECT_FALSE(Button2Shown());
+    Press1();
+    Frames(30);
+    EXPECT_FALSE(popup->gameObject().activeSelf()) << "the close animation ends in Hide";
+}
+
+TEST_F(WarningPopupTest, WithCallbackTwoButtonsAndTheFirstCallsIt) {
+    int calls = 0;
+    popup->Init("Double?", "Watch a video?", "Yes", "No", [&calls] { ++calls; });
+    EXPECT_TRUE(Button2Shown());
+    EXPECT_FLOAT_EQ(Button1X(), WarningPopup::kPairedButtonX);
+    EXPECT_EQ(popup->button2Text->text(), "No");
+    Press1();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+}
+
+TEST_F(WarningPopupTest, ASecondInitReplacesTheFirstAction) {
+    int first = 0;
+    int second = 0;
+    popup->Init("A", "a", "Yes", "No", [&first] { ++first; });
+    popup->Init("B", "b", "Yes", "No", [&second] { ++second; });
+    Press1();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    popup->Init("C", "c", "OK", "", {});
+    Press1();
+    EXPECT_EQ(second, 1) << "the one-button form only closes";
+}
+
+}  // namespace
+}  // namespace skyrun
