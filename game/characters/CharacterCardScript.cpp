@@ -45,6 +45,7 @@ void CharacterCardScript::Purchase() {
     if (!screen || !screen->PurchaseCharacter(characterName, price)) return;
     ShowPurchased(true);
     Select(true);
+    screen->UpdateCurrencyBalances(CurrencyName::KiroCoin);
 }
 
 void CharacterCardScript::Select(bool needToSpawn) {

@@ -37,6 +37,7 @@ void FollowerCardScript::Purchase() {
     if (!screen || !screen->PurchaseFollower(followerName, price)) return;
     ShowPurchased(true);
     Select(true);
+    screen->UpdateCurrencyBalances(CurrencyName::KiroCoin);
     if (followerName == FollowerNames::Cool) PluginManager::socialPlugin().UnlockBeCool();
 }
 

@@ -11,6 +11,7 @@
 #include "game/characters/ItemManager.h"
 #include "game/characters/ItemSelectionManager.h"
 #include "game/economy/DataStorage.h"
+#include "game/economy/StoreManager.h"
 #include "game/frontend/Initialize.h"
 #include "game/services/PluginManager.h"
 
@@ -21,6 +22,10 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
     if (GameObject* target = object.Get()) target->SetActive(shown);
 }
 }  // namespace
+
+StoreManager* ItemIconScript::Store() const {
+    return itemManager ? itemManager->storeManager.Get() : nullptr;
+}
 
 CharacterItemManagerBase* ItemIconScript::characterItemManager() const {
     return characterItemManager_.Get();
@@ -76,6 +81,7 @@ void ItemIconScript::SelectItem() {
         return;
     }
     SetShown(eraserButton, true);
+    if (StoreManager* store = Store()) store->PlayEraserSpawnSound();
 }
 
 void ItemIconScript::ClearScratch() {
@@ -96,12 +102,19 @@ void ItemIconScript::ClearScratch() {
         DataStorage::AddCurrencyItem(CurrencyName::Eraser, -price);
     }
     itemClass_.locked = true;
+    if (StoreManager* store = Store()) {
+        store->UpdateCurrencyBalances(CurrencyName::Eraser);
+        store->PlayEraserScratchSound();
+    }
     Invoke([this] { StartClearing(); }, kClearDelay);
 }
 
 void ItemIconScript::WatchVideoForUnlock() {
     IAdsPlugin& ads = PluginManager::adsPlugin();
-    if (!ads.IsRewardedAdAvailable()) return;
+    if (!ads.IsRewardedAdAvailable()) {
+        if (StoreManager* store = Store()) store->VideoNotAvailable();
+        return;
+    }
     rewardWait = StartRoutine(WaitForReward());
     Ref<ItemIconScript> self = this;
     ads.ShowRewardedAds([](bool) {},
@@ -126,10 +139,12 @@ void ItemIconScript::OnVideoUnlock(bool success) {
         if (auto* animator = eraser->GetComponent<Animator>()) animator->SetTrigger("erase");
     scratchByVideo = false;
     Invoke([this] { StartClearing(); }, kClearDelay);
+    if (StoreManager* store = Store()) store->RefreshAdAvailability();
 }
 
 Routine ItemIconScript::WaitForReward() {
     co_await Until{[this] { return isRewarded; }};
+    if (StoreManager* store = Store()) store->PlayEraserScratchSound();
     isRewarded = false;
 }
 

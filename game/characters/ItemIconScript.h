@@ -14,6 +14,7 @@ class CharacterItemManagerBase;
 class GameObject;
 class Image;
 class ItemManager;
+class StoreManager;
 
 class ItemIconScript : public Component {
 public:
@@ -56,6 +57,7 @@ private:
     Routine WaitForReward();
     void ShowCheckMark(bool shown);
     CharacterNames Owner() const;
+    StoreManager* Store() const;
 
     ItemClass itemClass_;
     Ref<CharacterItemManagerBase> characterItemManager_;

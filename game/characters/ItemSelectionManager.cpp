@@ -17,6 +17,10 @@
 #include "game/characters/ItemManager.h"
 #include "game/common/EnumNames.h"
 #include "game/economy/DataStorage.h"
+#include "game/economy/StoreManager.h"
+#include "game/frontend/WarningPopup.h"
+#include "game/services/MessagePopup.h"
+#include "game/services/PluginManager.h"
 #include "game/frontend/Initialize.h"
 
 namespace skyrun {
@@ -48,16 +52,49 @@ Routine ItemSelectionManager::OpenCharacterList() {
 }
 
 void ItemSelectionManager::Update() {
-    if (!mainMenu && Input::GetKeyDown(Key::Escape)) OnBack();
+    if (mainMenu || !Input::GetKeyDown(Key::Escape)) return;
+    // Nothing closes while a video is being fetched.
+    const Animator* waiting = PluginManager::pleaseWaitAnimator.Get();
+    if (waiting && waiting->gameObject().activeInHierarchy()) return;
+    OnBack();
 }
 
 void ItemSelectionManager::OnBack() {
+    // A panel closed by its own button has left the screen but may still be listed.
+    while (!panelTransformList.empty() && !(panelTransformList.back() &&
+                                            panelTransformList.back()->activeSelf()))
+        panelTransformList.pop_back();
     if (panelTransformList.empty()) {
         GoMainMenu();
         return;
     }
     const Ref<GameObject> top = panelTransformList.back();
-    Hide(top);
+    if (top == WarningPopupObject())
+        HideWarningPanel();
+    else
+        Hide(top);
+}
+
+Ref<GameObject> ItemSelectionManager::WarningPopupObject() const {
+    MessagePopup* popup = PluginManager::warningPopup.Get();
+    return popup ? &popup->gameObject() : nullptr;
+}
+
+void ItemSelectionManager::ShowWarningPopup() {
+    Push(WarningPopupObject());
+}
+
+void ItemSelectionManager::HideWarningPanel() {
+    const Ref<GameObject> popup = WarningPopupObject();
+    Remove(popup);
+    if (auto* shared = dynamic_cast<WarningPopup*>(PluginManager::warningPopup.Get()))
+        if (Animator* animator = shared->popupAnimator.Get()) animator->SetTrigger("hide");
+}
+
+void ItemSelectionManager::UpdateCurrencyBalances(CurrencyName currency) {
+    ItemManager* items = itemManager.Get();
+    if (StoreManager* store = items ? items->storeManager.Get() : nullptr)
+        store->UpdateCurrencyBalances(currency);
 }
 
 void ItemSelectionManager::RemoveModel() {

@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "game/common/CharacterNames.h"
+#include "game/common/CurrencyName.h"
 #include "game/common/FollowerNames.h"
 #include "game/economy/CharacterHandOver.h"
 
@@ -75,12 +76,17 @@ public:
     void HideGetMoreErasersPanel();
     void HideEraserWarining();
     void HideCoinWarning();
+    // The shared message popup, over every other panel.
+    void ShowWarningPopup();
+    void HideWarningPanel();
     void ShowGetMoreCoinsPanel() {}
     void ShowGetMoreErasersPanel() {}
 
     void SetScrollViewPosition(float position);
     void SetFollowerScrollViewPosition(float position);
     void PlayButtonSound();
+    // Refreshes the screen's balance labels of `currency`.
+    void UpdateCurrencyBalances(CurrencyName currency);
     void GoMainMenu();
     void Go();
 
@@ -89,6 +95,7 @@ private:
     void Hide(const Ref<GameObject>& panel);
     void Remove(const Ref<GameObject>& panel);
     void OnBack();
+    Ref<GameObject> WarningPopupObject() const;
     bool CanSpend(int price);
     void Spend(int price);
     void PlaceModel(CharacterItemManagerBase& model, bool playSound);

@@ -19,10 +19,14 @@
 #include "game/characters/ItemCatalogue.h"
 #include "game/characters/ItemManager.h"
 #include "game/characters/ItemSelectionManager.h"
+#include "game/economy/CurrencyBalance.h"
+#include "game/economy/StoreManager.h"
+#include "game/frontend/WarningPopup.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/StartupScene.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/CharacterDressing.h"
+#include "game/templates/EconomyUi.h"
 #include "game/templates/FollowerTemplates.h"
 #include "game/templates/SelectionCards.h"
 #include "game/templates/UiFactory.h"
@@ -132,17 +136,18 @@ void BuildWarnings(GameObject& canvas, Screen& screen) {
 
 void BuildItemGrid(GameObject& root, ItemManager& items) {
     UF::AddText(root, "Items", Phrase("Item Selection/Items"),
-                {.position = {660, 400}, .size = {500, 80}}, 56);
+                {.position = {580, 265}, .size = {320, 70}}, 52);
+    UF::AddImage(root, "Unlock Eraser", "ui/eraser", {.position = {800, 265}, .size = {60, 60}});
     items.currentPriceText = UF::AddText(root, "Unlock Price", "30",
-                                         {.position = {660, 340}, .size = {500, 50}}, 36, true);
+                                         {.position = {870, 265}, .size = {80, 60}}, 40, true);
     items.itemContainer = &UF::Box(root, "Item Grid",
-                                   {.position = {420, 300}, .size = {500, 660}, .pivot = {0, 1}})
+                                   {.position = {420, 220}, .size = {500, 660}, .pivot = {0, 1}})
                                ->gameObject();
 }
 
 void BuildControls(GameObject& root, Screen& screen) {
     UF::AddText(root, "Title", Phrase("Item Selection/Title"),
-                {.position = {0, -60}, .size = {900, 120}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}},
+                {.position = {-360, -50}, .size = {700, 120}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}},
                 84);
     UF::AddButton(root, "Characters", Phrase("Main Menu/Characters"),
                   {.position = {-700, 250}, .size = {380, 150}},
@@ -160,6 +165,56 @@ void BuildControls(GameObject& root, Screen& screen) {
                   {.position = {-700, -380}, .size = {380, 140}}, On(screen, &Screen::GoMainMenu));
     UF::AddButton(root, "Go", Phrase("Item Selection/Play"),
                   {.position = {0, -400}, .size = {420, 180}}, On(screen, &Screen::Go));
+}
+
+CurrencyBalance* Balance(GameObject& root, CurrencyName currency, const char* icon, float x) {
+    RectTransform* box =
+        UF::Box(root, std::string("Balance ") + icon,
+                {.position = {x, -70}, .size = {340, 100}, .anchor = {1.0f, 1.0f}});
+    UF::AddImage(box->gameObject(), "Icon", icon, {.position = {-115, 0}, .size = {80, 80}});
+    auto* balance = box->gameObject().AddComponent<CurrencyBalance>();
+    balance->currencyName = currency;
+    balance->defaultStringFormat = "N0";
+    balance->balanceText = UF::AddText(box->gameObject(), "Amount", "0",
+                                       {.position = {45, 0}, .size = {230, 80}}, 50, true);
+    return balance;
+}
+
+// A free-video offer under its balance: the button's label names the amount.
+void Offer(GameObject& root, const char* name, float x, Ref<Button>& button, Ref<Text>& title,
+           Ref<Text>& status, std::function<void()> watch) {
+    Button* offer = UF::AddButton(root, name, "",
+                                  {.position = {x, -175}, .size = {340, 100}, .anchor = {1.0f, 1.0f}},
+                                  std::move(watch));
+    button = offer;
+    title = UF::AddText(offer->gameObject(), "Title", "", {.position = {0, 15}, .size = {320, 50}},
+                        32, true);
+    status = UF::AddText(offer->gameObject(), "Status", "",
+                         {.position = {0, -28}, .size = {320, 36}}, 24, true);
+}
+
+StoreManager* BuildStore(World& world, GameObject& root, Screen& screen) {
+    auto* store = root.AddComponent<StoreManager>();
+    store->currencyBalances = {Balance(root, CurrencyName::KiroCoin, "ui/coin", -620),
+                               Balance(root, CurrencyName::Eraser, "ui/eraser", -230)};
+    Ref<StoreManager> ref = store;
+    Offer(root, "Free Coins", -620, store->freeCoinButton, store->coinAdTitle, store->coinAdStatus,
+          [ref] {
+              if (ref) ref->GetKiroCoinsByVideo();
+          });
+    Offer(root, "Free Erasers", -230, store->freeEraserButton, store->eraserAdTitle,
+          store->eraserAdStatus, [ref] {
+              if (ref) ref->GetErasersByVideo();
+          });
+    store->myAudioSource = EconomyUi::Player(root, "");
+    store->eraserSpawnSound = SoundBank::Get("eraser_spawn");
+    store->eraserScratchSound = SoundBank::Get("eraser_scratch");
+    store->coinSound = SoundBank::Get("coin");
+    store->warningPopup = EconomyUi::BuildWarningPopup(world);
+    store->showWarningPopup = On(screen, &Screen::ShowWarningPopup);
+    store->hideWarningPanel = On(screen, &Screen::HideWarningPanel);
+    store->pleaseWaitAnimator = EconomyUi::BuildPleaseWait(world);
+    return store;
 }
 
 void SetModels(Screen& screen) {
@@ -191,6 +246,7 @@ void ItemSelectionScene::Build(World& world) {
     GameObject& root = UF::ScreenCanvas(world, "Item Selection", 10)->gameObject();
     BuildControls(root, *screen);
     BuildItemGrid(root, *screen->itemManager);
+    screen->itemManager->storeManager = BuildStore(world, root, *screen);
     GameObject& panels = UF::ScreenCanvas(world, "Panels", 20)->gameObject();
     BuildLists(panels, *screen);
     BuildWarnings(panels, *screen);
