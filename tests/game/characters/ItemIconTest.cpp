@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/economy/CurrencyBalance.h"
+#include "game/services/MessagePopup.h"
 #include "game/characters/RobotItemManager.h"
 #include "game/characters/YokozuItemManager.h"
 #include "game/characters/CharacterScreenFixture.h"
@@ -141,6 +144,33 @@ TEST_F(ItemIconTest, AVideoUnlockCountsTheVideoSpendsNoErasersAndThenTogglesWith
     icon->SelectItem();
     EXPECT_EQ(ads->shows, 1) << "an unlocked item asks for no second video";
     EXPECT_FALSE(Worn(CharacterNames::Robot, "Springs"));
+}
+
+TEST_F(ItemIconTest, PayingRefreshesTheEraserBalanceAndAMissingVideoSaysSoOverEverything) {
+    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 45);
+    Open();
+    ItemIconScript* lamp = Icon("Lamp");
+    lamp->SelectItem();
+    lamp->ClearScratch();
+    Frames(1);
+    CurrencyBalance* erasers = nullptr;
+    for (CurrencyBalance* balance : world().FindObjectsOfType<CurrencyBalance>())
+        if (balance->currencyName == CurrencyName::Eraser) erasers = balance;
+    ASSERT_NE(erasers, nullptr);
+    EXPECT_EQ(erasers->balanceText->text(), "15");
+    ItemIconScript* jet = Icon("Jet");
+    jet->scratchByVideo = true;
+    jet->SelectItem();
+    Frames(1);
+    MessagePopup* popup = PluginManager::warningPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    ASSERT_FALSE(screen->panelTransformList.empty());
+    EXPECT_EQ(screen->panelTransformList.back().Get(), &popup->gameObject());
+    PressBack();
+    Seconds(0.5f);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_EQ(world().activeSceneName(), ItemSelectionScene::kName);
 }
 
 TEST_F(ItemIconTest, AVideoWatchedOnlyInPartUnlocksNothing) {
