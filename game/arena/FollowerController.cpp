@@ -56,8 +56,9 @@ std::string Describe(const CardLine& line) {
                 phrases.Translate("Item Selection/Follower Description/Health Regeneration Time"),
                 "SSSS", line.value);
         case Line::Heart:
-            return Replace(phrases.Translate("Item Selection/Follower Description/Plus N Max Heart"),
-                           "NNNN", line.value);
+            return Replace(
+                phrases.Translate("Item Selection/Follower Description/Plus N Max Heart"), "NNNN",
+                line.value);
         case Line::Speed:
             return Replace(phrases.Translate("Item Selection/Follower Description/Plus N Speed"),
                            "NNNN", line.value);

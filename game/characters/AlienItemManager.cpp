@@ -7,12 +7,18 @@ namespace skyrun {
 GameObject* AlienItemManager::PointOf(const CharacterItemManagerBase& self, ItemTypes type) {
     const auto& me = static_cast<const AlienItemManager&>(self);
     switch (type) {
-        case ItemTypes::SingleAnten: return me.singleAntenTransform.Get();
-        case ItemTypes::DoubleAnten: return me.doubleAntenTransform.Get();
-        case ItemTypes::Hair: return me.hairTransform.Get();
-        case ItemTypes::AlienShip: return me.alienShipTransform.Get();
-        case ItemTypes::OutFit: return me.outFitTransform.Get();
-        default: return nullptr;
+        case ItemTypes::SingleAnten:
+            return me.singleAntenTransform.Get();
+        case ItemTypes::DoubleAnten:
+            return me.doubleAntenTransform.Get();
+        case ItemTypes::Hair:
+            return me.hairTransform.Get();
+        case ItemTypes::AlienShip:
+            return me.alienShipTransform.Get();
+        case ItemTypes::OutFit:
+            return me.outFitTransform.Get();
+        default:
+            return nullptr;
     }
 }
 

@@ -7,10 +7,14 @@ namespace skyrun {
 GameObject* AngelItemManager::PointOf(const CharacterItemManagerBase& self, ItemTypes type) {
     const auto& me = static_cast<const AngelItemManager&>(self);
     switch (type) {
-        case ItemTypes::Hair: return me.hairTransform.Get();
-        case ItemTypes::Glass: return me.glassesTransform.Get();
-        case ItemTypes::Halo: return me.haloTransform.Get();
-        default: return nullptr;
+        case ItemTypes::Hair:
+            return me.hairTransform.Get();
+        case ItemTypes::Glass:
+            return me.glassesTransform.Get();
+        case ItemTypes::Halo:
+            return me.haloTransform.Get();
+        default:
+            return nullptr;
     }
 }
 

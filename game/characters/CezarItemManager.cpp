@@ -7,11 +7,16 @@ namespace skyrun {
 GameObject* CezarItemManager::PointOf(const CharacterItemManagerBase& self, ItemTypes type) {
     const auto& me = static_cast<const CezarItemManager&>(self);
     switch (type) {
-        case ItemTypes::HeadBand: return me.headBandTransform.Get();
-        case ItemTypes::Glass: return me.glassesTransform.Get();
-        case ItemTypes::OutFit: return me.outFitTransform.Get();
-        case ItemTypes::Cape: return me.capeTransform.Get();
-        default: return nullptr;
+        case ItemTypes::HeadBand:
+            return me.headBandTransform.Get();
+        case ItemTypes::Glass:
+            return me.glassesTransform.Get();
+        case ItemTypes::OutFit:
+            return me.outFitTransform.Get();
+        case ItemTypes::Cape:
+            return me.capeTransform.Get();
+        default:
+            return nullptr;
     }
 }
 

@@ -61,8 +61,7 @@ void CharacterItemManagerBase::DressAll(AttachmentPoint point, bool arenaNameFro
     ItemManager* items = ItemsSource();
     if (!items) return;
     PlayerControllerBase* player = playerController.Get();
-    const CharacterNames name =
-        player && arenaNameFromPlayer ? player->characterName : myName;
+    const CharacterNames name = player && arenaNameFromPlayer ? player->characterName : myName;
     for (const ItemClass& item : items->GetAssignedItems(name)) Attach(point, item);
 }
 

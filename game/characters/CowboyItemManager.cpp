@@ -7,10 +7,14 @@ namespace skyrun {
 GameObject* CowboyItemManager::PointOf(const CharacterItemManagerBase& self, ItemTypes type) {
     const auto& me = static_cast<const CowboyItemManager&>(self);
     switch (type) {
-        case ItemTypes::OutFit: return me.outFitTransform.Get();
-        case ItemTypes::BowTie: return me.stickerTransform.Get();
-        case ItemTypes::Hat: return me.hatTransform.Get();
-        default: return nullptr;
+        case ItemTypes::OutFit:
+            return me.outFitTransform.Get();
+        case ItemTypes::BowTie:
+            return me.stickerTransform.Get();
+        case ItemTypes::Hat:
+            return me.hatTransform.Get();
+        default:
+            return nullptr;
     }
 }
 

@@ -26,7 +26,8 @@ void FollowerCardScript::OnEnable() {
     Flip(purchased);
     if (DataStorage::LoadSelectedFollower() == static_cast<int>(followerName)) {
         Select(false);
-        if (itemSelectionManager) itemSelectionManager->SetFollowerScrollViewPosition(horizontalPosition);
+        if (itemSelectionManager)
+            itemSelectionManager->SetFollowerScrollViewPosition(horizontalPosition);
     } else {
         UnSelect();
     }

@@ -20,10 +20,24 @@ using json = nlohmann::json;
 constexpr float kArtBox = 256.0f;
 constexpr float kWorldSize = 1.5f;
 
-constexpr std::array<const char*, 18> kTypeNames{
-    "Hat",      "Ear",      "Glass",     "Cape",     "BowTie",    "topAccesories",
-    "buttomAccesories", "faceAccesories", "Halo", "Hair", "mustache", "HeadBand",
-    "OutFit",   "AlienShip", "HatAddOn", "Beard",    "SingleAnten", "DoubleAnten"};
+constexpr std::array<const char*, 18> kTypeNames{"Hat",
+                                                 "Ear",
+                                                 "Glass",
+                                                 "Cape",
+                                                 "BowTie",
+                                                 "topAccesories",
+                                                 "buttomAccesories",
+                                                 "faceAccesories",
+                                                 "Halo",
+                                                 "Hair",
+                                                 "mustache",
+                                                 "HeadBand",
+                                                 "OutFit",
+                                                 "AlienShip",
+                                                 "HatAddOn",
+                                                 "Beard",
+                                                 "SingleAnten",
+                                                 "DoubleAnten"};
 
 std::optional<ItemTypes> TypeNamed(const json& value) {
     if (!value.is_string()) return std::nullopt;
@@ -48,9 +62,10 @@ void ReadAttachments(ItemCatalogue& catalogue, CharacterNames owner, const json&
     for (const auto& [name, point] : points.items()) {
         const std::optional<ItemTypes> type = TypeNamed(json(name));
         const json& at = point.contains("point") ? point["point"] : json();
-        if (!type || !at.is_array() || at.size() != 2 || !at[0].is_number() ||
-            !at[1].is_number() || !point.value("order", json()).is_number_integer()) {
-            Log::Warning(where + ": attachment \"" + name + "\" is not a kind with a point and order");
+        if (!type || !at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number() ||
+            !point.value("order", json()).is_number_integer()) {
+            Log::Warning(where + ": attachment \"" + name +
+                         "\" is not a kind with a point and order");
             continue;
         }
         const float x = (at[0].get<float>() - kArtBox * 0.5f) * kWorldSize / kArtBox;
@@ -99,7 +114,8 @@ ItemCatalogue Read(const json& root, const std::string& file) {
         if (!character.is_object() || !character.value("folder", json()).is_string()) {
             Log::Warning(where + " has no record with a folder; it wears nothing");
         } else {
-            ReadAttachments(catalogue, entry.ownerName, character.value("attachments", json()), where);
+            ReadAttachments(catalogue, entry.ownerName, character.value("attachments", json()),
+                            where);
             ReadItems(catalogue, entry, character["folder"].get<std::string>(),
                       character.value("items", json()), where);
         }
@@ -123,7 +139,8 @@ ItemCatalogue ItemCatalogue::Load(const std::filesystem::path& file) {
 }
 
 const ItemCatalogue& ItemCatalogue::Shared() {
-    static const ItemCatalogue shared = Load(Paths::ContentDir() / "art" / "items" / "catalogue.json");
+    static const ItemCatalogue shared =
+        Load(Paths::ContentDir() / "art" / "items" / "catalogue.json");
     return shared;
 }
 

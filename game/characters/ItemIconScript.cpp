@@ -97,8 +97,7 @@ void ItemIconScript::ClearScratch() {
     }
     DataStorage::SaveAssignedItem(Owner(), itemClass_.itemName, true);
     if (!Initialize::IS_UNLIMITED) {
-        const int price =
-            itemManager ? itemManager->currentUnlockPrice : ItemManager::kUnlockPrice;
+        const int price = itemManager ? itemManager->currentUnlockPrice : ItemManager::kUnlockPrice;
         DataStorage::AddCurrencyItem(CurrencyName::Eraser, -price);
     }
     itemClass_.locked = true;

@@ -18,10 +18,10 @@
 #include "game/common/EnumNames.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/StoreManager.h"
+#include "game/frontend/Initialize.h"
 #include "game/frontend/WarningPopup.h"
 #include "game/services/MessagePopup.h"
 #include "game/services/PluginManager.h"
-#include "game/frontend/Initialize.h"
 
 namespace skyrun {
 
@@ -36,7 +36,8 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 
 void ItemSelectionManager::Start() {
     if (!mainMenu) {
-        const bool hasFollower = static_cast<bool>(itemManager && itemManager->GetAssignedFollower());
+        const bool hasFollower =
+            static_cast<bool>(itemManager && itemManager->GetAssignedFollower());
         SetShown(hasFollower ? addFollowerButton : changeFollowerButton, false);
         if (showLastAvailableCharacter) StartRoutine(OpenCharacterList());
         for (const Ref<GameObject>& hidden : hiddenAtStart) SetShown(hidden, false);
@@ -61,8 +62,8 @@ void ItemSelectionManager::Update() {
 
 void ItemSelectionManager::OnBack() {
     // A panel closed by its own button has left the screen but may still be listed.
-    while (!panelTransformList.empty() && !(panelTransformList.back() &&
-                                            panelTransformList.back()->activeSelf()))
+    while (!panelTransformList.empty() &&
+           !(panelTransformList.back() && panelTransformList.back()->activeSelf()))
         panelTransformList.pop_back();
     if (panelTransformList.empty()) {
         GoMainMenu();
@@ -111,8 +112,8 @@ void ItemSelectionManager::RemoveModel() {
 void ItemSelectionManager::SpawnPlayer(bool playSound) {
     RemoveModel();
     const int index = static_cast<int>(SelectedCharacter::Owned());
-    GameObject* model = Instantiate(playerTemplates[static_cast<std::size_t>(index)],
-                                    Vec3(0.0f), IdentityQuat());
+    GameObject* model =
+        Instantiate(playerTemplates[static_cast<std::size_t>(index)], Vec3(0.0f), IdentityQuat());
     auto* items = model->GetComponent<CharacterItemManagerBase>();
     if (!items) {
         Log::Warning("character model " + std::to_string(index) + " has no item manager");
@@ -220,30 +221,51 @@ void ItemSelectionManager::Hide(const Ref<GameObject>& panel) {
     if (auto* animator = target->GetComponent<Animator>()) animator->SetTrigger("hide");
     Invoke(
         [this, panel] {
-            const bool reopened = std::ranges::find(panelTransformList, panel) !=
-                                  panelTransformList.end();
+            const bool reopened =
+                std::ranges::find(panelTransformList, panel) != panelTransformList.end();
             if (!reopened) SetShown(panel, false);
         },
         kHideSeconds);
 }
 
-void ItemSelectionManager::ShowCharacterSelectionList() { Push(characterSelectionList); }
-void ItemSelectionManager::ShowFollowerSelectionList() { Push(followerSelectionList); }
-void ItemSelectionManager::ShowCoinWarning() { Push(coinWarningPanel); }
-void ItemSelectionManager::ShowEraserWarning() { Push(eraserWarningPanel); }
-void ItemSelectionManager::HideCharacterSelectionList() { Hide(characterSelectionList); }
-void ItemSelectionManager::HideFollowerSelectionList() { Hide(followerSelectionList); }
-void ItemSelectionManager::HideGetMoreCoinsPanel() { Hide(getMoreCoinsPanel); }
-void ItemSelectionManager::HideGetMoreErasersPanel() { Hide(getMoreErasersPanel); }
-void ItemSelectionManager::HideEraserWarining() { Hide(eraserWarningPanel); }
-void ItemSelectionManager::HideCoinWarning() { Hide(coinWarningPanel); }
+void ItemSelectionManager::ShowCharacterSelectionList() {
+    Push(characterSelectionList);
+}
+void ItemSelectionManager::ShowFollowerSelectionList() {
+    Push(followerSelectionList);
+}
+void ItemSelectionManager::ShowCoinWarning() {
+    Push(coinWarningPanel);
+}
+void ItemSelectionManager::ShowEraserWarning() {
+    Push(eraserWarningPanel);
+}
+void ItemSelectionManager::HideCharacterSelectionList() {
+    Hide(characterSelectionList);
+}
+void ItemSelectionManager::HideFollowerSelectionList() {
+    Hide(followerSelectionList);
+}
+void ItemSelectionManager::HideGetMoreCoinsPanel() {
+    Hide(getMoreCoinsPanel);
+}
+void ItemSelectionManager::HideGetMoreErasersPanel() {
+    Hide(getMoreErasersPanel);
+}
+void ItemSelectionManager::HideEraserWarining() {
+    Hide(eraserWarningPanel);
+}
+void ItemSelectionManager::HideCoinWarning() {
+    Hide(coinWarningPanel);
+}
 
 void ItemSelectionManager::SetScrollViewPosition(float position) {
     if (ScrollRect* list = scrollView.Get()) list->SetHorizontalNormalizedPosition(position);
 }
 
 void ItemSelectionManager::SetFollowerScrollViewPosition(float position) {
-    if (ScrollRect* list = followerScrollView.Get()) list->SetHorizontalNormalizedPosition(position);
+    if (ScrollRect* list = followerScrollView.Get())
+        list->SetHorizontalNormalizedPosition(position);
 }
 
 void ItemSelectionManager::PlayButtonSound() {

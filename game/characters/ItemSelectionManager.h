@@ -33,7 +33,8 @@ public:
 
     // The game-over panel points the player at a character to buy next; the list opens on it.
     static inline bool& showLastAvailableCharacter = CharacterHandOver::showLastAvailableCharacter;
-    static inline CharacterNames& lastAvailableCharacter = CharacterHandOver::lastAvailableCharacter;
+    static inline CharacterNames& lastAvailableCharacter =
+        CharacterHandOver::lastAvailableCharacter;
 
     bool mainMenu = false;
     Ref<ItemManager> itemManager;

@@ -7,11 +7,16 @@ namespace skyrun {
 GameObject* MozartItemManager::PointOf(const CharacterItemManagerBase& self, ItemTypes type) {
     const auto& me = static_cast<const MozartItemManager&>(self);
     switch (type) {
-        case ItemTypes::OutFit: return me.outFitTransform.Get();
-        case ItemTypes::Hat: return me.hatTransform.Get();
-        case ItemTypes::Glass: return me.glassesTransform.Get();
-        case ItemTypes::Hair: return me.hairTransform.Get();
-        default: return nullptr;
+        case ItemTypes::OutFit:
+            return me.outFitTransform.Get();
+        case ItemTypes::Hat:
+            return me.hatTransform.Get();
+        case ItemTypes::Glass:
+            return me.glassesTransform.Get();
+        case ItemTypes::Hair:
+            return me.hairTransform.Get();
+        default:
+            return nullptr;
     }
 }
 

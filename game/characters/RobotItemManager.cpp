@@ -7,10 +7,14 @@ namespace skyrun {
 GameObject* RobotItemManager::PointOf(const CharacterItemManagerBase& self, ItemTypes type) {
     const auto& me = static_cast<const RobotItemManager&>(self);
     switch (type) {
-        case ItemTypes::Hat: return me.hatTransform.Get();
-        case ItemTypes::OutFit: return me.costumeTransform.Get();
-        case ItemTypes::Glass: return me.glassTransform.Get();
-        default: return nullptr;
+        case ItemTypes::Hat:
+            return me.hatTransform.Get();
+        case ItemTypes::OutFit:
+            return me.costumeTransform.Get();
+        case ItemTypes::Glass:
+            return me.glassTransform.Get();
+        default:
+            return nullptr;
     }
 }
 

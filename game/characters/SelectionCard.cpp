@@ -22,7 +22,8 @@ void SelectionCard::ShowPrice(int value) {
 void SelectionCard::ShowPurchased(bool purchased) {
     isPurchased = purchased;
     if (Text* label = flipToText.Get())
-        label->SetPhrase(purchased ? "Item Selection/Flip to select" : "Item Selection/Flip to buy");
+        label->SetPhrase(purchased ? "Item Selection/Flip to select"
+                                   : "Item Selection/Flip to buy");
     SetShown(buyButton, !purchased);
     SetShown(selectButton, purchased);
     if (!purchased) SetShown(selectedText, false);
@@ -42,7 +43,8 @@ void SelectionCard::UnSelect() {
 }
 
 void SelectionCard::Flip(bool front) {
-    if (Animator* animator = myAnimator.Get()) animator->SetTrigger(front ? "flip_front" : "flip_back");
+    if (Animator* animator = myAnimator.Get())
+        animator->SetTrigger(front ? "flip_front" : "flip_back");
 }
 
 }  // namespace skyrun

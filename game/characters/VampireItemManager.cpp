@@ -7,12 +7,18 @@ namespace skyrun {
 GameObject* VampireItemManager::PointOf(const CharacterItemManagerBase& self, ItemTypes type) {
     const auto& me = static_cast<const VampireItemManager&>(self);
     switch (type) {
-        case ItemTypes::Hat: return me.hatsTransform.Get();
-        case ItemTypes::Ear: return me.earsTransform.Get();
-        case ItemTypes::Glass: return me.glassesTransform.Get();
-        case ItemTypes::Cape: return me.capeTransform.Get();
-        case ItemTypes::BowTie: return me.bowTieTransform.Get();
-        default: return nullptr;
+        case ItemTypes::Hat:
+            return me.hatsTransform.Get();
+        case ItemTypes::Ear:
+            return me.earsTransform.Get();
+        case ItemTypes::Glass:
+            return me.glassesTransform.Get();
+        case ItemTypes::Cape:
+            return me.capeTransform.Get();
+        case ItemTypes::BowTie:
+            return me.bowTieTransform.Get();
+        default:
+            return nullptr;
     }
 }
 

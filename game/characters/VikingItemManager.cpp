@@ -7,12 +7,18 @@ namespace skyrun {
 GameObject* VikingItemManager::PointOf(const CharacterItemManagerBase& self, ItemTypes type) {
     const auto& me = static_cast<const VikingItemManager&>(self);
     switch (type) {
-        case ItemTypes::Hat: return me.hatTransform.Get();
-        case ItemTypes::HatAddOn: return me.hatAddOnTransform.Get();
-        case ItemTypes::Beard: return me.beardsTransform.Get();
-        case ItemTypes::Hair: return me.hairTransform.Get();
-        case ItemTypes::mustache: return me.mustacheTransform.Get();
-        default: return nullptr;
+        case ItemTypes::Hat:
+            return me.hatTransform.Get();
+        case ItemTypes::HatAddOn:
+            return me.hatAddOnTransform.Get();
+        case ItemTypes::Beard:
+            return me.beardsTransform.Get();
+        case ItemTypes::Hair:
+            return me.hairTransform.Get();
+        case ItemTypes::mustache:
+            return me.mustacheTransform.Get();
+        default:
+            return nullptr;
     }
 }
 

@@ -7,10 +7,14 @@ namespace skyrun {
 GameObject* YokozuItemManager::PointOf(const CharacterItemManagerBase& self, ItemTypes type) {
     const auto& me = static_cast<const YokozuItemManager&>(self);
     switch (type) {
-        case ItemTypes::Hair: return me.hairTransform.Get();
-        case ItemTypes::Glass: return me.glassesTransform.Get();
-        case ItemTypes::mustache: return me.moustacheTransform.Get();
-        default: return nullptr;
+        case ItemTypes::Hair:
+            return me.hairTransform.Get();
+        case ItemTypes::Glass:
+            return me.glassesTransform.Get();
+        case ItemTypes::mustache:
+            return me.moustacheTransform.Get();
+        default:
+            return nullptr;
     }
 }
 

@@ -31,7 +31,8 @@ constexpr std::array<YokozuItem, 11> kItems{{
 
 void YokozuItemSelection::Start() {
     yokozuItems.clear();
-    for (YokozuItemSelection* toggle : gameObject().world().FindObjectsOfType<YokozuItemSelection>())
+    for (YokozuItemSelection* toggle :
+         gameObject().world().FindObjectsOfType<YokozuItemSelection>())
         yokozuItems.emplace_back(toggle);
     ItemSelectionToggle::Start();
 }

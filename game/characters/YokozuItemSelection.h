@@ -7,8 +7,7 @@
 
 namespace skyrun {
 
-class YokozuItemSelection
-    : public ItemSelectionToggle<YokozuItemType, CharacterNames::Yokozu> {
+class YokozuItemSelection : public ItemSelectionToggle<YokozuItemType, CharacterNames::Yokozu> {
 public:
     // Every Yokozu toggle of the scene, gathered when a toggle starts.
     static inline std::vector<Ref<YokozuItemSelection>> yokozuItems;

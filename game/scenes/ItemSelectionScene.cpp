@@ -64,8 +64,7 @@ ItemManager* BuildItemManager(World& world) {
 
 // A panel over the screen that shows and hides with a quick pop, inactive at first.
 GameObject& Panel(GameObject& canvas, const std::string& name, Vec2 size) {
-    Image* dim = UF::AddImage(canvas, name, "", {.size = {1920, 1080}},
-                              UF::Ink().WithAlpha(0.55f));
+    Image* dim = UF::AddImage(canvas, name, "", {.size = {1920, 1080}}, UF::Ink().WithAlpha(0.55f));
     GameObject& panel = dim->gameObject();
     UF::AddImage(panel, "Sheet", "ui/panel", {.size = size});
     auto* animator = panel.AddComponent<Animator>();
@@ -85,17 +84,18 @@ GameObject& Warning(GameObject& canvas, const std::string& name, const Phrase& m
 }
 
 // A horizontal strip of `count` cards in a scrolling view; `add` builds card `slot`.
-ScrollRect* CardList(GameObject& panel, int count, const std::function<void(GameObject&, int)>& add) {
-    GameObject& viewport = UF::Box(panel, "Viewport", {.position = {0, -20}, .size = {1760, 560}})
-                               ->gameObject();
+ScrollRect* CardList(GameObject& panel, int count,
+                     const std::function<void(GameObject&, int)>& add) {
+    GameObject& viewport =
+        UF::Box(panel, "Viewport", {.position = {0, -20}, .size = {1760, 560}})->gameObject();
     viewport.AddComponent<RectMask2D>();
     auto* scroll = viewport.AddComponent<ScrollRect>();
     scroll->vertical = false;
-    const float width = static_cast<float>(count) *
-                            (SelectionCards::kCardWidth + SelectionCards::kCardGap) +
-                        SelectionCards::kCardGap;
-    RectTransform* content = UF::Box(viewport, "Content",
-                                     {.size = {width, 560}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}});
+    const float width =
+        static_cast<float>(count) * (SelectionCards::kCardWidth + SelectionCards::kCardGap) +
+        SelectionCards::kCardGap;
+    RectTransform* content = UF::Box(
+        viewport, "Content", {.size = {width, 560}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}});
     scroll->content = content;
     for (int slot = 0; slot < count; ++slot) add(content->gameObject(), slot);
     return scroll;
@@ -105,10 +105,11 @@ void BuildLists(GameObject& canvas, Screen& screen) {
     GameObject& characters = Panel(canvas, "Character List", {1840, 760});
     UF::AddText(characters, "Title", Phrase("Item Selection/Title"),
                 {.position = {0, 310}, .size = {900, 100}}, 72);
-    screen.scrollView = CardList(characters, kCharacterCount, [&screen](GameObject& list, int slot) {
-        SelectionCards::AddCharacterCard(list, static_cast<CharacterNames>(slot), slot,
-                                         kCharacterCount, screen);
-    });
+    screen.scrollView =
+        CardList(characters, kCharacterCount, [&screen](GameObject& list, int slot) {
+            SelectionCards::AddCharacterCard(list, static_cast<CharacterNames>(slot), slot,
+                                             kCharacterCount, screen);
+        });
     UF::AddButton(characters, "Close", Phrase("General/Close"),
                   {.position = {760, 310}, .size = {220, 100}},
                   On(screen, &Screen::HideCharacterSelectionList));
@@ -116,10 +117,11 @@ void BuildLists(GameObject& canvas, Screen& screen) {
     GameObject& followers = Panel(canvas, "Follower List", {1840, 760});
     UF::AddText(followers, "Title", Phrase("Item Selection/Followers"),
                 {.position = {0, 310}, .size = {900, 100}}, 72);
-    screen.followerScrollView = CardList(followers, kFollowerCount, [&screen](GameObject& list, int slot) {
-        SelectionCards::AddFollowerCard(list, static_cast<FollowerNames>(slot), slot,
-                                        kFollowerCount, screen);
-    });
+    screen.followerScrollView =
+        CardList(followers, kFollowerCount, [&screen](GameObject& list, int slot) {
+            SelectionCards::AddFollowerCard(list, static_cast<FollowerNames>(slot), slot,
+                                            kFollowerCount, screen);
+        });
     UF::AddButton(followers, "Close", Phrase("General/Close"),
                   {.position = {760, 310}, .size = {220, 100}},
                   On(screen, &Screen::HideFollowerSelectionList));
@@ -127,8 +129,9 @@ void BuildLists(GameObject& canvas, Screen& screen) {
 }
 
 void BuildWarnings(GameObject& canvas, Screen& screen) {
-    screen.coinWarningPanel = &Warning(canvas, "Coin Warning", Phrase("Item Selection/Not Enough Coins"),
-                                       On(screen, &Screen::HideCoinWarning));
+    screen.coinWarningPanel =
+        &Warning(canvas, "Coin Warning", Phrase("Item Selection/Not Enough Coins"),
+                 On(screen, &Screen::HideCoinWarning));
     screen.eraserWarningPanel =
         &Warning(canvas, "Eraser Warning", Phrase("Item Selection/Not Enough Erasers"),
                  On(screen, &Screen::HideEraserWarining));
@@ -140,22 +143,23 @@ void BuildItemGrid(GameObject& root, ItemManager& items) {
     UF::AddImage(root, "Unlock Eraser", "ui/eraser", {.position = {800, 265}, .size = {60, 60}});
     items.currentPriceText = UF::AddText(root, "Unlock Price", "30",
                                          {.position = {870, 265}, .size = {80, 60}}, 40, true);
-    items.itemContainer = &UF::Box(root, "Item Grid",
-                                   {.position = {420, 220}, .size = {500, 660}, .pivot = {0, 1}})
-                               ->gameObject();
+    items.itemContainer =
+        &UF::Box(root, "Item Grid", {.position = {420, 220}, .size = {500, 660}, .pivot = {0, 1}})
+             ->gameObject();
 }
 
 void BuildControls(GameObject& root, Screen& screen) {
-    UF::AddText(root, "Title", Phrase("Item Selection/Title"),
-                {.position = {-360, -50}, .size = {700, 120}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}},
-                84);
+    UF::AddText(
+        root, "Title", Phrase("Item Selection/Title"),
+        {.position = {-360, -50}, .size = {700, 120}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}}, 84);
     UF::AddButton(root, "Characters", Phrase("Main Menu/Characters"),
                   {.position = {-700, 250}, .size = {380, 150}},
                   On(screen, &Screen::ShowCharacterSelectionList));
-    screen.addFollowerButton = &UF::AddButton(root, "Add Follower", Phrase("Item Selection/Add Follower"),
-                                              {.position = {-700, 60}, .size = {380, 150}},
-                                              On(screen, &Screen::ShowFollowerSelectionList))
-                                    ->gameObject();
+    screen.addFollowerButton =
+        &UF::AddButton(root, "Add Follower", Phrase("Item Selection/Add Follower"),
+                       {.position = {-700, 60}, .size = {380, 150}},
+                       On(screen, &Screen::ShowFollowerSelectionList))
+             ->gameObject();
     screen.changeFollowerButton =
         &UF::AddButton(root, "Change Follower", Phrase("Item Selection/Change Follower"),
                        {.position = {-700, 60}, .size = {380, 150}},
@@ -183,9 +187,9 @@ CurrencyBalance* Balance(GameObject& root, CurrencyName currency, const char* ic
 // A free-video offer under its balance: the button's label names the amount.
 void Offer(GameObject& root, const char* name, float x, Ref<Button>& button, Ref<Text>& title,
            Ref<Text>& status, std::function<void()> watch) {
-    Button* offer = UF::AddButton(root, name, "",
-                                  {.position = {x, -175}, .size = {340, 100}, .anchor = {1.0f, 1.0f}},
-                                  std::move(watch));
+    Button* offer = UF::AddButton(
+        root, name, "", {.position = {x, -175}, .size = {340, 100}, .anchor = {1.0f, 1.0f}},
+        std::move(watch));
     button = offer;
     title = UF::AddText(offer->gameObject(), "Title", "", {.position = {0, 15}, .size = {320, 50}},
                         32, true);

@@ -13,8 +13,8 @@
 #include "game/characters/AlienItemManager.h"
 #include "game/characters/AngelItemManager.h"
 #include "game/characters/CezarItemManager.h"
-#include "game/characters/ItemCatalogue.h"
 #include "game/characters/CowboyItemManager.h"
+#include "game/characters/ItemCatalogue.h"
 #include "game/characters/MozartItemManager.h"
 #include "game/characters/RobotItemManager.h"
 #include "game/characters/VampireItemManager.h"
@@ -129,11 +129,14 @@ CharacterItemManagerBase* AddManager(GameObject& root, const Points& p, Characte
         case CharacterNames::Alien:
         case CharacterNames::Angel:
         case CharacterNames::Cezar:
-        case CharacterNames::Cowboy: return AddFirstFour(root, p, c);
+        case CharacterNames::Cowboy:
+            return AddFirstFour(root, p, c);
         case CharacterNames::Mozart:
         case CharacterNames::Robot:
-        case CharacterNames::Vampire: return AddMiddleThree(root, p, c);
-        default: return AddLastTwo(root, p, c);
+        case CharacterNames::Vampire:
+            return AddMiddleThree(root, p, c);
+        default:
+            return AddLastTwo(root, p, c);
     }
 }
 
@@ -158,8 +161,9 @@ void BuildModel(GameObject& root, CharacterNames character) {
     CharacterItemManagerBase* items = CharacterDressing::Equip(root, character);
     // In CharacterNames order.
     constexpr std::array<const char*, kCharacterCount> greetingSounds = {
-        "greeting_alien",  "greeting_angel",   "greeting_cezar",  "greeting_cowboy", "greeting_mozart",
-        "greeting_robot",  "greeting_vampire", "greeting_viking", "greeting_yokozu"};
+        "greeting_alien",   "greeting_angel",  "greeting_cezar",
+        "greeting_cowboy",  "greeting_mozart", "greeting_robot",
+        "greeting_vampire", "greeting_viking", "greeting_yokozu"};
     items->characterSound = greetingSounds[static_cast<std::size_t>(character)];
 }
 

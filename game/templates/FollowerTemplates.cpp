@@ -21,10 +21,10 @@ void Build(GameObject& root, FollowerNames follower) {
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     root.AddComponent<FollowerController>();
     GameObject* look = root.world().CreateObject("Look", &root.transform());
-    look->AddComponent<SpriteRenderer>(SpriteDef{.sprite = "followers/" + art,
-                                                 .size = {FollowerTemplates::kSize,
-                                                          FollowerTemplates::kSize},
-                                                 .sortingOrder = FollowerTemplates::kSortingOrder});
+    look->AddComponent<SpriteRenderer>(
+        SpriteDef{.sprite = "followers/" + art,
+                  .size = {FollowerTemplates::kSize, FollowerTemplates::kSize},
+                  .sortingOrder = FollowerTemplates::kSortingOrder});
     look->AddComponent<Animator>()->SetController(AnimatorControllerLoader::Load("follower_bob"));
 }
 

@@ -35,8 +35,8 @@ std::string Lower(std::string text) {
 }
 
 Vec2 SlotPosition(int slot) {
-    return {kW * 0.5f + SelectionCards::kCardGap + static_cast<float>(slot) *
-                                                       (kW + SelectionCards::kCardGap),
+    return {kW * 0.5f + SelectionCards::kCardGap +
+                static_cast<float>(slot) * (kW + SelectionCards::kCardGap),
             0.0f};
 }
 
@@ -54,8 +54,8 @@ GameObject& CardFrame(int slot, SelectionCard& card, int slots) {
     // The sides turn over with a quick squeeze.
     card.myAnimator->SetController(AnimatorControllerLoader::Load("card_flip"));
     card.myAnimator->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
-    card.horizontalPosition = slots > 1 ? static_cast<float>(slot) / static_cast<float>(slots - 1)
-                                        : 0.0f;
+    card.horizontalPosition =
+        slots > 1 ? static_cast<float>(slot) / static_cast<float>(slots - 1) : 0.0f;
     return sides;
 }
 
@@ -67,18 +67,18 @@ GameObject& Side(GameObject& sides, const char* name) {
 void AddControls(GameObject& sides, SelectionCard& card, std::function<void()> buy,
                  std::function<void()> select) {
     GameObject& back = Side(sides, "Back");
-    card.priceText = UF::AddText(back, "Price", "0", {.position = {0, -40}, .size = {280, 70}},
-                                 52, true);
+    card.priceText =
+        UF::AddText(back, "Price", "0", {.position = {0, -40}, .size = {280, 70}}, 52, true);
     card.buyButton = &UF::AddButton(back, "Buy", Phrase("Item Selection/Buy"),
                                     {.position = {0, -150}, .size = {240, 110}}, std::move(buy))
                           ->gameObject();
     card.flipToText = UF::AddText(back, "Flip", Phrase("Item Selection/Flip to buy"),
                                   {.position = {0, -215}, .size = {300, 40}}, 26);
     GameObject& front = Side(sides, "Front");
-    card.selectButton = &UF::AddButton(front, "Select", Phrase("Item Selection/Select"),
-                                       {.position = {0, -170}, .size = {240, 100}},
-                                       std::move(select))
-                             ->gameObject();
+    card.selectButton =
+        &UF::AddButton(front, "Select", Phrase("Item Selection/Select"),
+                       {.position = {0, -170}, .size = {240, 100}}, std::move(select))
+             ->gameObject();
     card.selectedText = &UF::AddText(front, "Selected", Phrase("Item Selection/Selected"),
                                      {.position = {0, -170}, .size = {280, 80}}, 44)
                              ->gameObject();
@@ -107,12 +107,15 @@ CharacterCardScript* SelectionCards::AddCharacterCard(GameObject& list, Characte
     card->characterName = character;
     card->itemSelectionManager = &screen;
     GameObject& sides = CardFrame(slot, *card, slots);
-    AddControls(sides, *card, [card] { card->Purchase(); }, [card] { card->Select(true); });
+    AddControls(
+        sides, *card, [card] { card->Purchase(); }, [card] { card->Select(true); });
     GameObject& front = Side(sides, "Front");
     GameObject& back = Side(sides, "Back");
     card->characterSprite = "characters/" + Lower(EnumName(character)) + "/head";
-    card->characterImage = UF::AddImage(front, "Picture", "", {.position = {0, 80}, .size = {200, 200}});
-    card->characterNameText = UF::AddText(front, "Name", "", {.position = {0, 195}, .size = {300, 60}}, 44);
+    card->characterImage =
+        UF::AddImage(front, "Picture", "", {.position = {0, 80}, .size = {200, 200}});
+    card->characterNameText =
+        UF::AddText(front, "Name", "", {.position = {0, 195}, .size = {300, 60}}, 44);
     UF::AddText(back, "Name", "Character Names/" + EnumName(character),
                 {.position = {0, 185}, .size = {300, 60}}, 44);
     UF::AddImage(back, "Picture", card->characterSprite, {.position = {0, 70}, .size = {150, 150}});
@@ -130,51 +133,58 @@ FollowerCardScript* SelectionCards::AddFollowerCard(GameObject& list, FollowerNa
     card->followerName = follower;
     card->itemSelectionManager = &screen;
     GameObject& sides = CardFrame(slot, *card, slots);
-    AddControls(sides, *card, [card] { card->Purchase(); }, [card] { card->Select(true); });
+    AddControls(
+        sides, *card, [card] { card->Purchase(); }, [card] { card->Select(true); });
     GameObject& front = Side(sides, "Front");
     GameObject& back = Side(sides, "Back");
     card->followerImage = UF::AddImage(front, "Picture", "followers/" + Lower(name),
                                        {.position = {0, 90}, .size = {170, 170}});
-    card->followerNameText = UF::AddText(front, "Name", "", {.position = {0, 195}, .size = {300, 60}}, 44);
+    card->followerNameText =
+        UF::AddText(front, "Name", "", {.position = {0, 195}, .size = {300, 60}}, 44);
     card->followerDescriptionText =
         UF::AddText(front, "Description", "", {.position = {0, -55}, .size = {300, 110}}, 28, true);
     UF::AddText(back, "Name", "Item Selection/Follower Names/" + name,
                 {.position = {0, 185}, .size = {300, 60}}, 44);
-    UF::AddImage(back, "Picture", "followers/" + Lower(name), {.position = {0, 70}, .size = {130, 130}});
+    UF::AddImage(back, "Picture", "followers/" + Lower(name),
+                 {.position = {0, 70}, .size = {130, 130}});
     return card;
 }
 
 Template SelectionCards::ItemIcon() {
-    return Template{"Item Icon", [](GameObject& root) {
-        auto* rect = root.AddComponent<RectTransform>();
-        rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-        rect->SetPivot({0.0f, 1.0f});
-        rect->SetSizeDelta({kIconSize, kIconSize});
-        auto* icon = root.AddComponent<ItemIconScript>();
-        Image* frame = UF::AddImage(root, "Frame", "ui/panel", {.size = {kIconSize, kIconSize}});
-        auto* tap = frame->gameObject().AddComponent<Button>();
-        tap->targetGraphic = frame;
-        tap->onClick.AddListener([icon] { icon->SelectItem(); });
-        icon->iconSprite = UF::AddImage(root, "Picture", "", {.size = {110, 110}});
-        icon->iconSprite->raycastTarget = false;
-        Image* scratch = UF::AddImage(root, "Scratch", "", {.size = {124, 124}},
-                                      Color::FromHex("#B9B7C4"));
-        scratch->type = Image::Type::Filled;
-        scratch->fillMethod = Image::FillMethod::Vertical;
-        scratch->raycastTarget = false;
-        icon->scratchImage = scratch;
-        icon->selectedCheckMark =
-            &UF::AddImage(root, "Worn", "", {.position = {48, 48}, .size = {34, 34}},
-                          Color::FromHex("#4FA34F"))
-                 ->gameObject();
-        icon->selectedCheckMark->SetActive(false);
-        icon->videoIcon = &UF::Box(root, "Video", {.position = {-45, 45}, .size = {40, 40}})->gameObject();
-        icon->videoIcon->SetActive(false);
-        Button* eraser = UF::AddButton(root, "Eraser", Phrase("Item Selection/Scratch to unlock"),
-                                       {.size = {136, 80}}, [icon] { icon->ClearScratch(); });
-        icon->eraserButton = &eraser->gameObject();
-        icon->eraserButton->SetActive(false);
-    }};
+    return Template{
+        "Item Icon", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+            rect->SetPivot({0.0f, 1.0f});
+            rect->SetSizeDelta({kIconSize, kIconSize});
+            auto* icon = root.AddComponent<ItemIconScript>();
+            Image* frame =
+                UF::AddImage(root, "Frame", "ui/panel", {.size = {kIconSize, kIconSize}});
+            auto* tap = frame->gameObject().AddComponent<Button>();
+            tap->targetGraphic = frame;
+            tap->onClick.AddListener([icon] { icon->SelectItem(); });
+            icon->iconSprite = UF::AddImage(root, "Picture", "", {.size = {110, 110}});
+            icon->iconSprite->raycastTarget = false;
+            Image* scratch =
+                UF::AddImage(root, "Scratch", "", {.size = {124, 124}}, Color::FromHex("#B9B7C4"));
+            scratch->type = Image::Type::Filled;
+            scratch->fillMethod = Image::FillMethod::Vertical;
+            scratch->raycastTarget = false;
+            icon->scratchImage = scratch;
+            icon->selectedCheckMark =
+                &UF::AddImage(root, "Worn", "", {.position = {48, 48}, .size = {34, 34}},
+                              Color::FromHex("#4FA34F"))
+                     ->gameObject();
+            icon->selectedCheckMark->SetActive(false);
+            icon->videoIcon =
+                &UF::Box(root, "Video", {.position = {-45, 45}, .size = {40, 40}})->gameObject();
+            icon->videoIcon->SetActive(false);
+            Button* eraser =
+                UF::AddButton(root, "Eraser", Phrase("Item Selection/Scratch to unlock"),
+                              {.size = {136, 80}}, [icon] { icon->ClearScratch(); });
+            icon->eraserButton = &eraser->gameObject();
+            icon->eraserButton->SetActive(false);
+        }};
 }
 
 }  // namespace skyrun

@@ -21,8 +21,7 @@ public:
 
     // The card of `character` inside `list` at slot `slot` of `slots`.
     static CharacterCardScript* AddCharacterCard(GameObject& list, CharacterNames character,
-                                                 int slot, int slots,
-                                                 ItemSelectionManager& screen);
+                                                 int slot, int slots, ItemSelectionManager& screen);
     static FollowerCardScript* AddFollowerCard(GameObject& list, FollowerNames follower, int slot,
                                                int slots, ItemSelectionManager& screen);
     // The item grid's icon: picture, worn mark, scratch overlay, eraser and video mark.

@@ -41,8 +41,8 @@ TEST_F(ArenaCharacterTest, TheChosenCharacterFliesDressedWithItsFollowerAndBonus
     EXPECT_EQ(player->maxHealth, 4) << "the devil brings a heart";
     EXPECT_NEAR(player->healthRegenerationTime, 12.0f * 0.45f, 1e-4f);
     Seconds(3.0f);
-    const float gap = glm::distance(Follower()->transform().position(),
-                                    player->transform().position());
+    const float gap =
+        glm::distance(Follower()->transform().position(), player->transform().position());
     EXPECT_LT(gap, 2.0f) << "it keeps up with the head";
     game->Gameover(true);
     EXPECT_EQ(Follower()->gameObject().GetComponentInChildren<SpriteRenderer>()->sortingOrder, 6);

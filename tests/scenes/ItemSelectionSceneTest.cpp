@@ -7,11 +7,11 @@
 #include "game/arena/FollowerController.h"
 #include "game/characters/CharacterCardScript.h"
 #include "game/characters/CharacterItemManagerBase.h"
+#include "game/characters/CharacterScreenFixture.h"
 #include "game/characters/FollowerCardScript.h"
 #include "game/characters/ItemCatalogue.h"
 #include "game/characters/ItemManager.h"
 #include "game/characters/RobotItemManager.h"
-#include "game/characters/CharacterScreenFixture.h"
 #include "game/economy/StoreProducts.h"
 #include "game/templates/CharacterDressing.h"
 #include "game/templates/FollowerTemplates.h"
@@ -22,7 +22,9 @@ namespace {
 class ItemSelectionSceneTest : public CharacterScreenFixture {
 protected:
     int Coins() const { return DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin); }
-    void SetCoins(int coins) { DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, coins - Coins()); }
+    void SetCoins(int coins) {
+        DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, coins - Coins());
+    }
 
     template <typename Card, typename Name>
     Card* CardOf(Name name) {
@@ -173,7 +175,8 @@ TEST_F(ItemSelectionSceneTest, OnTheMainMenuTheCharacterIsSmallDressedAndAlone) 
         preview->mainMenu = true;
         auto* items = w.CreateObject("Items")->AddComponent<ItemManager>();
         items->characterItems = ItemCatalogue::Build();
-        items->followerTemplates[3] = Template::Find(FollowerTemplates::TemplateName(FollowerNames::Ghost));
+        items->followerTemplates[3] =
+            Template::Find(FollowerTemplates::TemplateName(FollowerNames::Ghost));
         preview->itemManager = items;
         for (int c = 0; c < kCharacterCount; ++c)
             preview->playerTemplates[static_cast<std::size_t>(c)] =

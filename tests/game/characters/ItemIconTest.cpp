@@ -3,11 +3,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/CurrencyBalance.h"
-#include "game/services/MessagePopup.h"
+#include "game/characters/CharacterScreenFixture.h"
 #include "game/characters/RobotItemManager.h"
 #include "game/characters/YokozuItemManager.h"
-#include "game/characters/CharacterScreenFixture.h"
+#include "game/economy/CurrencyBalance.h"
+#include "game/services/MessagePopup.h"
 
 namespace skyrun::test {
 namespace {
@@ -35,8 +35,8 @@ TEST_F(ItemIconTest, ErasersUnlockALockedItemOnlyWhenThirtyAreThereOrUnlimited) 
         bool unlocks;
         int left;
     };
-    for (const Case c : {Case{29, false, false, 29}, Case{30, false, true, 0},
-                         Case{0, true, true, 0}}) {
+    for (const Case c :
+         {Case{29, false, false, 29}, Case{30, false, true, 0}, Case{0, true, true, 0}}) {
         SCOPED_TRACE(testing::Message() << c.erasers << " erasers, unlimited " << c.unlimited);
         DataStorage::AddCurrencyItem(CurrencyName::Eraser, c.erasers - Erasers());
         Initialize::IS_UNLIMITED = c.unlimited;
