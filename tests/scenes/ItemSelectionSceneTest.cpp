@@ -2,8 +2,12 @@
 // the hand-over from the game over, and its reduced form on the main menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/anim/Animator.h"
+#include "engine/platform/PhraseTable.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/arena/FollowerController.h"
 #include "game/characters/CharacterCardScript.h"
 #include "game/characters/CharacterItemManagerBase.h"
@@ -164,6 +168,28 @@ TEST_F(ItemSelectionSceneTest, GoCoversTheScreenAndStartsTheArena) {
     EXPECT_TRUE(screen->loadingImage->gameObject().activeSelf());
     Seconds(0.6f);
     EXPECT_EQ(world().activeSceneName(), "Level");
+}
+
+TEST_F(ItemSelectionSceneTest, EveryLabelIncludingTheCardNamesUsesAKnownPhrase) {
+    const PhraseTable table =
+        PhraseTable::Load(std::filesystem::path(SKYRUN_CONTENT_DIR) / "text" / "phrases.csv");
+    Open();
+    screen->ShowCharacterSelectionList();
+    screen->ShowFollowerSelectionList();
+    Frames(2);
+    std::vector<Text*> texts;
+    for (const char* canvas : {"Item Selection", "Panels"}) {
+        const std::vector<Text*> more = world().Find(canvas)->GetComponentsInChildren<Text>(true);
+        texts.insert(texts.end(), more.begin(), more.end());
+    }
+    int named = 0;
+    for (const Text* text : texts) {
+        if (text->phraseKey().empty()) continue;
+        EXPECT_TRUE(table.HasKey(text->phraseKey()))
+            << "\"" << text->phraseKey() << "\" on " << text->gameObject().name();
+        named += text->gameObject().name() == "Name";
+    }
+    EXPECT_EQ(named, 2 * (kCharacterCount + kFollowerCount)) << "both sides of every card";
 }
 
 // The main menu's small preview: the chosen character dressed, without follower or grid.
