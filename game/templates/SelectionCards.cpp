@@ -150,41 +150,54 @@ FollowerCardScript* SelectionCards::AddFollowerCard(GameObject& list, FollowerNa
     return card;
 }
 
+namespace {
+
+// The scratch card over the picture, the worn mark, the video mark and the eraser.
+void AddIconParts(GameObject& root, ItemIconScript& icon) {
+    Image* scratch =
+        UF::AddImage(root, "Scratch", "", {.size = {124, 124}}, Color::FromHex("#B9B7C4"));
+    scratch->type = Image::Type::Filled;
+    scratch->fillMethod = Image::FillMethod::Vertical;
+    scratch->raycastTarget = false;
+    icon.scratchImage = scratch;
+    icon.selectedCheckMark =
+        &UF::AddImage(root, "Worn", "ui/check_mark", {.position = {45, 45}, .size = {50, 50}})
+             ->gameObject();
+    icon.selectedCheckMark->SetActive(false);
+    icon.videoIcon =
+        &UF::Box(root, "Video", {.position = {-45, 45}, .size = {40, 40}})->gameObject();
+    icon.videoIcon->SetActive(false);
+    Ref<ItemIconScript> ref = &icon;
+    Button* eraser = UF::AddButton(
+        root, "Eraser", "", {.size = {120, 120}},
+        [ref] {
+            if (ref) ref->ClearScratch();
+        },
+        "ui/eraser");
+    UF::AddText(eraser->gameObject(), "Hint", Phrase("Item Selection/Scratch to unlock"),
+                {.position = {0, -52}, .size = {150, 30}}, 20);
+    icon.eraserButton = &eraser->gameObject();
+    icon.eraserButton->SetActive(false);
+}
+
+}  // namespace
+
 Template SelectionCards::ItemIcon() {
-    return Template{
-        "Item Icon", [](GameObject& root) {
-            auto* rect = root.AddComponent<RectTransform>();
-            rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-            rect->SetPivot({0.0f, 1.0f});
-            rect->SetSizeDelta({kIconSize, kIconSize});
-            auto* icon = root.AddComponent<ItemIconScript>();
-            Image* frame =
-                UF::AddImage(root, "Frame", "ui/panel", {.size = {kIconSize, kIconSize}});
-            auto* tap = frame->gameObject().AddComponent<Button>();
-            tap->targetGraphic = frame;
-            tap->onClick.AddListener([icon] { icon->SelectItem(); });
-            icon->iconSprite = UF::AddImage(root, "Picture", "", {.size = {110, 110}});
-            icon->iconSprite->raycastTarget = false;
-            Image* scratch =
-                UF::AddImage(root, "Scratch", "", {.size = {124, 124}}, Color::FromHex("#B9B7C4"));
-            scratch->type = Image::Type::Filled;
-            scratch->fillMethod = Image::FillMethod::Vertical;
-            scratch->raycastTarget = false;
-            icon->scratchImage = scratch;
-            icon->selectedCheckMark =
-                &UF::AddImage(root, "Worn", "", {.position = {48, 48}, .size = {34, 34}},
-                              Color::FromHex("#4FA34F"))
-                     ->gameObject();
-            icon->selectedCheckMark->SetActive(false);
-            icon->videoIcon =
-                &UF::Box(root, "Video", {.position = {-45, 45}, .size = {40, 40}})->gameObject();
-            icon->videoIcon->SetActive(false);
-            Button* eraser =
-                UF::AddButton(root, "Eraser", Phrase("Item Selection/Scratch to unlock"),
-                              {.size = {136, 80}}, [icon] { icon->ClearScratch(); });
-            icon->eraserButton = &eraser->gameObject();
-            icon->eraserButton->SetActive(false);
-        }};
+    return Template{"Item Icon", [](GameObject& root) {
+                        auto* rect = root.AddComponent<RectTransform>();
+                        rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+                        rect->SetPivot({0.0f, 1.0f});
+                        rect->SetSizeDelta({kIconSize, kIconSize});
+                        auto* icon = root.AddComponent<ItemIconScript>();
+                        Image* frame = UF::AddImage(root, "Frame", "ui/panel",
+                                                    {.size = {kIconSize, kIconSize}});
+                        auto* tap = frame->gameObject().AddComponent<Button>();
+                        tap->targetGraphic = frame;
+                        tap->onClick.AddListener([icon] { icon->SelectItem(); });
+                        icon->iconSprite = UF::AddImage(root, "Picture", "", {.size = {110, 110}});
+                        icon->iconSprite->raycastTarget = false;
+                        AddIconParts(root, *icon);
+                    }};
 }
 
 }  // namespace skyrun
