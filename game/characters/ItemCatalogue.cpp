@@ -39,6 +39,14 @@ constexpr std::array<const char*, 18> kTypeNames{"Hat",
                                                  "SingleAnten",
                                                  "DoubleAnten"};
 
+// `key` of `record`, or null when `record` is no object or lacks it.
+const json& Field(const json& record, const char* key) {
+    static const json none;
+    if (!record.is_object()) return none;
+    const auto found = record.find(key);
+    return found == record.end() ? none : *found;
+}
+
 std::optional<ItemTypes> TypeNamed(const json& value) {
     if (!value.is_string()) return std::nullopt;
     for (std::size_t i = 0; i < kTypeNames.size(); ++i)
@@ -61,9 +69,9 @@ void ReadAttachments(ItemCatalogue& catalogue, CharacterNames owner, const json&
     if (!points.is_object()) return Log::Warning(where + ": \"attachments\" is not an object");
     for (const auto& [name, point] : points.items()) {
         const std::optional<ItemTypes> type = TypeNamed(json(name));
-        const json& at = point.contains("point") ? point["point"] : json();
+        const json& at = Field(point, "point");
         if (!type || !at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number() ||
-            !point.value("order", json()).is_number_integer()) {
+            !Field(point, "order").is_number_integer()) {
             Log::Warning(where + ": attachment \"" + name +
                          "\" is not a kind with a point and order");
             continue;
@@ -78,8 +86,8 @@ void ReadItems(ItemCatalogue& catalogue, CharacterItems& entry, const std::strin
                const json& items, const std::string& where) {
     if (!items.is_array()) return Log::Warning(where + ": \"items\" is not a list");
     for (const json& item : items) {
-        const std::optional<ItemTypes> type = TypeNamed(item.value("type", json()));
-        const json name = item.value("name", json());
+        const std::optional<ItemTypes> type = TypeNamed(Field(item, "type"));
+        const json& name = Field(item, "name");
         const auto point = type ? catalogue.attachments.find({entry.ownerName, *type})
                                 : catalogue.attachments.end();
         if (!name.is_string() || name.get<std::string>().empty() ||
@@ -100,24 +108,21 @@ void ReadItems(ItemCatalogue& catalogue, CharacterItems& entry, const std::strin
 
 ItemCatalogue Read(const json& root, const std::string& file) {
     ItemCatalogue catalogue;
-    const json& characters = root.is_object() ? root.value("characters", json()) : json();
-    if (!characters.is_object()) {
+    const json& characters = Field(root, "characters");
+    if (!characters.is_object())
         Log::Warning(file + ": no \"characters\" object; no items to wear");
-        return catalogue;
-    }
     for (int index = 0; index < kCharacterCount; ++index) {
         CharacterItems entry;
         entry.ownerName = static_cast<CharacterNames>(index);
         const std::string name = EnumName(entry.ownerName);
         const std::string where = file + ": " + name;
-        const json& character = characters.value(name, json());
-        if (!character.is_object() || !character.value("folder", json()).is_string()) {
+        const json& character = Field(characters, name.c_str());
+        if (!Field(character, "folder").is_string()) {
             Log::Warning(where + " has no record with a folder; it wears nothing");
         } else {
-            ReadAttachments(catalogue, entry.ownerName, character.value("attachments", json()),
-                            where);
+            ReadAttachments(catalogue, entry.ownerName, Field(character, "attachments"), where);
             ReadItems(catalogue, entry, character["folder"].get<std::string>(),
-                      character.value("items", json()), where);
+                      Field(character, "items"), where);
         }
         catalogue.characters.push_back(std::move(entry));
     }
@@ -133,7 +138,7 @@ ItemCatalogue ItemCatalogue::Load(const std::filesystem::path& file) {
     const json root = json::parse(text.str(), nullptr, false);
     if (!in.is_open() || root.is_discarded()) {
         Log::Warning(file.generic_string() + ": missing or not JSON; no items to wear");
-        return Read(json::object({{"characters", json::object()}}), file.generic_string());
+        return Read(json(), file.generic_string());
     }
     return Read(root, file.generic_string());
 }
