@@ -42,6 +42,11 @@ void SelectionCard::UnSelect() {
     transform().SetLocalScale(Vec3(1.0f));
 }
 
+void SelectionCard::FlipOver() {
+    const Animator* animator = myAnimator.Get();
+    Flip(!(animator && animator->IsName("Front")));
+}
+
 void SelectionCard::Flip(bool front) {
     if (Animator* animator = myAnimator.Get())
         animator->SetTrigger(front ? "flip_front" : "flip_back");

@@ -30,6 +30,8 @@ public:
 
     // Shows the card as not selected; only a bought card has a select control to show.
     void UnSelect();
+    // Turns the card to its other side.
+    void FlipOver();
 
 protected:
     void ShowPrice(int value);

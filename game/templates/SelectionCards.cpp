@@ -48,8 +48,17 @@ GameObject& CardFrame(int slot, SelectionCard& card, int slots) {
     rect->SetSizeDelta({kW, kH});
     rect->SetAnchoredPosition(SlotPosition(slot));
     GameObject& sides = UF::Fill(frame, "Sides")->gameObject();
-    UF::AddImage(sides, "Front", "ui/panel", {.size = {kW, kH}});
-    UF::AddImage(sides, "Back", "ui/panel", {.size = {kW, kH}}, Color::FromHex("#FFF3B0"));
+    // A tap on either side turns the card over.
+    Ref<SelectionCard> ref = &card;
+    for (const bool front : {true, false}) {
+        Image* side = UF::AddImage(sides, front ? "Front" : "Back", "ui/panel", {.size = {kW, kH}},
+                                   front ? Color::White() : Color::FromHex("#FFF3B0"));
+        auto* flip = side->gameObject().AddComponent<Button>();
+        flip->targetGraphic = side;
+        flip->onClick.AddListener([ref] {
+            if (ref) ref->FlipOver();
+        });
+    }
     card.myAnimator = sides.AddComponent<Animator>();
     // The sides turn over with a quick squeeze.
     card.myAnimator->SetController(AnimatorControllerLoader::Load("card_flip"));
@@ -63,7 +72,7 @@ GameObject& Side(GameObject& sides, const char* name) {
     return sides.transform().Find(name)->gameObject();
 }
 
-// Price, buy and the flip hint on the back; select and the selected mark on the front.
+// Price and buy on the back; select, the selected mark and the flip hint on the front.
 void AddControls(GameObject& sides, SelectionCard& card, std::function<void()> buy,
                  std::function<void()> select) {
     GameObject& back = Side(sides, "Back");
@@ -72,9 +81,9 @@ void AddControls(GameObject& sides, SelectionCard& card, std::function<void()> b
     card.buyButton = &UF::AddButton(back, "Buy", Phrase("Item Selection/Buy"),
                                     {.position = {0, -150}, .size = {240, 110}}, std::move(buy))
                           ->gameObject();
-    card.flipToText = UF::AddText(back, "Flip", Phrase("Item Selection/Flip to buy"),
-                                  {.position = {0, -215}, .size = {300, 40}}, 26);
     GameObject& front = Side(sides, "Front");
+    card.flipToText = UF::AddText(front, "Flip", Phrase("Item Selection/Flip to buy"),
+                                  {.position = {0, -212}, .size = {300, 36}}, 24);
     card.selectButton =
         &UF::AddButton(front, "Select", Phrase("Item Selection/Select"),
                        {.position = {0, -170}, .size = {240, 100}}, std::move(select))

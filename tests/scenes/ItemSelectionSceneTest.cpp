@@ -156,6 +156,9 @@ TEST_F(ItemSelectionSceneTest, FromTheGameOverTheListOpensOnTheCharacterToBuyAft
     EXPECT_FLOAT_EQ(screen->scrollView->horizontalNormalizedPosition(),
                     vampire->horizontalPosition);
     EXPECT_TRUE(screen->panelTransformList.empty());
+    vampire->FlipOver();
+    Frames(2);
+    EXPECT_TRUE(vampire->buyButton->activeInHierarchy()) << "turned over to its price";
     PressBack();
     Seconds(0.6f);
     EXPECT_EQ(world().activeSceneName(), "Main Menu") << "the opened list is not on the stack";
