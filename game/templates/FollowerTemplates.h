@@ -8,7 +8,7 @@ namespace skyrun {
 
 class FollowerTemplates {
 public:
-    static constexpr float kSize = 0.7f;
+    static constexpr float kSize = 0.8f;
     // Drawn just behind the head until the results raise it.
     static constexpr int kSortingOrder = 9;
 
