@@ -3,15 +3,23 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "game/economy/DataStorage.h"
+#include "game/economy/PrefsNames.h"
 
 namespace skyrun {
 
 CharacterNames SelectedCharacter::Owned() {
-    const auto stored = static_cast<CharacterNames>(DataStorage::LoadSelectedCharacter());
-    if (stored == CharacterNames::Robot || DataStorage::IsCharacterPurchased(stored)) return stored;
-    Log::Warning("selected character " + std::to_string(static_cast<int>(stored)) +
-                 " is not owned; showing the Robot");
+    constexpr auto kRobot = static_cast<int>(CharacterNames::Robot);
+    // Read as stored: the facade turns a number out of range into Alien, which may be owned.
+    const int stored =
+        Platform::Prefs().GetInt(PrefsNames::SELECTED_PLAYER_CHARACTER_INDEX, kRobot);
+    const auto character = static_cast<CharacterNames>(stored);
+    if (stored == kRobot) return CharacterNames::Robot;
+    if (stored >= 0 && stored < kCharacterCount && DataStorage::IsCharacterPurchased(character))
+        return character;
+    Log::Warning("selected character " + std::to_string(stored) +
+                 " is not one the player owns; showing the Robot");
     return CharacterNames::Robot;
 }
 
