@@ -143,9 +143,17 @@ void BuildItemGrid(GameObject& root, ItemManager& items) {
     UF::AddImage(root, "Unlock Eraser", "ui/eraser", {.position = {800, 265}, .size = {60, 60}});
     items.currentPriceText = UF::AddText(root, "Unlock Price", "30",
                                          {.position = {870, 265}, .size = {80, 60}}, 40, true);
-    items.itemContainer =
-        &UF::Box(root, "Item Grid", {.position = {420, 220}, .size = {500, 660}, .pivot = {0, 1}})
-             ->gameObject();
+    // Up to four rows show at once; a character with more items scrolls its grid.
+    GameObject& view =
+        UF::Box(root, "Item View", {.position = {420, 220}, .size = {500, 660}, .pivot = {0, 1}})
+            ->gameObject();
+    view.AddComponent<RectMask2D>();
+    auto* scroll = view.AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    RectTransform* grid =
+        UF::Box(view, "Item Grid", {.size = {500, 840}, .anchor = {0, 1}, .pivot = {0, 1}});
+    scroll->content = grid;
+    items.itemContainer = &grid->gameObject();
 }
 
 void BuildControls(GameObject& root, Screen& screen) {
