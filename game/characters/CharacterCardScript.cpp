@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/arena/SelectedCharacter.h"
 #include "game/characters/ItemSelectionManager.h"
 #include "game/common/EnumNames.h"
 #include "game/economy/DataStorage.h"
@@ -29,7 +30,8 @@ void CharacterCardScript::OnEnable() {
     const bool purchased = DataStorage::IsCharacterPurchased(characterName);
     ShowPurchased(purchased);
     Flip(purchased || IsHandOverTarget());
-    if (DataStorage::LoadSelectedCharacter() == static_cast<int>(characterName)) {
+    // The card of the character shown, which damaged data may have turned into the Robot.
+    if (SelectedCharacter::Owned() == characterName) {
         Select(false);
         if (!ItemSelectionManager::showLastAvailableCharacter && itemSelectionManager)
             itemSelectionManager->SetScrollViewPosition(horizontalPosition);
