@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/platform/IPreferenceStore.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -95,10 +97,15 @@ void ItemIconScript::ClearScratch() {
         ShowEraserWarning();
         return;
     }
-    DataStorage::SaveAssignedItem(Owner(), itemClass_.itemName, true);
-    if (!Initialize::IS_UNLIMITED) {
-        const int price = itemManager ? itemManager->currentUnlockPrice : ItemManager::kUnlockPrice;
-        DataStorage::AddCurrencyItem(CurrencyName::Eraser, -price);
+    {
+        // The item and the erasers paid for it are saved together or not at all.
+        PreferenceTransaction purchase(Platform::Prefs());
+        DataStorage::SaveAssignedItem(Owner(), itemClass_.itemName, true);
+        if (!Initialize::IS_UNLIMITED) {
+            const int price =
+                itemManager ? itemManager->currentUnlockPrice : ItemManager::kUnlockPrice;
+            DataStorage::AddCurrencyItem(CurrencyName::Eraser, -price);
+        }
     }
     itemClass_.locked = true;
     if (StoreManager* store = Store()) {
@@ -129,8 +136,11 @@ void ItemIconScript::OnVideoUnlock(bool success) {
     }
     isRewarded = true;
     const CharacterNames owner = Owner();
-    DataStorage::SaveAssignedItem(owner, itemClass_.itemName, true);
-    DataStorage::SetCharacterUsedVideos(owner, DataStorage::GetCharacterUsedVideos(owner) + 1);
+    {
+        PreferenceTransaction reward(Platform::Prefs());
+        DataStorage::SaveAssignedItem(owner, itemClass_.itemName, true);
+        DataStorage::SetCharacterUsedVideos(owner, DataStorage::GetCharacterUsedVideos(owner) + 1);
+    }
     itemClass_.locked = true;
     SetShown(videoIcon, false);
     SetShown(eraserButton, true);
