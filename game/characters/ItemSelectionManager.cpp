@@ -156,11 +156,12 @@ void ItemSelectionManager::Spend(int price) {
 bool ItemSelectionManager::PurchaseCharacter(CharacterNames characterName, int price) {
     if (!CanSpend(price)) return false;
     {
+        // Coins down, the character owned and chosen: saved together or not at all.
         PreferenceTransaction purchase(Platform::Prefs());
         Spend(price);
         DataStorage::PurchasedCharacter(characterName);
+        SaveSelectedCharacter(characterName);
     }
-    SaveSelectedCharacter(characterName);
     Platform::Analytics().LogEvent("Purchase Character",
                                    {{"Character Name", EnumName(characterName)}});
     return true;

@@ -84,6 +84,23 @@ TEST_F(ItemSelectionSceneTest, NoPriceCanTurnAPurchaseIntoAPayOut) {
     EXPECT_TRUE(screen->PurchaseFollower(FollowerNames::Kiss, 0)) << "a free one is fine";
 }
 
+TEST_F(ItemSelectionSceneTest, EachPurchaseReachesTheDiskInOneWrite) {
+    SetCoins(200000);
+    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 30);
+    Open();
+    const int before = prefs.SyncCount();
+    EXPECT_TRUE(screen->PurchaseCharacter(CharacterNames::Angel, 20000));
+    EXPECT_EQ(prefs.SyncCount(), before + 1);
+    EXPECT_TRUE(screen->PurchaseFollower(FollowerNames::Pirate, 28549));
+    EXPECT_EQ(prefs.SyncCount(), before + 2);
+    Frames(2);
+    ItemIconScript* halo = Icon("Halo03");
+    halo->SelectItem();
+    const int paying = prefs.SyncCount();
+    halo->ClearScratch();
+    EXPECT_EQ(prefs.SyncCount(), paying + 1);
+}
+
 TEST_F(ItemSelectionSceneTest, TheFirstFollowerSwapsTheAddButtonForChangeAndStandsBesideTheModel) {
     SetCoins(100000);
     Open();
