@@ -19,6 +19,7 @@
 #include "game/characters/ItemCatalogue.h"
 #include "game/characters/ItemManager.h"
 #include "game/characters/ItemSelectionManager.h"
+#include "game/common/Tags.h"
 #include "game/economy/CurrencyBalance.h"
 #include "game/economy/StoreManager.h"
 #include "game/frontend/WarningPopup.h"
@@ -47,7 +48,7 @@ std::function<void()> On(Screen& screen, void (Screen::*call)()) {
 
 void BuildCamera(World& world) {
     GameObject* camera = world.CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
+    camera->SetTag(Tags::kMainCamera);
     camera->transform().SetPosition({0.0f, 0.2f, -5.5f});
     camera->AddComponent<Camera>()->backgroundColor = UF::Paper();
 }
