@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/arena/PlayerControllerBase.h"
@@ -84,6 +85,22 @@ TEST(FollowerTexts, NamesAndCardsTellEveryChangeWithTheAmountTheHeadGets) {
         EXPECT_EQ(FollowerController::GetFollowerName(c.follower), c.name);
         EXPECT_EQ(FollowerController::GetFollowerDescription(c.follower), c.card) << c.name;
     }
+}
+
+TEST(FollowerTexts, EveryLanguageFillsInTheAmounts) {
+    ILocalization& phrases = Platform::Localization();
+    const std::string kept = phrases.CurrentLanguage();
+    for (const std::string& language : phrases.Languages()) {
+        ASSERT_TRUE(phrases.SetCurrentLanguage(language));
+        for (int follower = 0; follower < kFollowerCount; ++follower) {
+            const std::string card =
+                FollowerController::GetFollowerDescription(static_cast<FollowerNames>(follower));
+            EXPECT_EQ(card.find("SSSS"), std::string::npos) << language << " " << follower;
+            EXPECT_EQ(card.find("NNNN"), std::string::npos) << language << " " << follower;
+            EXPECT_NE(card.find_first_of("0123456789"), std::string::npos) << language;
+        }
+    }
+    phrases.SetCurrentLanguage(kept);
 }
 
 }  // namespace
