@@ -15,6 +15,7 @@
 #include "game/economy/DataStorage.h"
 #include "game/economy/StoreManager.h"
 #include "game/frontend/Initialize.h"
+#include "game/frontend/MusicManager.h"
 #include "game/services/PluginManager.h"
 
 namespace skyrun {
@@ -24,6 +25,11 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
     if (GameObject* target = object.Get()) target->SetActive(shown);
 }
 }  // namespace
+
+void ItemIconScript::SetMusic(MainMenuMusicState state) const {
+    if (auto* music = gameObject().world().FindObjectOfType<MusicManager>())
+        music->SetMusicState(state);
+}
 
 StoreManager* ItemIconScript::Store() const {
     return itemManager ? itemManager->storeManager.Get() : nullptr;
@@ -123,10 +129,16 @@ void ItemIconScript::WatchVideoForUnlock() {
     }
     rewardWait = StartRoutine(WaitForReward());
     Ref<ItemIconScript> self = this;
-    ads.ShowRewardedAds([](bool) {},
-                        [self](bool success) {
-                            if (ItemIconScript* icon = self.Get()) icon->OnVideoUnlock(success);
-                        });
+    ads.ShowRewardedAds(
+        [self](bool) {
+            if (ItemIconScript* icon = self.Get()) icon->SetMusic(MainMenuMusicState::MuteMusic);
+        },
+        [self](bool success) {
+            if (ItemIconScript* icon = self.Get()) {
+                icon->OnVideoUnlock(success);
+                icon->SetMusic(MainMenuMusicState::LowPass);
+            }
+        });
 }
 
 void ItemIconScript::OnVideoUnlock(bool success) {

@@ -7,6 +7,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "game/characters/ItemClass.h"
+#include "game/frontend/MainMenuMusicState.h"
 
 namespace skyrun {
 
@@ -58,6 +59,7 @@ private:
     void ShowCheckMark(bool shown);
     CharacterNames Owner() const;
     StoreManager* Store() const;
+    void SetMusic(MainMenuMusicState state) const;
 
     ItemClass itemClass_;
     Ref<CharacterItemManagerBase> characterItemManager_;

@@ -19,6 +19,7 @@
 #include "game/economy/DataStorage.h"
 #include "game/economy/StoreManager.h"
 #include "game/frontend/Initialize.h"
+#include "game/frontend/MusicManager.h"
 #include "game/frontend/WarningPopup.h"
 #include "game/services/MessagePopup.h"
 #include "game/services/PluginManager.h"
@@ -32,6 +33,10 @@ constexpr float kHideSeconds = 0.25f;
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (GameObject* target = object.Get()) target->SetActive(shown);
 }
+
+void SetMusic(World& world, MainMenuMusicState state) {
+    if (auto* music = world.FindObjectOfType<MusicManager>()) music->SetMusicState(state);
+}
 }  // namespace
 
 void ItemSelectionManager::Start() {
@@ -40,6 +45,7 @@ void ItemSelectionManager::Start() {
             static_cast<bool>(itemManager && itemManager->GetAssignedFollower());
         SetShown(hasFollower ? addFollowerButton : changeFollowerButton, false);
         if (showLastAvailableCharacter) StartRoutine(OpenCharacterList());
+        SetMusic(gameObject().world(), MainMenuMusicState::LowPass);
         for (const Ref<GameObject>& hidden : hiddenAtStart) SetShown(hidden, false);
     }
     SpawnPlayer(true);
@@ -283,6 +289,7 @@ void ItemSelectionManager::GoMainMenu() {
 void ItemSelectionManager::Go() {
     if (leaving_) return;
     leaving_ = true;
+    SetMusic(gameObject().world(), MainMenuMusicState::MuteMusic);
     StartRoutine(LoadAfterCover("Level"));
 }
 
