@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/platform/PhraseTable.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "game/characters/ItemManager.h"
 #include "game/characters/RobotItemManager.h"
 #include "game/economy/StoreProducts.h"
+#include "game/frontend/MusicManager.h"
 #include "game/templates/CharacterDressing.h"
 #include "game/templates/FollowerTemplates.h"
 
@@ -179,6 +181,24 @@ TEST_F(ItemSelectionSceneTest, FromTheGameOverTheListOpensOnTheCharacterToBuyAft
     PressBack();
     Seconds(0.6f);
     EXPECT_EQ(world().activeSceneName(), "Main Menu") << "the opened list is not on the stack";
+}
+
+TEST_F(ItemSelectionSceneTest, TheMenuMusicIsMuffledHereAndMutedForVideosAndTheRun) {
+    MusicManager::Ensure(world());
+    Frames(1);
+    Open();
+    const AudioMixer& music = *app.audio().Mixer(MusicManager::kMixer);
+    EXPECT_EQ(music.targetSnapshot(), "LowPass Snapshot");
+    ads->available = true;
+    ItemIconScript* icon = Icon("Dish");
+    icon->scratchByVideo = true;
+    icon->SelectItem();
+    ads->start(true);
+    EXPECT_EQ(music.targetSnapshot(), "Mute Snapshot");
+    ads->done(false);
+    EXPECT_EQ(music.targetSnapshot(), "LowPass Snapshot");
+    screen->Go();
+    EXPECT_EQ(music.targetSnapshot(), "Mute Snapshot");
 }
 
 TEST_F(ItemSelectionSceneTest, GoCoversTheScreenAndStartsTheArena) {
