@@ -1,7 +1,7 @@
 #pragma once
 // The main menu until the real one is built: its Go control starts the tutorial while no run
 // has been played yet, else the arena; others open the spinner, the daily reward, the
-// leaderboard and the achievements; it hosts the rate-request panel.
+// character screen, the leaderboard and the achievements; it hosts the rate-request panel.
 #include <string>
 
 #include "engine/core/Ref.h"

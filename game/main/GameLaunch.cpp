@@ -8,6 +8,7 @@
 #include "game/frontend/NotificationPump.h"
 #include "game/scenes/DailyRewardScene.h"
 #include "game/scenes/DodgerScene.h"
+#include "game/scenes/ItemSelectionScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/SpinnerScene.h"
@@ -37,6 +38,7 @@ void GameLaunch::RegisterScenes(const GameOptions& options) {
     StartupScene::Register({.targetAppStore = options.store, .developer = options.dev});
     MainMenuScene::Register();
     LevelScene::Register();
+    ItemSelectionScene::Register();
     SpinnerScene::Register();
     DailyRewardScene::Register();
     StoreScene::Register();

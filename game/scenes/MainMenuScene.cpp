@@ -17,6 +17,7 @@
 #include "game/frontend/MusicManager.h"
 #include "game/frontend/PanelAnimEvents.h"
 #include "game/scenes/DailyRewardScene.h"
+#include "game/scenes/ItemSelectionScene.h"
 #include "game/scenes/SpinnerScene.h"
 #include "game/scenes/StartupScene.h"
 #include "game/services/PushNotificationInitializer.h"
@@ -132,11 +133,14 @@ void BuildMenu(World& world, Animator* cover) {
     Button* go = UF::AddButton(root, "Go", "", {.size = {420, 220}}, [menu] { menu->Go(); });
     UF::AddText(go->gameObject(), "Label", Phrase("Main Menu/Play"), {.size = {420, 220}}, 96);
     UF::AddButton(root, "Spinner", Phrase("Main Menu/Spinner"),
-                  {.position = {-360, -330}, .size = {380, 140}},
+                  {.position = {-500, -330}, .size = {380, 140}},
                   [menu] { menu->Open(SpinnerScene::kName); });
     UF::AddButton(root, "Daily Reward", Phrase("Main Menu/Daily Reward/Title"),
-                  {.position = {360, -330}, .size = {380, 140}},
+                  {.position = {500, -330}, .size = {380, 140}},
                   [menu] { menu->Open(DailyRewardScene::kName); });
+    UF::AddButton(root, "Characters", Phrase("Main Menu/Characters"),
+                  {.position = {0, -330}, .size = {380, 140}},
+                  [menu] { menu->Open(ItemSelectionScene::kName); });
     AddSocialButtons(root, *menu);
     ReviewManager* review = BuildRatePanel(world);
     menu->reviewManager = review;
