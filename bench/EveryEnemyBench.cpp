@@ -10,7 +10,6 @@
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/fakes/MemoryPreferenceStore.h"
@@ -121,7 +120,6 @@ void BM_EveryEnemyKindAtLevel30(benchmark::State& state) {
     state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;
     state.counters["worst_frame_allocs"] = static_cast<double>(worst);
     state.counters["shots_in_flight"] = static_cast<double>(app->world().FindObjectsOfType<ProjectileBase>().size());
-    state.counters["time_scale"] = Time::timeScale();
     state.counters["enemies"] = static_cast<double>(game->levelManager->enemiesInLevel.size());
     app.reset();
     Platform::SetPrefs(nullptr);
