@@ -7,6 +7,8 @@
 #include "engine/scene/World.h"
 #include "game/frontend/NotificationPump.h"
 #include "game/scenes/DailyRewardScene.h"
+#include "game/scenes/DodgerScene.h"
+#include "game/scenes/ItemSelectionScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/SpinnerScene.h"
@@ -15,6 +17,7 @@
 #include "game/services/DemoAdsPlugin.h"
 #include "game/services/PluginManager.h"
 #include "game/templates/DemoAdPanelTemplate.h"
+#include "game/templates/GameServicesPanelTemplate.h"
 
 namespace skyrun {
 
@@ -35,10 +38,13 @@ void GameLaunch::RegisterScenes(const GameOptions& options) {
     StartupScene::Register({.targetAppStore = options.store, .developer = options.dev});
     MainMenuScene::Register();
     LevelScene::Register();
+    ItemSelectionScene::Register();
     SpinnerScene::Register();
     DailyRewardScene::Register();
     StoreScene::Register();
+    DodgerScene::Register();
     DemoAdPanelTemplate::Register();
+    GameServicesPanelTemplate::Register();
 }
 
 void GameLaunch::Begin(World& world, const GameOptions& options) {
