@@ -1,0 +1,56 @@
+"""Turns a Google Benchmark JSON result into the table of targets scripts/bench prints."""
+import json
+import os
+import sys
+
+# figure, benchmark (median of its repetitions or its single run), value, unit, target
+ROWS = [
+    ("arena frame step, level 30, full enemy set, projectiles in flight",
+     "BM_TargetArenaFrameLevel30", "real_time", "us", 100.0),
+    ("arena frame step, every field enemy at once",
+     "BM_LevelFrameStepFieldEnemies", "real_time", "us", 100.0),
+    ("heap allocations per steady-state arena frame",
+     "BM_TargetAllocationsPerArenaFrame", "allocs_per_frame", "", 0.0),
+    ('loading "Level"', "BM_TargetLoadLevel", "real_time", "ms", 50.0),
+    ("committed saved-data write", "BM_PrefsSetIntCommitted", "real_time", "ms", 1.0),
+]
+SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+def find(results, name):
+    runs = [b for b in results["benchmarks"] if b["name"].split("/")[0] == name]
+    median = [b for b in runs if b.get("aggregate_name") == "median"]
+    return (median or runs or [None])[0]
+
+
+def value(bench, field, unit):
+    number = bench[field]
+    if field.endswith("_time") and unit:
+        number = number * SCALE[bench["time_unit"]] / SCALE[unit]
+    return number
+
+
+def main():
+    results = json.load(open(sys.argv[1]))
+    print("| figure | target | measured | met |")
+    print("|---|---|---|---|")
+    for figure, name, field, unit, target in ROWS:
+        bench = find(results, name)
+        if bench is None:
+            print(f"| {figure} | ≤ {target:g} {unit} | not measured ({name} absent) | – |")
+            continue
+        measured = value(bench, field, unit)
+        met = "yes" if measured <= target else "no"
+        print(f"| {figure} | ≤ {target:g} {unit} | {measured:.3g} {unit} | {met} |")
+    memory = sys.argv[2] if len(sys.argv) > 2 else ""
+    if memory and os.path.exists(memory):
+        megabytes = float(open(memory).read().split()[0])
+        met = "yes" if megabytes <= 120 else "no"
+        print(f"| resident memory after 10 minutes of autoplay, in a window | ≤ 120 MB "
+              f"| {megabytes:.0f} MB | {met} |")
+    else:
+        print("| resident memory after 10 minutes of autoplay, in a window | ≤ 120 MB "
+              "| run scripts/memory first | – |")
+
+
+main()
