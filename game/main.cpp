@@ -10,7 +10,7 @@
 #include "engine/app/GameHost.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/input/InputTape.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
@@ -20,6 +20,7 @@
 #include "game/frontend/GameVersion.h"
 #include "game/main/GameLaunch.h"
 #include "game/main/GameOptions.h"
+#include "game/main/GameStateSummary.h"
 
 using namespace skyrun;
 
@@ -35,6 +36,32 @@ bool PrepareDataDir(const AppOptions& options) {
         return false;
     }
     return true;
+}
+
+// The options a recording keeps, so that its replay runs the same way.
+std::vector<std::string> RecordedOptions(const GameOptions& options) {
+    if (options.autoplay) return {"--autoplay"};
+    return {};
+}
+
+// Reads the recording --replay names and takes on the options it was made with.
+std::shared_ptr<const InputTape> LoadReplay(GameOptions& options) {
+    std::string error;
+    auto tape = InputTape::ReadFile(options.app.replay, error);
+    if (!tape) {
+        std::fprintf(stderr, "skyrun: %s\n", error.c_str());
+        return nullptr;
+    }
+    for (const std::string& option : tape->options)
+        if (option == "--autoplay") options.autoplay = true;
+    return std::make_shared<const InputTape>(std::move(*tape));
+}
+
+bool WriteState(const World& world, const std::string& file) {
+    std::string error;
+    if (GameStateSummary::Write(world, file, error)) return true;
+    std::fprintf(stderr, "skyrun: %s\n", error.c_str());
+    return false;
 }
 
 int UsageError(const std::string& error) {
@@ -55,7 +82,7 @@ int main(int argc, char** argv) {
     const ParsedGameOptions parsed =
         ParseGameOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return UsageError(parsed.error);
-    const GameOptions& options = parsed.options;
+    GameOptions options = parsed.options;
     const AppOptions& app = options.app;
     if (app.help) {
         std::printf("%s", GameUsage().c_str());
@@ -68,7 +95,8 @@ int main(int argc, char** argv) {
         platform.ListNotifications(std::cout);
         return 0;
     }
-    if (app.seed) Random::Seed(*app.seed);
+    std::shared_ptr<const InputTape> replay;
+    if (!app.replay.empty() && !(replay = LoadReplay(options))) return 1;
     // Runs that show nothing to anyone make no sound either.
     if (app.headless || !app.screenshot.empty())
         AudioSystem::SetDriverPreference(AudioDriver::Null);
@@ -78,6 +106,8 @@ int main(int argc, char** argv) {
     // Declared before the host so it outlives the app that reads from it.
     std::unique_ptr<AutoPilotInput> autopilot;
     GameHost host(app);
+    if (replay) host.UseReplay(replay);
+    host.SetRecordedOptions(RecordedOptions(options));
     if (!host.Start()) return 1;
     if (options.autoplay) {
         autopilot = std::make_unique<AutoPilotInput>(host.app().inputSource());
@@ -86,5 +116,7 @@ int main(int argc, char** argv) {
     // Sharing a score sends the whole screen as last drawn.
     GameOverScript::screenCapture = [&host] { return host.app().render().CaptureFrame(true); };
     GameLaunch::Begin(host.app().world(), options);
-    return host.Run(app.FrameLimit());
+    const int result = host.Run(app.FrameLimit());
+    if (!options.stateOut.empty() && !WriteState(host.app().world(), options.stateOut)) return 1;
+    return result;
 }

@@ -5,10 +5,10 @@
 namespace skyrun {
 
 InputRecorder::InputRecorder(InputSource* inner, const std::filesystem::path& file,
-                             std::uint32_t seed, int windowWidth, int windowHeight)
+                             const InputTape& header)
     : inner_(inner), out_(file, std::ios::binary | std::ios::trunc) {
     frame_.events.reserve(InputTape::kMaxEventsPerFrame);
-    out_ << InputTape::HeaderLine(seed, windowWidth, windowHeight) << '\n' << std::flush;
+    out_ << header.HeaderLine() << '\n' << std::flush;
 }
 
 void InputRecorder::Poll(std::vector<InputEvent>& out) {

@@ -2,7 +2,6 @@
 // Passes another source's input on unchanged and writes each frame of it, with the frame's real
 // seconds, to an input recording (see InputTape). Each line is flushed as it is written, so a
 // run that crashes leaves the recording of every frame before the crash.
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -13,9 +12,9 @@ namespace skyrun {
 
 class InputRecorder final : public InputSource {
 public:
-    // `inner` (not owned, may be null) is the source to record.
-    InputRecorder(InputSource* inner, const std::filesystem::path& file, std::uint32_t seed,
-                  int windowWidth, int windowHeight);
+    // `inner` (not owned, may be null) is the source to record; `header` gives the tape's
+    // seed, window and options (its frames are not used).
+    InputRecorder(InputSource* inner, const std::filesystem::path& file, const InputTape& header);
     // False when the file could not be written.
     bool IsOpen() const { return static_cast<bool>(out_); }
     void Poll(std::vector<InputEvent>& out) override;

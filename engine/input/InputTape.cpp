@@ -74,14 +74,22 @@ bool ReadHeader(const std::string& line, InputTape& tape) {
                     windowWord == "window" && ReadInt(in, tape.windowWidth, 1, 1 << 16) &&
                     ReadInt(in, tape.windowHeight, 1, 1 << 16);
     tape.seed = static_cast<std::uint32_t>(seed);
+    std::string word;
+    if (ok && (in >> word)) {
+        if (word != "options") return false;
+        while (in >> word) tape.options.push_back(word);
+    }
     return ok;
 }
 
 }  // namespace
 
-std::string InputTape::HeaderLine(std::uint32_t seed, int windowWidth, int windowHeight) {
-    return std::string(kMagic) + " seed " + std::to_string(seed) + " window " +
-           std::to_string(windowWidth) + " " + std::to_string(windowHeight);
+std::string InputTape::HeaderLine() const {
+    std::string line = std::string(kMagic) + " seed " + std::to_string(seed) + " window " +
+                       std::to_string(windowWidth) + " " + std::to_string(windowHeight);
+    if (!options.empty()) line += " options";
+    for (const std::string& option : options) line += " " + option;
+    return line;
 }
 
 std::string InputTape::FrameLine(const InputTapeFrame& frame) {

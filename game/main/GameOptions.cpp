@@ -28,6 +28,9 @@ std::string ParseOwn(const std::vector<std::string>& args, GameOptions& options)
             options.dev = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--state-out") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return "option --state-out needs a file";
+            options.stateOut = args[++i];
         } else if (arg == "--store" || arg == "--ads") {
             if (i + 1 >= args.size()) return "option " + arg + " needs a value";
             if (std::string error = ReadValue(arg, args[++i], options); !error.empty())
@@ -56,7 +59,8 @@ std::string GameUsage() {
            "                          Charkhoone, Tarvino_iOS, Tarvino_Android, Morvex)\n"
            "  --dev                   show the developer start panel\n"
            "  --autoplay              a built-in player plays the arena\n"
-           "  --ads none|demo         rewarded-video service (default none)\n" +
+           "  --ads none|demo         rewarded-video service (default none)\n"
+           "  --state-out FILE        at exit, write what is on show and what is saved as JSON\n" +
            AppUsage();
 }
 

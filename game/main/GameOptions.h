@@ -18,6 +18,7 @@ struct GameOptions {
     bool dev = false;                      // --dev
     bool autoplay = false;                 // --autoplay
     bool demoAds = false;                  // --ads none|demo
+    std::string stateOut;                  // --state-out FILE (a JSON summary at exit)
 };
 
 struct ParsedGameOptions {

@@ -35,7 +35,12 @@ TEST(InputTapeTest, ARecordedRunPlaysBackTheSameEventsAndFrameTimesToTheBit) {
     ScriptedInput script;
     std::vector<std::vector<InputEvent>> played;
     {
-        InputRecorder recorder(&script, file, 4242, 1280, 720);
+        InputTape header;
+        header.seed = 4242;
+        header.windowWidth = 1280;
+        header.windowHeight = 720;
+        header.options = {"--autoplay", "--store=Amazon"};
+        InputRecorder recorder(&script, file, header);
         ASSERT_TRUE(recorder.IsOpen());
         Time::Reset();
         for (int frame = 0; frame < 4; ++frame) {
@@ -57,6 +62,7 @@ TEST(InputTapeTest, ARecordedRunPlaysBackTheSameEventsAndFrameTimesToTheBit) {
     EXPECT_EQ(tape->seed, 4242u);
     EXPECT_EQ(tape->windowWidth, 1280);
     EXPECT_EQ(tape->windowHeight, 720);
+    EXPECT_EQ(tape->options, (std::vector<std::string>{"--autoplay", "--store=Amazon"}));
     InputReplay replay(std::make_shared<InputTape>(*tape));
     ASSERT_EQ(replay.frameCount(), 4);
     const auto clock = replay.MakeClock();
@@ -84,6 +90,8 @@ TEST(InputTapeTest, DamagedRecordingsAreRefusedNamingTheLine) {
         {"another file", "Key,English\n", "line 1"},
         {"seed out of range", "skyrun-input 1 seed 4294967296 window 1 1\n", "line 1"},
         {"no window", "skyrun-input 1 seed 7\n", "line 1"},
+        {"words after the window that are no options", header.substr(0, header.size() - 1) +
+                                                            " extra\n", "line 1"},
         {"negative frame time", header + "-0x1p-6 0\n", "line 2"},
         {"frame time not a number", header + "0x1p-6 0\nnan 0\n", "line 3"},
         {"fewer events than counted", header + "0x1p-6 2 0 1 0x0p+0 0x0p+0 0 0 0 0\n", "line 2"},
