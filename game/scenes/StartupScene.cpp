@@ -1,5 +1,6 @@
 #include "game/scenes/StartupScene.h"
 
+#include "engine/app/StillPictureRate.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -178,6 +179,10 @@ void StartupScene::Build(World& world, const StartupSettings& settings) {
     }
     BuildSplash(world);
     BuildInitialize(world, settings, cover);
+    // The splash is a still picture until the cover comes in or the update notice shows.
+    auto* still = world.Find("Splash")->AddComponent<StillPictureRate>();
+    still->liveObjects = {&cover->gameObject(),
+                          world.FindObjectOfType<UpdateManager>()->updateNoticePanel};
 }
 
 }  // namespace skyrun
