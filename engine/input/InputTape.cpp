@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace skyrun {
@@ -34,12 +35,17 @@ bool ReadInt(std::istringstream& in, int& value, int low, int high) {
     return true;
 }
 
+// A window position: a number a float holds.
+bool ReadPosition(std::istringstream& in, double& value) {
+    return ReadNumber(in, value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
 bool ReadEvent(std::istringstream& in, InputEvent& event) {
     int type = 0, button = 0, key = 0;
     double x = 0.0, y = 0.0;
     const bool ok = ReadInt(in, type, 0, static_cast<int>(InputEvent::Type::Quit)) &&
-                    ReadInt(in, event.fingerId, -1'000'000, 1'000'000) && ReadNumber(in, x) &&
-                    ReadNumber(in, y) &&
+                    ReadInt(in, event.fingerId, -1'000'000, 1'000'000) && ReadPosition(in, x) &&
+                    ReadPosition(in, y) &&
                     ReadInt(in, button, 0, static_cast<int>(MouseButton::Count) - 1) &&
                     ReadInt(in, key, 0, static_cast<int>(Key::Count) - 1) &&
                     ReadInt(in, event.width, 0, 1 << 16) && ReadInt(in, event.height, 0, 1 << 16);
@@ -73,13 +79,14 @@ bool ReadHeader(const std::string& line, InputTape& tape) {
                     seed <= 4294967295.0 && seed == std::floor(seed) && (in >> windowWord) &&
                     windowWord == "window" && ReadInt(in, tape.windowWidth, 1, 1 << 16) &&
                     ReadInt(in, tape.windowHeight, 1, 1 << 16);
+    if (!ok) return false;
     tape.seed = static_cast<std::uint32_t>(seed);
     std::string word;
-    if (ok && (in >> word)) {
+    if (in >> word) {
         if (word != "options") return false;
         while (in >> word) tape.options.push_back(word);
     }
-    return ok;
+    return true;
 }
 
 }  // namespace

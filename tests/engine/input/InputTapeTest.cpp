@@ -89,6 +89,7 @@ TEST(InputTapeTest, DamagedRecordingsAreRefusedNamingTheLine) {
         {"empty", "", "line 1"},
         {"another file", "Key,English\n", "line 1"},
         {"seed out of range", "skyrun-input 1 seed 4294967296 window 1 1\n", "line 1"},
+        {"seed far out of range", "skyrun-input 1 seed 9111111111p-6 0\n", "line 1"},
         {"no window", "skyrun-input 1 seed 7\n", "line 1"},
         {"words after the window that are no options", header.substr(0, header.size() - 1) +
                                                             " extra\n", "line 1"},
@@ -97,6 +98,7 @@ TEST(InputTapeTest, DamagedRecordingsAreRefusedNamingTheLine) {
         {"fewer events than counted", header + "0x1p-6 2 0 1 0x0p+0 0x0p+0 0 0 0 0\n", "line 2"},
         {"unknown event type", header + "0x1p-6 1 99 1 0x0p+0 0x0p+0 0 0 0 0\n", "line 2"},
         {"unknown key", header + "0x1p-6 1 7 0 0x0p+0 0x0p+0 0 999 0 0\n", "line 2"},
+        {"position beyond a float", header + "0x1p-6 1 2 0 1e300 0x0p+0 0 0 0 0\n", "line 2"},
         {"too many events", header + "0x1p-6 257\n", "line 2"},
         {"trailing words", header + "0x1p-6 0 junk\n", "line 2"},
     };
