@@ -15,9 +15,14 @@ void RequireUtf8(std::string text) {
 }
 }  // namespace
 
+// Every damaged input is warned about; printing millions of warnings would be the whole run.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    skyrun::Log::SetQuiet(true);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace skyrun;
-    const LogCapture quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const PhraseTable table = PhraseTable::Parse(text, "phrases.csv");
     for (const auto& [key, phrases] : table.Rows()) {

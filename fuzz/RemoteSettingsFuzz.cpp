@@ -20,11 +20,16 @@ const std::filesystem::path& InputFile() {
 }
 }  // namespace
 
+// Every damaged input is warned about; printing millions of warnings would be the whole run.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    skyrun::Log::SetQuiet(true);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace skyrun;
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::ofstream(InputFile(), std::ios::binary | std::ios::trunc) << text;
-    const LogCapture quiet;
     const FileRemoteSettings settings(InputFile());
     if (settings.Values().empty()) return 0;
     const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);

@@ -16,6 +16,7 @@
 #include "game/economy/StoreProducts.h"
 #include "game/frontend/Initialize.h"
 #include "game/frontend/KLVInit.h"
+#include "game/frontend/MemoryReadout.h"
 #include "game/frontend/UpdateManager.h"
 #include "game/services/PluginManager.h"
 #include "game/templates/UiFactory.h"
@@ -132,6 +133,13 @@ void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator
             panel->StartGame();
         });
     UF::AddText(start->gameObject(), "Label", Phrase("General/Start"), {.size = {420, 160}}, 64);
+    // Where the memory goes, for whoever tunes the game's footprint.
+    Text* memory = UF::AddText(
+        root, "Memory", "",
+        {.position = {-40, 30}, .size = {680, 300}, .anchor = {1, 0}, .pivot = {1, 0}}, 28, true);
+    memory->alignment = TextAnchor::LowerRight;
+    memory->raycastTarget = false;
+    memory->gameObject().AddComponent<MemoryReadout>()->label = memory;
 }
 }  // namespace
 
