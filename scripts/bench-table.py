@@ -42,6 +42,15 @@ def main():
         measured = value(bench, field, unit)
         met = "yes" if measured <= target else "no"
         print(f"| {figure} | ≤ {target:g} {unit} | {measured:.3g} {unit} | {met} |")
+    cold = sys.argv[3] if len(sys.argv) > 3 else ""
+    if cold and os.path.exists(cold):
+        for line in open(cold):
+            kind, ms = line.split()
+            where = ("headless, to the menu's first frame" if kind == "headless"
+                     else "in a window under Xvfb, to the first frame")
+            met = "yes" if float(ms) <= 300 else "no"
+            print(f"| cold start to the first interactive frame, splash excluded ({where}) "
+                  f"| ≤ 300 ms | {ms} ms | {met} |")
     memory = sys.argv[2] if len(sys.argv) > 2 else ""
     if memory and os.path.exists(memory):
         megabytes = float(open(memory).read().split()[0])
