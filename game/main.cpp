@@ -14,10 +14,13 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/arena/GameOverScript.h"
 #include "game/autoplay/AutoPilotInput.h"
 #include "game/frontend/GameVersion.h"
+#include "game/main/AutoplayRunLog.h"
 #include "game/main/GameLaunch.h"
 #include "game/main/GameOptions.h"
 #include "game/main/GameStateSummary.h"
@@ -62,6 +65,14 @@ bool WriteState(const World& world, const std::string& file) {
     if (GameStateSummary::Write(world, file, error)) return true;
     std::fprintf(stderr, "skyrun: %s\n", error.c_str());
     return false;
+}
+
+// Prints each autoplay run's summary; with --runs R, the game stops after the R-th.
+void StartRunLog(GameHost& host, int runs) {
+    GameObject* object = host.app().world().CreateObject("Autoplay Run Log");
+    AutoplayRunLog* log = object->AddComponent<AutoplayRunLog>();
+    SceneManager::DontDestroyOnLoad(*object);
+    if (runs > 0) host.StopWhen([log, runs] { return log->runsFinished() >= runs; });
 }
 
 int UsageError(const std::string& error) {
@@ -116,6 +127,7 @@ int main(int argc, char** argv) {
     // Sharing a score sends the whole screen as last drawn.
     GameOverScript::screenCapture = [&host] { return host.app().render().CaptureFrame(true); };
     GameLaunch::Begin(host.app().world(), options);
+    if (options.autoplay) StartRunLog(host, options.runs);
     const int result = host.Run(app.FrameLimit());
     if (!options.stateOut.empty() && !WriteState(host.app().world(), options.stateOut)) return 1;
     return result;

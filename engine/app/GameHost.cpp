@@ -164,15 +164,29 @@ int GameHost::Run(long frameLimit) {
         case Mode::Screenshot:
             return RunScreenshot(frameLimit);
         case Mode::Headless:
-            app_->RunFrames(OffscreenFrames(frameLimit));
-            return 0;
+            return RunHeadless(frameLimit);
     }
+    return 0;
+}
+
+void GameHost::StopWhen(std::function<bool()> done) {
+    stopWhen_ = std::move(done);
+}
+
+bool GameHost::Done() const {
+    return app_->quitRequested() || (stopWhen_ && stopWhen_());
+}
+
+int GameHost::RunHeadless(long frameLimit) {
+    // With a stop condition and no frame limit, the run lasts until the condition holds.
+    const long frames = frameLimit > 0 || !stopWhen_ ? OffscreenFrames(frameLimit) : 0;
+    for (long frame = 0; (frames == 0 || frame < frames) && !Done(); ++frame) app_->Step();
     return 0;
 }
 
 int GameHost::RunWindow(long frameLimit) {
     const long first = Time::frameCount();
-    while (!app_->quitRequested() && (frameLimit <= 0 || Time::frameCount() - first < frameLimit)) {
+    while (!Done() && (frameLimit <= 0 || Time::frameCount() - first < frameLimit)) {
         // Minimised: wait for the window instead of spinning a core.
         if (sdlInput_->minimized()) SDL_WaitEventTimeout(nullptr, 100);
         app_->Step();

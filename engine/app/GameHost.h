@@ -3,6 +3,7 @@
 // into a PNG (--screenshot, no display needed) or headless (--headless, nothing drawn); records
 // its input (--record) or plays a recording back (--replay).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +41,10 @@ public:
     bool Start();
     App& app() { return *app_; }
     Mode mode() const { return mode_; }
-    // Runs until a quit or `frameLimit` frames (> 0); writes the screenshot when asked.
-    // Returns the process exit code.
+    // Ends a windowed or headless run after the frame where `done` first holds.
+    void StopWhen(std::function<bool()> done);
+    // Runs until a quit, the stop condition or `frameLimit` frames (> 0); writes the screenshot
+    // when asked. Returns the process exit code.
     int Run(long frameLimit);
     static Mode ModeFor(const AppOptions& options);
 
@@ -53,6 +56,8 @@ private:
     bool StartRecording();
     void ToggleFullscreen();
     int RunWindow(long frameLimit);
+    int RunHeadless(long frameLimit);
+    bool Done() const;
     int RunScreenshot(long frameLimit);
 
     AppOptions options_;
@@ -66,6 +71,7 @@ private:
     std::vector<std::string> recordedOptions_;
     std::unique_ptr<InputSource> recorder_;
     std::uint32_t seed_ = 0;
+    std::function<bool()> stopWhen_;
     std::unique_ptr<App> app_;
 };
 
