@@ -6,21 +6,27 @@ import sys
 # figure, benchmark (median of its repetitions or its single run), value, unit, target
 ROWS = [
     ("arena frame step, level 30, full enemy set, projectiles in flight",
-     "BM_TargetArenaFrameLevel30", "real_time", "us", 100.0),
+     "BM_LevelFrameStepAtLevel30", "real_time", "us", 100.0),
+    ("arena frame step, every ground soldier kind twice, shots in flight",
+     "BM_GroundEnemiesFrameStep", "real_time", "us", 100.0),
     ("arena frame step, every field enemy at once",
      "BM_LevelFrameStepFieldEnemies", "real_time", "us", 100.0),
     ("heap allocations per steady-state arena frame",
      "BM_TargetAllocationsPerArenaFrame", "allocs_per_frame", "", 0.0),
-    ('loading "Level"', "BM_TargetLoadLevel", "real_time", "ms", 50.0),
+    ('loading "Level"', "BM_LoadLevel|BM_TargetLoadLevel", "real_time", "ms", 50.0),
     ("committed saved-data write", "BM_PrefsSetIntCommitted", "real_time", "ms", 1.0),
 ]
 SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
-def find(results, name):
-    runs = [b for b in results["benchmarks"] if b["name"].split("/")[0] == name]
-    median = [b for b in runs if b.get("aggregate_name") == "median"]
-    return (median or runs or [None])[0]
+def find(results, names):
+    """The median (or only) result of the first of the '|'-separated benchmarks that ran."""
+    for name in names.split("|"):
+        runs = [b for b in results["benchmarks"] if b["name"].split("/")[0] == name]
+        median = [b for b in runs if b.get("aggregate_name") == "median"]
+        if median or runs:
+            return (median or runs)[0]
+    return None
 
 
 def value(bench, field, unit):
