@@ -1,5 +1,5 @@
 // The figures the game is held to, each as one benchmark whose counters scripts/bench puts in
-// its table: heap allocations in a steady arena frame, and loading "Level".
+// its table: heap allocations in a steady arena frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -40,19 +40,6 @@ void BM_TargetAllocationsPerArenaFrame(benchmark::State& state) {
     Log::SetQuiet(false);
 }
 BENCHMARK(BM_TargetAllocationsPerArenaFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
-
-void BM_TargetLoadLevel(benchmark::State& state) {
-    Log::SetQuiet(true);
-    std::unique_ptr<App> app = HeadlessApp(nullptr);
-    for (auto _ : state) {
-        app->world().LoadSceneNow(LevelScene::kName);
-        // The first frame starts every object the scene made, which is part of loading it.
-        app->Step();
-    }
-    app.reset();
-    Log::SetQuiet(false);
-}
-BENCHMARK(BM_TargetLoadLevel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace skyrun

@@ -13,7 +13,7 @@ ROWS = [
      "BM_LevelFrameStepFieldEnemies", "real_time", "us", 100.0),
     ("heap allocations per steady-state arena frame",
      "BM_TargetAllocationsPerArenaFrame", "allocs_per_frame", "", 0.0),
-    ('loading "Level"', "BM_LoadLevel|BM_TargetLoadLevel", "real_time", "ms", 50.0),
+    ('loading "Level"', "BM_LoadLevel", "real_time", "ms", 50.0),
     ("committed saved-data write", "BM_PrefsSetIntCommitted", "real_time", "ms", 1.0),
 ]
 SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}

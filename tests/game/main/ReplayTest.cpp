@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/TempDir.h"
 
@@ -19,12 +20,14 @@ constexpr const char* kFrames = "3000";
 class ReplayTest : public ::testing::Test {
 protected:
     // Runs the game headless on a data folder of its own and gives its --state-out summary.
-    nlohmann::json Run(const std::string& arguments) {
+    // Its standard output goes to the file `output` names in the folder.
+    nlohmann::json Run(const std::string& arguments, const std::string& output = "") {
         const std::string name = "run" + std::to_string(++runs_);
         const auto state = dir_ / (name + ".json");
+        const std::string out = output.empty() ? "/dev/null" : (dir_ / output).string();
         const std::string command = std::string(SKYRUN_BINARY) + " --headless --data-dir " +
                                     (dir_ / name).string() + " --state-out " + state.string() +
-                                    " " + arguments + " >/dev/null 2>&1";
+                                    " " + arguments + " >" + out + " 2>/dev/null";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
         std::ifstream in(state);
@@ -73,6 +76,36 @@ TEST_F(ReplayTest, ARecordedRunReplaysToTheSameStateAndATamperedOneDoesNot) {
                      " 7 0 0x0p+0 0x0p+0 0 1 0 0 8 0 0x0p+0 0x0p+0 0 1 0 0");
     std::ofstream(dir_ / "tampered.input") << text;
     EXPECT_NE(Run("--replay " + Recording("tampered.input"))["hash"], recorded["hash"]);
+}
+
+TEST_F(ReplayTest, EachAutoplayRunIsSummedUpAndTheGameStopsAfterTheLastOne) {
+    const nlohmann::json end = Run("--autoplay --seed 3 --runs 2", "runs.txt");
+    std::istringstream lines(ReadText("runs.txt"));
+    std::vector<std::string> summaries;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("autoplay run ", 0) == 0) summaries.push_back(line);
+    ASSERT_EQ(summaries.size(), 2u) << ReadText("runs.txt");
+    EXPECT_EQ(summaries[0].rfind("autoplay run 1: level ", 0), 0u) << summaries[0];
+    // The last summary tells what the player sees on the results it stopped at.
+    const std::string expected = "autoplay run 2: level " + std::to_string(end["level"].get<int>()) +
+                                 ", score " + std::to_string(end["score"].get<int>()) + ", death ";
+    EXPECT_EQ(summaries[1].rfind(expected, 0), 0u) << summaries[1] << "\n" << end;
+}
+
+// A recording kept from an earlier build: this build must play it the same way. When a change
+// to the game's play is meant, record it again (from the repository's root):
+//   build/skyrun --headless --autoplay --seed 7 --frames 2400 --data-dir <a new folder>
+//     --record tests/data/replay/autoplay-seed-7.input
+//     --state-out tests/data/replay/autoplay-seed-7.state.json
+TEST_F(ReplayTest, ARecordingFromAnEarlierBuildStillPlaysTheSameWay) {
+    const std::filesystem::path kept =
+        std::filesystem::path(SKYRUN_CONTENT_DIR).parent_path() / "tests" / "data" / "replay";
+    std::ifstream in(kept / "autoplay-seed-7.state.json");
+    const nlohmann::json expected = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(expected.contains("hash"));
+    EXPECT_EQ(Run("--replay " + (kept / "autoplay-seed-7.input").string()), expected)
+        << "the kept recording plays differently in this build; see the comment above to "
+           "record it again if the change in play is meant";
 }
 
 TEST_F(ReplayTest, ABrokenRecordingIsRefusedWithTheLineAtFault) {
