@@ -1,4 +1,5 @@
-"""Turns a Google Benchmark JSON result into the table of targets scripts/bench prints."""
+"""Turns Google Benchmark JSON results into the table of targets scripts/bench prints.
+Usage: bench-table.py MEMORY_TXT COLDSTART_TXT RESULT_JSON..."""
 import json
 import os
 import sys
@@ -37,7 +38,10 @@ def value(bench, field, unit):
 
 
 def main():
-    results = json.load(open(sys.argv[1]))
+    # memory.txt, coldstart.txt, then the benchmark result files.
+    results = {"benchmarks": []}
+    for path in sys.argv[3:]:
+        results["benchmarks"] += json.load(open(path))["benchmarks"]
     print("| figure | target | measured | met |")
     print("|---|---|---|---|")
     for figure, name, field, unit, target in ROWS:
@@ -48,7 +52,7 @@ def main():
         measured = value(bench, field, unit)
         met = "yes" if measured <= target else "no"
         print(f"| {figure} | ≤ {target:g} {unit} | {measured:.3g} {unit} | {met} |")
-    cold = sys.argv[3] if len(sys.argv) > 3 else ""
+    cold = sys.argv[2]
     if cold and os.path.exists(cold):
         for line in open(cold):
             kind, ms = line.split()
@@ -57,7 +61,7 @@ def main():
             met = "yes" if float(ms) <= 300 else "no"
             print(f"| cold start to the first interactive frame, splash excluded ({where}) "
                   f"| ≤ 300 ms | {ms} ms | {met} |")
-    memory = sys.argv[2] if len(sys.argv) > 2 else ""
+    memory = sys.argv[1]
     if memory and os.path.exists(memory):
         megabytes = float(open(memory).read().split()[0])
         met = "yes" if megabytes <= 120 else "no"
