@@ -10,20 +10,24 @@
 #include "engine/app/GameHost.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/input/InputTape.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/arena/GameOverScript.h"
 #include "game/autoplay/AutoPilotInput.h"
 #include "game/economy/DataStorage.h"
 #include "game/frontend/GameVersion.h"
+#include "game/main/AutoplayRunLog.h"
 #include "game/main/GameLaunch.h"
 #include "game/main/GameOptions.h"
 #include "game/services/GameServicesPanel.h"
 #include "game/services/PluginManager.h"
 #include "game/services/SocialCatalogue.h"
+#include "game/main/GameStateSummary.h"
 
 using namespace skyrun;
 
@@ -39,6 +43,40 @@ bool PrepareDataDir(const AppOptions& options) {
         return false;
     }
     return true;
+}
+
+// The options a recording keeps, so that its replay runs the same way.
+std::vector<std::string> RecordedOptions(const GameOptions& options) {
+    if (options.autoplay) return {"--autoplay"};
+    return {};
+}
+
+// Reads the recording --replay names and takes on the options it was made with.
+std::shared_ptr<const InputTape> LoadReplay(GameOptions& options) {
+    std::string error;
+    auto tape = InputTape::ReadFile(options.app.replay, error);
+    if (!tape) {
+        std::fprintf(stderr, "skyrun: %s\n", error.c_str());
+        return nullptr;
+    }
+    for (const std::string& option : tape->options)
+        if (option == "--autoplay") options.autoplay = true;
+    return std::make_shared<const InputTape>(std::move(*tape));
+}
+
+bool WriteState(const World& world, const std::string& file) {
+    std::string error;
+    if (GameStateSummary::Write(world, file, error)) return true;
+    std::fprintf(stderr, "skyrun: %s\n", error.c_str());
+    return false;
+}
+
+// Prints each autoplay run's summary; with --runs R, the game stops after the R-th.
+void StartRunLog(GameHost& host, int runs) {
+    GameObject* object = host.app().world().CreateObject("Autoplay Run Log");
+    AutoplayRunLog* log = object->AddComponent<AutoplayRunLog>();
+    SceneManager::DontDestroyOnLoad(*object);
+    if (runs > 0) host.StopWhen([log, runs] { return log->runsFinished() >= runs; });
 }
 
 int UsageError(const std::string& error) {
@@ -72,7 +110,7 @@ int main(int argc, char** argv) {
     const ParsedGameOptions parsed =
         ParseGameOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return UsageError(parsed.error);
-    const GameOptions& options = parsed.options;
+    GameOptions options = parsed.options;
     const AppOptions& app = options.app;
     if (app.help) {
         std::printf("%s", GameUsage().c_str());
@@ -85,7 +123,8 @@ int main(int argc, char** argv) {
         platform.ListNotifications(std::cout);
         return 0;
     }
-    if (app.seed) Random::Seed(*app.seed);
+    std::shared_ptr<const InputTape> replay;
+    if (!app.replay.empty() && !(replay = LoadReplay(options))) return 1;
     // Runs that show nothing to anyone make no sound either.
     if (app.headless || !app.screenshot.empty())
         AudioSystem::SetDriverPreference(AudioDriver::Null);
@@ -96,6 +135,8 @@ int main(int argc, char** argv) {
     // Declared before the host so it outlives the app that reads from it.
     std::unique_ptr<AutoPilotInput> autopilot;
     GameHost host(app);
+    if (replay) host.UseReplay(replay);
+    host.SetRecordedOptions(RecordedOptions(options));
     if (!host.Start()) return 1;
     if (options.autoplay) {
         autopilot = std::make_unique<AutoPilotInput>(host.app().inputSource());
@@ -104,5 +145,8 @@ int main(int argc, char** argv) {
     // Sharing a score sends the whole screen as last drawn.
     GameOverScript::screenCapture = [&host] { return host.app().render().CaptureFrame(true); };
     GameLaunch::Begin(host.app().world(), options);
-    return host.Run(app.FrameLimit());
+    if (options.autoplay) StartRunLog(host, options.runs);
+    const int result = host.Run(app.FrameLimit());
+    if (!options.stateOut.empty() && !WriteState(host.app().world(), options.stateOut)) return 1;
+    return result;
 }

@@ -57,6 +57,8 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
              o.remoteSettings = v;
              return !v.empty();
          }},
+        {"--record", [](AppOptions& o, const std::string& v) { o.record = v; return !v.empty(); }},
+        {"--replay", [](AppOptions& o, const std::string& v) { o.replay = v; return !v.empty(); }},
     };
     return handlers;
 }
@@ -75,6 +77,10 @@ std::string CombinationError(const AppOptions& options) {
         return "--frames and --seconds cannot be combined";
     if (options.fullscreen && options.headless)
         return "--fullscreen and --headless cannot be combined";
+    if (!options.record.empty() && !options.replay.empty())
+        return "--record and --replay cannot be combined";
+    // A replay brings its own seed.
+    if (!options.replay.empty() && options.seed) return "--replay and --seed cannot be combined";
     return "";
 }
 
@@ -125,6 +131,8 @@ std::string AppUsage() {
            "  --screenshot FILE       render frame N (--frames, default 60) offscreen at the\n"
            "                          window size into a PNG and exit (no display needed)\n"
            "  --remote-settings FILE  read remote settings from FILE\n"
+           "  --record FILE           write every frame's input and the seed to FILE\n"
+           "  --replay FILE           play a recording back (from the saved data it started on)\n"
            "  --notifications         list pending local notifications and exit\n"
            "  --help                  show this text\n";
 }

@@ -24,6 +24,8 @@ struct AppOptions {
     double seconds = 0.0;         // --seconds S (0: until quit)
     std::string screenshot;       // --screenshot FILE
     std::string remoteSettings;   // --remote-settings FILE
+    std::string record;           // --record FILE (every frame's input and the seed)
+    std::string replay;           // --replay FILE (plays a recording back)
     bool listNotifications = false;  // --notifications
     bool help = false;            // --help
 

@@ -3,14 +3,29 @@
 #include <SDL.h>
 
 #include "engine/app/ScreenshotWriter.h"
+#include <random>
+#include <utility>
+
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/DesktopInputMapper.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplay.h"
+#include "engine/input/Screen.h"
 #include "engine/input/SdlInputSource.h"
 
 namespace skyrun {
 
 namespace {
+
+// SDL falls back to drivers that show nothing when there is no display; a window on one of
+// those would run unseen for ever, so only a driver asked for by name may be one.
+bool HasDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver != "offscreen" && driver != "dummy") || (asked && driver == asked);
+}
 
 int OffscreenFrames(long frameLimit) {
     return static_cast<int>(frameLimit > 0 ? frameLimit : GameHost::kDefaultOffscreenFrames);
@@ -33,18 +48,74 @@ GameHost::Mode GameHost::ModeFor(const AppOptions& options) {
     return options.headless ? Mode::Headless : Mode::Window;
 }
 
+void GameHost::UseReplay(std::shared_ptr<const InputTape> tape) {
+    replayTape_ = std::move(tape);
+    options_.windowWidth = replayTape_->windowWidth;
+    options_.windowHeight = replayTape_->windowHeight;
+}
+
+void GameHost::SetRecordedOptions(std::vector<std::string> options) {
+    recordedOptions_ = std::move(options);
+}
+
+void GameHost::Seed() {
+    if (replayTape_) {
+        seed_ = replayTape_->seed;
+    } else if (options_.seed) {
+        seed_ = *options_.seed;
+    } else if (!options_.record.empty()) {
+        seed_ = std::random_device{}();
+    } else {
+        return;  // an ordinary run keeps the generator's own start
+    }
+    Random::Seed(seed_);
+}
+
 bool GameHost::Start() {
+    Seed();
+    if (replayTape_) replay_ = std::make_unique<InputReplay>(replayTape_);
+    if (!StartBackend()) return false;
+    if (replay_ && mode_ == Mode::Headless)
+        Screen::SetSize(options_.windowWidth, options_.windowHeight);
+    return options_.record.empty() || StartRecording();
+}
+
+std::unique_ptr<FrameClock> GameHost::MakeClock() const {
+    if (replay_) return replay_->MakeClock();
+    if (mode_ == Mode::Window) return std::make_unique<RealFrameClock>();
+    return std::make_unique<FixedFrameClock>();
+}
+
+bool GameHost::StartBackend() {
     if (mode_ == Mode::Window && !OpenWindow()) {
-        Log::Warning("no window could be opened; running headless");
-        mode_ = Mode::Headless;
+        Log::Warning("no display to open a window on: set DISPLAY, or use --headless");
+        return false;
     }
-    if (mode_ == Mode::Window) {
-        app_ = std::make_unique<App>(std::make_unique<RealFrameClock>(), desktopInput_.get());
-        return app_->render().StartWindow(window_, !options_.noVsync);
-    }
-    app_ = std::make_unique<App>(std::make_unique<FixedFrameClock>(), nullptr);
+    InputSource* input = desktopInput_.get();
+    if (replay_) input = replay_.get();
+    app_ = std::make_unique<App>(MakeClock(), input);
     if (mode_ == Mode::Screenshot)
         return app_->render().StartOffscreen(options_.windowWidth, options_.windowHeight);
+    if (mode_ == Mode::Headless) return true;
+    if (!app_->render().StartWindow(window_, !options_.noVsync)) return false;
+    // Shown only now that it draws, so the one window never flashes unpainted.
+    SDL_ShowWindow(window_);
+    return true;
+}
+
+bool GameHost::StartRecording() {
+    InputTape header;
+    header.seed = seed_;
+    header.windowWidth = options_.windowWidth;
+    header.windowHeight = options_.windowHeight;
+    header.options = recordedOptions_;
+    auto recorder = std::make_unique<InputRecorder>(app_->inputSource(), options_.record, header);
+    if (!recorder->IsOpen()) {
+        Log::Warning("cannot write the input recording " + options_.record);
+        return false;
+    }
+    app_->SetInputSource(recorder.get());
+    recorder_ = std::move(recorder);
     return true;
 }
 
@@ -54,7 +125,11 @@ bool GameHost::OpenWindow() {
         return false;
     }
     sdlStarted_ = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!HasDisplay()) return false;
+    // Made for OpenGL from the start: the GL renderer would otherwise destroy this window and
+    // make another, which flashes on screen. Hidden until it draws.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL |
+                   SDL_WINDOW_HIDDEN;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Gorvik: Skyrun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options_.windowWidth, options_.windowHeight, flags);
@@ -78,21 +153,40 @@ void GameHost::ToggleFullscreen() {
 }
 
 int GameHost::Run(long frameLimit) {
+    // A replay ends with its recording.
+    if (replay_) {
+        const long recorded = static_cast<long>(replayTape_->frames.size());
+        frameLimit = frameLimit > 0 ? std::min(frameLimit, recorded) : recorded;
+    }
     switch (mode_) {
         case Mode::Window:
             return RunWindow(frameLimit);
         case Mode::Screenshot:
             return RunScreenshot(frameLimit);
         case Mode::Headless:
-            app_->RunFrames(OffscreenFrames(frameLimit));
-            return 0;
+            return RunHeadless(frameLimit);
     }
+    return 0;
+}
+
+void GameHost::StopWhen(std::function<bool()> done) {
+    stopWhen_ = std::move(done);
+}
+
+bool GameHost::Done() const {
+    return app_->quitRequested() || (stopWhen_ && stopWhen_());
+}
+
+int GameHost::RunHeadless(long frameLimit) {
+    // With a stop condition and no frame limit, the run lasts until the condition holds.
+    const long frames = frameLimit > 0 || !stopWhen_ ? OffscreenFrames(frameLimit) : 0;
+    for (long frame = 0; (frames == 0 || frame < frames) && !Done(); ++frame) app_->Step();
     return 0;
 }
 
 int GameHost::RunWindow(long frameLimit) {
     const long first = Time::frameCount();
-    while (!app_->quitRequested() && (frameLimit <= 0 || Time::frameCount() - first < frameLimit)) {
+    while (!Done() && (frameLimit <= 0 || Time::frameCount() - first < frameLimit)) {
         // Minimised: wait for the window instead of spinning a core.
         if (sdlInput_->minimized()) SDL_WaitEventTimeout(nullptr, 100);
         app_->Step();

@@ -1,16 +1,23 @@
 #pragma once
 // Runs the app on the backend the command line asks for: a real window (default), offscreen
-// into a PNG (--screenshot, no display needed) or headless (--headless, nothing drawn).
+// into a PNG (--screenshot, no display needed) or headless (--headless, nothing drawn); records
+// its input (--record) or plays a recording back (--replay).
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
+#include "engine/input/InputTape.h"
 
 struct SDL_Window;
 
 namespace skyrun {
 
 class DesktopInputMapper;
+class InputReplay;
 class SdlInputSource;
 
 class GameHost {
@@ -24,19 +31,33 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // Opens the backend; a window that cannot open falls back to headless with a warning.
+    // Plays `tape` back instead of taking input (its seed, clock and window size), from Start on.
+    void UseReplay(std::shared_ptr<const InputTape> tape);
+    // With --record, the options the recording keeps so a replay runs the same way.
+    void SetRecordedOptions(std::vector<std::string> options);
+    // Seeds the random generator (--seed, a replay's seed, or a fresh one for a recording) and
+    // opens the backend. False (with the reason logged) when a window was asked for and none
+    // can open, or a recording cannot be written.
     bool Start();
     App& app() { return *app_; }
     Mode mode() const { return mode_; }
-    // Runs until a quit or `frameLimit` frames (> 0); writes the screenshot when asked.
-    // Returns the process exit code.
+    // Ends a windowed or headless run after the frame where `done` first holds.
+    void StopWhen(std::function<bool()> done);
+    // Runs until a quit, the stop condition or `frameLimit` frames (> 0); writes the screenshot
+    // when asked. Returns the process exit code.
     int Run(long frameLimit);
     static Mode ModeFor(const AppOptions& options);
 
 private:
     bool OpenWindow();
+    void Seed();
+    bool StartBackend();
+    std::unique_ptr<FrameClock> MakeClock() const;
+    bool StartRecording();
     void ToggleFullscreen();
     int RunWindow(long frameLimit);
+    int RunHeadless(long frameLimit);
+    bool Done() const;
     int RunScreenshot(long frameLimit);
 
     AppOptions options_;
@@ -45,6 +66,12 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlInputSource> sdlInput_;
     std::unique_ptr<DesktopInputMapper> desktopInput_;
+    std::shared_ptr<const InputTape> replayTape_;
+    std::unique_ptr<InputReplay> replay_;
+    std::vector<std::string> recordedOptions_;
+    std::unique_ptr<InputSource> recorder_;
+    std::uint32_t seed_ = 0;
+    std::function<bool()> stopWhen_;
     std::unique_ptr<App> app_;
 };
 

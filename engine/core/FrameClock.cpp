@@ -1,12 +1,19 @@
 #include "engine/core/FrameClock.h"
 
 #include <thread>
+#include <utility>
 
 namespace skyrun {
 
+RealFrameClock::RealFrameClock()
+    : RealFrameClock([] { return Clock::now(); },
+                     [](Clock::time_point until) { std::this_thread::sleep_until(until); }) {}
+
+RealFrameClock::RealFrameClock(NowFunction now, SleepFunction sleepUntil)
+    : now_(std::move(now)), sleepUntil_(std::move(sleepUntil)) {}
+
 double RealFrameClock::Tick() {
-    const auto now = Clock::now();
-    frameStart_ = now;
+    const auto now = now_();
     if (!started_) {
         started_ = true;
         last_ = now;
@@ -18,19 +25,20 @@ double RealFrameClock::Tick() {
 }
 
 void RealFrameClock::PaceTo(int targetFrameRate) {
-    if (targetFrameRate <= 0) return;
+    if (targetFrameRate <= 0) {
+        paced_ = false;
+        return;
+    }
     const auto frame = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(1.0 / targetFrameRate));
-    const auto deadline = frameStart_ + frame;
-    // Sleep most of the gap, then yield for the last millisecond so frames stay even.
-    while (true) {
-        const auto now = Clock::now();
-        if (now >= deadline) return;
-        if (deadline - now > std::chrono::milliseconds(2))
-            std::this_thread::sleep_for(deadline - now - std::chrono::milliseconds(1));
-        else
-            std::this_thread::yield();
-    }
+    const auto now = now_();
+    // A frame that overran its deadline by a whole frame starts a new cadence rather than
+    // rushing the next frames to catch up.
+    if (!paced_ || now > deadline_ + frame) deadline_ = now;
+    paced_ = true;
+    deadline_ += frame;
+    const auto wake = deadline_ - kWakeEarly;
+    if (wake > now) sleepUntil_(wake);
 }
 
 }  // namespace skyrun

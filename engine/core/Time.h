@@ -9,6 +9,8 @@ public:
     static float deltaTime() { return static_cast<float>(deltaTime_); }
     // Real seconds of this frame, whatever the time scale.
     static float unscaledDeltaTime() { return static_cast<float>(unscaledDeltaTime_); }
+    // The frame's real seconds exactly as the clock gave them (input recordings keep these).
+    static double unscaledDeltaTimeAsDouble() { return unscaledDeltaTime_; }
     // Scaled seconds since start-up.
     static float time() { return static_cast<float>(time_); }
     static double timeAsDouble() { return time_; }

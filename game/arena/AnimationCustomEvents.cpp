@@ -17,8 +17,12 @@ AnimationCustomEvents::AnimationCustomEvents() {
         {"DeactiveObjects", &AnimationCustomEvents::DeactiveObjects},
         {"DisableAnimator", &AnimationCustomEvents::DisableAnimator},
     };
-    for (const auto& [name, operation] : operations)
-        RegisterEvent(name, [this, operation](const AnimationEventArg&) { (this->*operation)(); });
+    // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+    for (const auto& entry : operations) {
+        const auto operation = entry.second;
+        RegisterEvent(entry.first,
+                      [this, operation](const AnimationEventArg&) { (this->*operation)(); });
+    }
 }
 
 void AnimationCustomEvents::DestroyObject() {

@@ -1,5 +1,6 @@
 #include "game/main/GameOptions.h"
 
+#include <charconv>
 #include <optional>
 
 #include "game/common/EnumNames.h"
@@ -21,6 +22,13 @@ std::string ReadValue(const std::string& name, const std::string& value, GameOpt
     return "";
 }
 
+// A count of runs from 1 to a million.
+bool ReadRuns(const std::string& text, int& runs) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), runs);
+    return error == std::errc() && end == text.data() + text.size() && runs >= 1 &&
+           runs <= 1'000'000;
+}
+
 std::string ParseOwn(const std::vector<std::string>& args, GameOptions& options) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -28,6 +36,12 @@ std::string ParseOwn(const std::vector<std::string>& args, GameOptions& options)
             options.dev = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--runs") {
+            if (i + 1 >= args.size()) return "option --runs needs a value";
+            if (!ReadRuns(args[++i], options.runs)) return "bad value '" + args[i] + "' for --runs";
+        } else if (arg == "--state-out") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return "option --state-out needs a file";
+            options.stateOut = args[++i];
         } else if (arg == "--store" || arg == "--ads") {
             if (i + 1 >= args.size()) return "option " + arg + " needs a value";
             if (std::string error = ReadValue(arg, args[++i], options); !error.empty())
@@ -47,6 +61,8 @@ ParsedGameOptions ParseGameOptions(const std::vector<std::string>& args) {
     parsed.options.app = engine.options;
     parsed.error = engine.error;
     if (parsed.error.empty()) parsed.error = ParseOwn(engine.unclaimed, parsed.options);
+    if (parsed.error.empty() && parsed.options.runs > 0 && !parsed.options.autoplay)
+        parsed.error = "--runs needs --autoplay";
     return parsed;
 }
 
@@ -56,7 +72,9 @@ std::string GameUsage() {
            "                          Charkhoone, Tarvino_iOS, Tarvino_Android, Morvex)\n"
            "  --dev                   show the developer start panel\n"
            "  --autoplay              a built-in player plays the arena\n"
-           "  --ads none|demo         rewarded-video service (default none)\n" +
+           "  --ads none|demo         rewarded-video service (default none)\n"
+           "  --runs R                with --autoplay: print a summary as each run ends, stop after R\n"
+           "  --state-out FILE        at exit, write what is on show and what is saved as JSON\n" +
            AppUsage();
 }
 

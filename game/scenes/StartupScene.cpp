@@ -1,5 +1,6 @@
 #include "game/scenes/StartupScene.h"
 
+#include "engine/app/StillPictureRate.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "game/economy/StoreProducts.h"
 #include "game/frontend/Initialize.h"
 #include "game/frontend/KLVInit.h"
+#include "game/frontend/MemoryReadout.h"
 #include "game/frontend/UpdateManager.h"
 #include "game/scenes/DodgerScene.h"
 #include "game/services/AdsManager.h"
@@ -161,6 +163,13 @@ void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator
         });
     UF::AddText(start->gameObject(), "Label", Phrase("General/Start"), {.size = {420, 160}}, 64);
     AddDeveloperTools(root, *panel);
+    // Where the memory goes, for whoever tunes the game's footprint.
+    Text* memory = UF::AddText(
+        root, "Memory", "",
+        {.position = {-40, 30}, .size = {680, 300}, .anchor = {1, 0}, .pivot = {1, 0}}, 28, true);
+    memory->alignment = TextAnchor::LowerRight;
+    memory->raycastTarget = false;
+    memory->gameObject().AddComponent<MemoryReadout>()->label = memory;
 }
 }  // namespace
 
@@ -208,6 +217,10 @@ void StartupScene::Build(World& world, const StartupSettings& settings) {
     }
     BuildSplash(world);
     BuildInitialize(world, settings, cover);
+    // The splash is a still picture until the cover comes in or the update notice shows.
+    auto* still = world.Find("Splash")->AddComponent<StillPictureRate>();
+    still->liveObjects = {&cover->gameObject(),
+                          world.FindObjectOfType<UpdateManager>()->updateNoticePanel};
 }
 
 }  // namespace skyrun

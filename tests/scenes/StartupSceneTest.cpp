@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/app/StillPictureRate.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/fakes/RecordingUrlOpener.h"
@@ -54,10 +55,12 @@ TEST_F(StartupSceneTest, SplashCoversTheScreenAtOneSecondAndLoadsTheMenuAt2Point
     Animator* overlay = world().Find("Initialize")->GetComponent<Initialize>()->loadingImage.Get();
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->gameObject().activeSelf());
+    EXPECT_EQ(Time::targetFrameRate(), StillPictureRate::kStillRate) << "the still splash";
     Frames(62);  // about 1.05 s
     EXPECT_TRUE(overlay->gameObject().activeSelf());
     EXPECT_TRUE(overlay->IsName("Cover"));
     Frames(61);  // about 2.07 s
+    EXPECT_EQ(Time::targetFrameRate(), 60) << "the cover moves at the full rate";
     EXPECT_EQ(world().activeSceneName(), StartupScene::kName);
     Frames(4);
     EXPECT_EQ(world().activeSceneName(), "Main Menu");
@@ -123,6 +126,7 @@ TEST_F(UpdateNoticeTest, NoticeHoldsTheSplashAndUpdateOpensTheStorePage) {
     ShowNotice();
     EXPECT_TRUE(Notice()->activeSelf());
     Tap(kUpdate);
+    EXPECT_EQ(Time::targetFrameRate(), 60) << "a notice waiting for a touch runs at the full rate";
     const std::vector<std::string> opened{std::string(StorePages::GOOGLE_PLAY)};
     EXPECT_EQ(browser.Opened(), opened);
     EXPECT_TRUE(Notice()->activeSelf()) << "still there when the player comes back";

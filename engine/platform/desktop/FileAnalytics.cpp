@@ -12,8 +12,9 @@ namespace skyrun {
 namespace {
 nlohmann::ordered_json ToJson(const AnalyticsParams& params) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : params)
-        std::visit([&](const auto& v) { object[key] = v; }, value);
+    // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+    for (const auto& entry : params)
+        std::visit([&](const auto& v) { object[entry.first] = v; }, entry.second);
     return object;
 }
 }  // namespace

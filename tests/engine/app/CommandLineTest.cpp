@@ -55,6 +55,9 @@ TEST(AppOptionsTest, RejectsMissingAndBadValues) {
         {{"--seconds", "soon"}, "bad value"},
         {{"--frames", "3", "--seconds", "2"}, "cannot be combined"},
         {{"--fullscreen", "--headless"}, "cannot be combined"},
+        {{"--record"}, "needs a value"},
+        {{"--record", "a.input", "--replay", "b.input"}, "cannot be combined"},
+        {{"--replay", "b.input", "--seed", "3"}, "cannot be combined"},
     };
     for (const auto& c : cases) {
         const std::string error = ParseAppOptions(c.args).error;

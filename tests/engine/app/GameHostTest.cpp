@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +70,20 @@ TEST(GameHostTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+TEST(GameHostTest, AWindowedRunWithNoDisplaySaysSoAndFails) {
+    const test::TempDir data;
+    const auto errors = data / "errors.txt";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                std::string(SKYRUN_BINARY) + " --frames 5 --data-dir " +
+                                data.Path().string() + " >/dev/null 2>" + errors.string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(errors);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("set DISPLAY, or use --headless"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// The figures the game is held to, each as one benchmark whose counters scripts/bench puts in
+// its table: heap allocations in a steady arena frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/AllocationCounter.h"
+#include "engine/app/App.h"
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
+#include "game/autoplay/AutoPilotInput.h"
+#include "game/scenes/LevelScene.h"
+
+namespace skyrun {
+namespace {
+
+std::unique_ptr<App> HeadlessApp(InputSource* input) {
+    auto app = std::make_unique<App>(std::make_unique<FixedFrameClock>(1.0 / 60.0), input);
+    LevelScene::Register();
+    Screen::SetSize(1920, 1080);
+    return app;
+}
+
+// The autopilot flies for ten seconds first, so what is measured is the steady state.
+void BM_TargetAllocationsPerArenaFrame(benchmark::State& state) {
+    Log::SetQuiet(true);
+    AutoPilotInput pilot(nullptr);
+    std::unique_ptr<App> app = HeadlessApp(&pilot);
+    app->world().LoadSceneNow(LevelScene::kName);
+    app->RunFrames(600);
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const long before = bench::AllocationCount();
+        app->Step();
+        allocations += bench::AllocationCount() - before;
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    app.reset();
+    Log::SetQuiet(false);
+}
+BENCHMARK(BM_TargetAllocationsPerArenaFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+}  // namespace
+}  // namespace skyrun

@@ -1,0 +1,50 @@
+#include "game/frontend/MemoryReadout.h"
+
+#include <utility>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/economy/PhraseText.h"
+
+namespace skyrun {
+
+namespace {
+
+// Whole megabytes, rounded to the nearest.
+long long Megabytes(std::int64_t kilobytes) {
+    return (kilobytes + 512) / 1024;
+}
+
+}  // namespace
+
+void MemoryReadout::Start() {
+    Refresh();
+}
+
+void MemoryReadout::Update() {
+    sinceRefresh_ += Time::unscaledDeltaTime();
+    if (sinceRefresh_ < kRefreshSeconds) return;
+    sinceRefresh_ = 0.0f;
+    Refresh();
+}
+
+void MemoryReadout::Refresh() {
+    if (Text* text = label.Get()) text->SetText(Lines(MemoryBreakdown::OfThisProcess()));
+}
+
+std::string MemoryReadout::Lines(const MemoryShares& shares) {
+    const std::pair<const char*, std::int64_t> lines[] = {
+        {"Settings/Memory Resident", shares.residentKb}, {"Settings/Memory GL", shares.glDriverKb},
+        {"Settings/Memory Heap", shares.heapKb},         {"Settings/Memory Fonts", shares.fontsKb},
+        {"Settings/Memory Audio", shares.audioKb},       {"Settings/Memory Code", shares.codeKb},
+        {"Settings/Memory Libraries", shares.librariesKb},
+    };
+    std::string text;
+    for (const auto& [key, kilobytes] : lines) {
+        if (!text.empty()) text += '\n';
+        text += PhraseText::Replaced(key, Megabytes(kilobytes));
+    }
+    return text;
+}
+
+}  // namespace skyrun

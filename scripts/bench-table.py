@@ -1,0 +1,75 @@
+"""Turns Google Benchmark JSON results into the table of targets scripts/bench prints.
+Usage: bench-table.py MEMORY_TXT COLDSTART_TXT RESULT_JSON..."""
+import json
+import os
+import sys
+
+# figure, benchmark (median of its repetitions or its single run), value, unit, target
+ROWS = [
+    ("arena frame step, level 30, full enemy set, projectiles in flight",
+     "BM_LevelFrameStepAtLevel30", "real_time", "us", 100.0),
+    ("arena frame step, every ground soldier kind twice, shots in flight",
+     "BM_GroundEnemiesFrameStep", "real_time", "us", 100.0),
+    ("arena frame step, every field enemy at once",
+     "BM_LevelFrameStepFieldEnemies", "real_time", "us", 100.0),
+    ("heap allocations per steady-state arena frame",
+     "BM_TargetAllocationsPerArenaFrame", "allocs_per_frame", "", 0.0),
+    ('loading "Level"', "BM_LoadLevel", "real_time", "ms", 50.0),
+    ("committed saved-data write", "BM_PrefsSetIntCommitted", "real_time", "ms", 1.0),
+]
+SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+def find(results, names):
+    """The median (or only) result of the first of the '|'-separated benchmarks that ran."""
+    for name in names.split("|"):
+        runs = [b for b in results["benchmarks"] if b["name"].split("/")[0] == name]
+        median = [b for b in runs if b.get("aggregate_name") == "median"]
+        if median or runs:
+            return (median or runs)[0]
+    return None
+
+
+def value(bench, field, unit):
+    number = bench[field]
+    if field.endswith("_time") and unit:
+        number = number * SCALE[bench["time_unit"]] / SCALE[unit]
+    return number
+
+
+def main():
+    # memory.txt, coldstart.txt, then the benchmark result files.
+    results = {"benchmarks": []}
+    for path in sys.argv[3:]:
+        results["benchmarks"] += json.load(open(path))["benchmarks"]
+    print("| figure | target | measured | met |")
+    print("|---|---|---|---|")
+    for figure, name, field, unit, target in ROWS:
+        bench = find(results, name)
+        if bench is None:
+            print(f"| {figure} | ≤ {target:g} {unit} | not measured ({name} absent) | – |")
+            continue
+        measured = value(bench, field, unit)
+        met = "yes" if measured <= target else "no"
+        print(f"| {figure} | ≤ {target:g} {unit} | {measured:.3g} {unit} | {met} |")
+    cold = sys.argv[2]
+    if cold and os.path.exists(cold):
+        for line in open(cold):
+            kind, ms = line.split()
+            where = ("headless, to the menu's first frame" if kind == "headless"
+                     else "in a window under Xvfb, to the first frame")
+            met = "yes" if float(ms) <= 300 else "no"
+            print(f"| cold start to the first interactive frame, splash excluded ({where}) "
+                  f"| ≤ 300 ms | {ms} ms | {met} |")
+    memory = sys.argv[1]
+    if memory and os.path.exists(memory):
+        megabytes = float(open(memory).read().split()[0])
+        met = "yes" if megabytes <= 120 else "no"
+        print(f"| resident memory after 10 minutes of autoplay, in a window | ≤ 120 MB "
+              f"| {megabytes:.0f} MB | {met} |")
+    else:
+        print("| resident memory after 10 minutes of autoplay, in a window | ≤ 120 MB "
+              "| run scripts/memory first | – |")
+
+
+main()
