@@ -30,6 +30,7 @@
 #include "game/scenes/SpinnerScene.h"
 #include "game/scenes/StartupScene.h"
 #include "game/scenes/StoreScene.h"
+#include "game/scenes/TutorialScene.h"
 #include "game/services/DemoAdsPlugin.h"
 #include "game/services/PluginManager.h"
 
@@ -75,6 +76,8 @@ void RegisterScenes(TargetAppstore store, const AppOptions& options) {
     SpinnerScene::Register();
     DailyRewardScene::Register();
     StoreScene::Register();
+    // This build runs on desktops: a keyboard and a mouse stand in for the touches.
+    TutorialScene::Register({.desktopControls = true});
 }
 
 // Every label follows the chosen language, now and after a change in the settings.

@@ -16,8 +16,7 @@ public:
     // The loading overlay fired before the next scene loads.
     Ref<Animator> loadingImage;
 
-    // "Tutorial" while no round has been played, else "Level"; a build without the tutorial
-    // scene goes to "Level".
+    // "Tutorial" while no round has been played, else "Level".
     static std::string NextSceneName();
     // The Go control: shows the loading overlay and loads the next scene 0.5 s later.
     void Go();

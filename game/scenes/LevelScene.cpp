@@ -94,6 +94,12 @@ void LevelScene::Register() {
     World::RegisterScene(kName, [](World& world) { Build(world); });
 }
 
+void LevelScene::BuildStage(World& world, GameManager& game) {
+    BuildCamera(world, game);
+    BuildArena(world);
+    SetCharacterTemplates(game);
+}
+
 void LevelScene::Build(World& world) {
     World::BuildScope scope(world);
     GameObject* managers = world.CreateObject("GameManager");
@@ -104,9 +110,7 @@ void LevelScene::Build(World& world) {
     game->levelManager->gameManager = game;
     FieldEnemyTemplates::Assign(*game);
     game->itemManager = world.CreateObject("ItemManager")->AddComponent<ItemManager>();
-    BuildCamera(world, *game);
-    BuildArena(world);
-    SetCharacterTemplates(*game);
+    BuildStage(world, *game);
     ArenaPanels::BuildHud(world, *game);
     ArenaPanels::BuildPausePanel(world, *game);
     ArenaPanels::BuildRevivePanel(world, *game);

@@ -4,6 +4,7 @@
 
 namespace skyrun {
 
+class GameManager;
 class World;
 
 class LevelScene {
@@ -16,6 +17,9 @@ public:
     static void RegisterTemplates();
     // Builds every object of the scene into `world`.
     static void Build(World& world);
+    // The arena without its director and panels: camera rig, paper, ground and the character
+    // templates `game` spawns from. The tutorial flies in the same arena.
+    static void BuildStage(World& world, GameManager& game);
 };
 
 }  // namespace skyrun

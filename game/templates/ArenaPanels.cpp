@@ -95,6 +95,8 @@ void ArenaPanels::BuildHud(World& world, GameManager& game) {
         UF::AddButton(hud, "Pause Button", "",
                       {.position = {-110, -110}, .size = {150, 150}, .anchor = {1.0f, 1.0f}},
                       On(game, &GameManager::pauseGame), "ui/pause_button");
+    // The arrows and Space fly the head: focus must not land here for Space to press it.
+    pause->navigable = false;
     game.pauseButton = AddAnimator(pause->gameObject(), ArenaControllers::PauseButton(), true);
 }
 
