@@ -24,6 +24,7 @@
 #include "game/frontend/GameVersion.h"
 #include "game/frontend/NotificationPump.h"
 #include "game/arena/GameOverScript.h"
+#include "game/scenes/CatalogueScene.h"
 #include "game/scenes/DailyRewardScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -78,6 +79,7 @@ void RegisterScenes(TargetAppstore store, const AppOptions& options) {
     StoreScene::Register();
     // This build runs on desktops: a keyboard and a mouse stand in for the touches.
     TutorialScene::Register({.desktopControls = true});
+    CatalogueScene::Register();
 }
 
 // Every label follows the chosen language, now and after a change in the settings.

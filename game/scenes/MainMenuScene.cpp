@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/DataStorage.h"
 #include "game/frontend/MainMenuStandIn.h"
+#include "game/scenes/CatalogueScene.h"
 #include "game/scenes/DailyRewardScene.h"
 #include "game/scenes/SpinnerScene.h"
 #include "game/scenes/StartupScene.h"
@@ -46,6 +47,9 @@ void BuildMenu(World& world, Animator* cover) {
     UF::AddButton(root, "Daily Reward", Phrase("Main Menu/Daily Reward/Title"),
                   {.position = {360, -330}, .size = {380, 140}},
                   [menu] { menu->Open(DailyRewardScene::kName); });
+    UF::AddButton(root, "Catalogue", Phrase("Main Menu/Catalogue"),
+                  {.position = {0, -460}, .size = {380, 120}},
+                  [menu] { menu->Open(CatalogueScene::kName); });
 }
 }  // namespace
 
