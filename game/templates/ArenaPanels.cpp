@@ -15,6 +15,7 @@
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/GameOverScript.h"
+#include "game/templates/CataloguePage.h"
 #include "game/templates/GameOverPanel.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/UiFactory.h"
@@ -142,18 +143,7 @@ void ArenaPanels::BuildGameOverPanels(World& world, GameManager& game) {
 }
 
 void ArenaPanels::BuildCataloguePage(World& world, GameManager& game) {
-    Canvas* canvas = UF::ScreenCanvas(world, "Catalogue Page", 30);
-    auto* view = canvas->gameObject().AddComponent<CatalogueView>();
-    GameObject& content = PopPanel(canvas->gameObject(), {0, 0}, {900, 640});
-    UF::AddText(content, "Title", Phrase("Catalogue/New Enemy"),
-                {.position = {0, 200}, .size = {800, 110}}, 80);
-    Ref<CatalogueView> ref = view;
-    UF::AddButton(content, "Close", Phrase("General/Close"),
-                  {.position = {0, -210}, .size = {300, 110}}, [ref] {
-                      if (ref) ref->Hide();
-                  });
-    canvas->gameObject().SetActive(false);
-    game.cataloguePanel = view;
+    CataloguePage::Build(world, game);
 }
 
 void ArenaPanels::BuildLoadingCover(World& world, GameManager& game) {
