@@ -6,16 +6,15 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
+#include "game/arena/CataloguePage.h"
 #include "game/common/CatalogueObjects.h"
 
 namespace skyrun {
 
-class GameManager;
 class GameObject;
 class ScrollRect;
 
-class CatalogueView : public Component {
+class CatalogueView : public CataloguePage {
 public:
     static constexpr float kContentWidth = 500.0f;
 
@@ -32,9 +31,9 @@ public:
     Ref<Animator> myAnimator;
     Ref<Animator> contentAnimator;
 
-    void Init(CatalogueObjects objectToShow, GameManager* gameManager);
+    void Init(CatalogueObjects objectToShow, GameManager* gameManager) override;
     // Closes the page and unfreezes the game, or shows the next kind that waits.
-    void Hide();
+    void Hide() override;
     CatalogueObjects shown() const { return shown_; }
     // Open, and not yet closed.
     bool isShowing() const { return showing_; }

@@ -15,7 +15,7 @@
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/GameOverScript.h"
-#include "game/templates/CataloguePage.h"
+#include "game/templates/CataloguePagePanel.h"
 #include "game/templates/GameOverPanel.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/UiFactory.h"
@@ -143,7 +143,7 @@ void ArenaPanels::BuildGameOverPanels(World& world, GameManager& game) {
 }
 
 void ArenaPanels::BuildCataloguePage(World& world, GameManager& game) {
-    CataloguePage::Build(world, game);
+    CataloguePagePanel::Build(world, game);
 }
 
 void ArenaPanels::BuildLoadingCover(World& world, GameManager& game) {

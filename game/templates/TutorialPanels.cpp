@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/arena/TutorialManager.h"
+#include "game/common/Tags.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/UiFactory.h"
 
@@ -111,7 +112,7 @@ void TutorialPanels::BuildBalloon(World& world, TutorialManager& tutorial) {
                                                 .sortingOrder = 6});
     balloon->AddComponent<Animator>("tutorial_balloon");
     GameObject* star = world.CreateObject("Star", &balloon->transform());
-    star->SetTag("Star");
+    star->SetTag(Tags::kStar);
     star->AddComponent<CircleCollider2D>(0.7f)->SetIsTrigger(true);
     tutorial.point = star->AddComponent<StarManager>();
     balloon->SetActive(false);

@@ -1,4 +1,4 @@
-#include "game/templates/CataloguePage.h"
+#include "game/templates/CataloguePagePanel.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -102,7 +102,7 @@ void BuildInfos(GameObject& box, CatalogueView& view) {
 
 }  // namespace
 
-void CataloguePage::Build(World& world, GameManager& game) {
+void CataloguePagePanel::Build(World& world, GameManager& game) {
     Canvas* canvas = UF::ScreenCanvas(world, "Catalogue Page", 30);
     GameObject& root = canvas->gameObject();
     auto* view = root.AddComponent<CatalogueView>();

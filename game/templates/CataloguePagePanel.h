@@ -6,7 +6,7 @@ namespace skyrun {
 class GameManager;
 class World;
 
-class CataloguePage {
+class CataloguePagePanel {
 public:
     // Builds the page (inactive) and hands it to the run manager.
     static void Build(World& world, GameManager& game);

@@ -1,0 +1,57 @@
+#include "game/main/GameLaunch.h"
+
+#include <memory>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "game/frontend/NotificationPump.h"
+#include "game/scenes/CatalogueScene.h"
+#include "game/scenes/DailyRewardScene.h"
+#include "game/scenes/LevelScene.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/SpinnerScene.h"
+#include "game/scenes/StartupScene.h"
+#include "game/scenes/StoreScene.h"
+#include "game/scenes/TutorialScene.h"
+#include "game/services/DemoAdsPlugin.h"
+#include "game/services/PluginManager.h"
+#include "game/templates/DemoAdPanelTemplate.h"
+
+namespace skyrun {
+
+namespace {
+
+// Every later registry fill (the start-up object's or the developer panel's) installs it.
+void ChooseAdService(const GameOptions& options) {
+    if (!options.demoAds) {
+        PluginManager::UseAdsFactory(nullptr);
+        return;
+    }
+    PluginManager::UseAdsFactory([] { return std::make_unique<DemoAdsPlugin>(); });
+}
+
+}  // namespace
+
+void GameLaunch::RegisterScenes(const GameOptions& options) {
+    StartupScene::Register({.targetAppStore = options.store, .developer = options.dev});
+    MainMenuScene::Register();
+    LevelScene::Register();
+    SpinnerScene::Register();
+    DailyRewardScene::Register();
+    StoreScene::Register();
+    // This build runs on desktops: a keyboard and a mouse stand in for the touches.
+    TutorialScene::Register({.desktopControls = true});
+    CatalogueScene::Register();
+    DemoAdPanelTemplate::Register();
+}
+
+void GameLaunch::Begin(World& world, const GameOptions& options) {
+    ChooseAdService(options);
+    world.LoadSceneNow(StartupScene::kName);
+    GameObject* services = world.CreateObject("Services");
+    services->AddComponent<NotificationPump>();
+    SceneManager::DontDestroyOnLoad(*services);
+}
+
+}  // namespace skyrun
