@@ -31,9 +31,9 @@ void TutorialScene::Build(World& world, const Options& options) {
     auto* tutorial = world.CreateObject("Tutorial")->AddComponent<TutorialManager>();
     tutorial->gameManager = game;
     tutorial->loadingImage = game->loadingImage;
-    tutorial->stepSound = "star_reveal_2";
-    tutorial->doneSound = "spinner_snap";
-    tutorial->finishSound = "spinner_reward";
+    tutorial->stepSound = "tutorial_step";
+    tutorial->doneSound = "tutorial_done";
+    tutorial->finishSound = "tutorial_cheer";
     TutorialPanels::BuildHints(world, *tutorial, options.desktopControls);
     TutorialPanels::BuildTitle(world, *tutorial);
     TutorialPanels::BuildBalloon(world, *tutorial);

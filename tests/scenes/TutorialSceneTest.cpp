@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/input/DesktopInputMapper.h"
+#include "game/frontend/AudioManager.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/TutorialManager.h"
 #include "game/scenes/TutorialScene.h"
@@ -41,6 +42,10 @@ protected:
     // Waits for the next step to begin (it freezes the game unless the scene is leaving).
     void WaitForStep() { Seconds(TutorialManager::kStepDelay); }
 
+    std::string LastSound() const {
+        const auto& played = game->audioManager->playedSounds();
+        return played.empty() ? "" : played.back();
+    }
     bool Frozen() const { return Time::timeScale() == 0.0f; }
     static bool Shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
     GameObject* Balloon() const { return &tutorial->point->transform().parent()->gameObject(); }
@@ -72,8 +77,10 @@ TEST_F(TutorialSceneTest, EachStepFreezesWithItsHandsAndHintsUntilItsTouch) {
     EXPECT_TRUE(Frozen());
     EXPECT_TRUE(Shown(tutorial->rightHand) && Shown(tutorial->rightHand_text));
     EXPECT_FALSE(Shown(tutorial->leftHand));
+    EXPECT_EQ(LastSound(), "tutorial_step");
     Tap(kRight);
     EXPECT_EQ(tutorial->currentStep, Steps::NON);
+    EXPECT_EQ(LastSound(), "tutorial_done");
     EXPECT_FALSE(Frozen());
     EXPECT_TRUE(tutorial->titleAnimator->IsName("Hiding") || tutorial->titleAnimator->IsName("Hidden"));
     WaitForStep();
