@@ -111,7 +111,7 @@ void CataloguePagePanel::Build(World& world, GameManager& game) {
     GameObject& box = UF::Box(root, "Box", {.size = kBoxSize})->gameObject();
     UF::AddImage(box, "Paper", "ui/panel", {.size = kBoxSize})->raycastTarget = false;
     UF::AddText(box, "Title", Phrase("Catalogue/New Enemy"),
-                {.position = {0, 300}, .size = {1100, 120}}, 84);
+                {.position = {0, 270}, .size = {1100, 120}}, 80);
     BuildPictures(box, *view);
     BuildInfos(box, *view);
     Ref<CatalogueView> ref = view;
