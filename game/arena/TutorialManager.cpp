@@ -174,7 +174,12 @@ void TutorialManager::FinishTutorial() {
     SetShown(collectBaloon_text, false);
     SetShown(titleText, false);
     SetShown(finishText, true);
-    if (titleAnimator) titleAnimator->gameObject().SetActive(true);
+    if (titleAnimator) {
+        // Off and on again: the banner hidden since the first step pops in anew.
+        GameObject& title = titleAnimator->gameObject();
+        title.SetActive(false);
+        title.SetActive(true);
+    }
     PlaySound(finishSound);
     StartRoutine(ShowPerfectText());
     StartRoutine(StartGame());

@@ -1,7 +1,6 @@
 #include "game/frontend/MainMenuStandIn.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/economy/DataStorage.h"

@@ -164,6 +164,7 @@ TEST_F(TutorialSceneTest, TheBalloonStepShowsTheBalloonThenCollectingItStartsThe
     EXPECT_TRUE(Shown(tutorial->finishText));
     EXPECT_TRUE(tutorial->titleAnimator->gameObject().activeSelf());
     Seconds(0.7f);
+    EXPECT_TRUE(tutorial->titleAnimator->IsName("Shown")) << "the banner is back with the closing text";
     EXPECT_TRUE(Shown(tutorial->perfect_text));
     Seconds(2.4f);
     EXPECT_TRUE(tutorial->loadingImage->IsName("Cover"));
