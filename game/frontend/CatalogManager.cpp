@@ -26,21 +26,20 @@ void CatalogManager::SelectEnemy(int index) {
     // A page change ends the model's pending return to idle with it.
     StopRoutine(returnToIdle_);
     returnToIdle_ = {};
-    if (!selectedEnemyCatalog) {
-        if (!inTransition) {
-            inTransition = true;
-            StartRoutine(PageSwitch(false));
-        }
-    } else if (!inTransition) {
-        inTransition = true;
-        inAnimation = false;
-        if (selectedEnemyCatalog->myAnimator) selectedEnemyCatalog->myAnimator->SetTrigger("Destroy");
-        StartRoutine(PageSwitch(true));
-    }
-    // A running change picks this page up when it creates the model.
+    // Set first: a change without a model to remove creates the new one at once, and a running
+    // change picks this page up when it creates its model.
     selectedIndex = std::clamp(index, 0, pageCount() - 1);
     if (pageText)
         pageText->SetText(std::to_string(selectedIndex + 1) + "/" + std::to_string(pageCount()));
+    if (inTransition) return;
+    inTransition = true;
+    if (!selectedEnemyCatalog) {
+        StartRoutine(PageSwitch(false));
+        return;
+    }
+    inAnimation = false;
+    if (selectedEnemyCatalog->myAnimator) selectedEnemyCatalog->myAnimator->SetTrigger("Destroy");
+    StartRoutine(PageSwitch(true));
 }
 
 Routine CatalogManager::PageSwitch(bool removal) {
