@@ -66,7 +66,7 @@ void TutorialManager::ShowBalloon() {
 Routine TutorialManager::StopOnStar() {
     co_await Seconds{kStopOnStarDelay};
     pendingStep_ = {};
-    if (!finished_) currentStep = TutorialSteps::CollectBaloon;
+    if (!finished) currentStep = TutorialSteps::CollectBaloon;
 }
 
 void TutorialManager::Update() {
@@ -88,7 +88,7 @@ void TutorialManager::LateUpdate() {
 }
 
 void TutorialManager::HandleEscape() {
-    if (!Input::GetKeyDown(Key::Escape) || !gameManager || finished_) return;
+    if (!Input::GetKeyDown(Key::Escape) || !gameManager || finished) return;
     if (gameManager->isPaused)
         gameManager->resumeGame();
     else
@@ -166,8 +166,8 @@ void TutorialManager::Complete(TutorialSteps next) {
 }
 
 void TutorialManager::FinishTutorial() {
-    if (finished_) return;
-    finished_ = true;
+    if (finished) return;
+    finished = true;
     // Collected before its step was set: the pending step has nothing left to do.
     StopRoutine(pendingStep_);
     pendingStep_ = {};

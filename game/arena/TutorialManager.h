@@ -48,6 +48,8 @@ public:
     Ref<Animator> loadingImage;
     bool isRightPressed = false;
     bool isLeftPressed = false;
+    // The balloon was collected; the arena loads a few seconds later.
+    bool finished = false;
     // Effects played when a step shows, when it is done and when the balloon is collected.
     std::string stepSound;
     std::string doneSound;
@@ -81,7 +83,6 @@ private:
     RoutineHandle pendingStep_;
     // The step on show froze the game; a resume from the pause panel must not lift that.
     bool frozen_ = false;
-    bool finished_ = false;
     // Fingers down while paused (the tap on the panel's buttons) count for no step.
     std::set<int> pauseFingers_;
 };
