@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
-#include "game/frontend/AudioManager.h"
+#include "game/arena/GameAudio.h"
 
 namespace skyrun {
 
@@ -171,6 +171,9 @@ void TutorialManager::FinishTutorial() {
     // Collected before its step was set: the pending step has nothing left to do.
     StopRoutine(pendingStep_);
     pendingStep_ = {};
+    // The star has burst: the balloon around it pops with it.
+    if (point && point->transform().parent())
+        point->transform().parent()->gameObject().SetActive(false);
     SetShown(collectBaloon_text, false);
     SetShown(titleText, false);
     SetShown(finishText, true);

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/EnemyCatalogScript.h"
+#include "game/frontend/MusicManager.h"
 
 namespace skyrun {
 
@@ -165,6 +166,7 @@ Routine CatalogManager::StopCelebrateAfter(float seconds) {
 }
 
 void CatalogManager::GoToTutorial() {
+    if (!leaving_) MusicManager::Ensure(gameObject().world()).SetMusicState(MainMenuMusicState::MuteMaster);
     Leave("Tutorial");
 }
 

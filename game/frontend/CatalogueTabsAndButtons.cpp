@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/frontend/MusicManager.h"
 
 namespace skyrun {
 
@@ -17,6 +18,7 @@ void CatalogueTabsAndButtons::GoToScene(const std::string& sceneName) {
     // Once a load is on its way, later taps and Escape leave it be.
     if (leaving_) return;
     leaving_ = true;
+    MusicManager::Ensure(gameObject().world()).SetMusicState(MainMenuMusicState::MuteMaster);
     if (loadingImage) {
         loadingImage->gameObject().SetActive(true);
         loadingImage->SetTrigger("show");

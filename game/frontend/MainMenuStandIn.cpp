@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/economy/DataStorage.h"
+#include "game/frontend/MusicManager.h"
 
 namespace skyrun {
 
@@ -12,10 +13,23 @@ std::string MainMenuStandIn::NextSceneName() {
 }
 
 void MainMenuStandIn::Go() {
-    Open(NextSceneName());
+    // The run has its own music.
+    SetMusic(MainMenuMusicState::MuteMusic);
+    Load(NextSceneName());
 }
 
 void MainMenuStandIn::Open(const std::string& sceneName) {
+    // Sub-screens keep the menu music, muffled.
+    SetMusic(MainMenuMusicState::LowPass);
+    Load(sceneName);
+}
+
+void MainMenuStandIn::SetMusic(MainMenuMusicState state) {
+    if (auto* music = gameObject().world().FindObjectOfType<MusicManager>())
+        music->SetMusicState(state);
+}
+
+void MainMenuStandIn::Load(const std::string& sceneName) {
     if (Animator* overlay = loadingImage.Get()) {
         overlay->gameObject().SetActive(true);
         overlay->SetTrigger("show");

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/frontend/MainMenuMusicState.h"
 
 namespace skyrun {
 
@@ -24,6 +25,8 @@ public:
     void Open(const std::string& sceneName);
 
 private:
+    void SetMusic(MainMenuMusicState state);
+    void Load(const std::string& sceneName);
     Routine LoadAfterOverlay(std::string sceneName);
 };
 

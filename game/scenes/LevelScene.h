@@ -4,12 +4,16 @@
 
 namespace skyrun {
 
+class ColorCurvesEffect;
 class GameManager;
 class World;
 
 class LevelScene {
 public:
     static constexpr const char* kName = "Level";
+    // Vertical, degrees: keeps the head in view at x = ±9 from the ground up to y = 11 on 4:3
+    // as on 16:9 screens.
+    static constexpr float kFieldOfView = 64.0f;
 
     // Registers the scene "Level" and the templates it uses.
     static void Register();
@@ -18,8 +22,9 @@ public:
     // Builds every object of the scene into `world`.
     static void Build(World& world);
     // The arena without its director and panels: camera rig, paper, ground and the character
-    // templates `game` spawns from. The tutorial flies in the same arena.
-    static void BuildStage(World& world, GameManager& game);
+    // templates `game` spawns from; gives the camera's inverted look (off) for the director.
+    // The tutorial flies in the same arena.
+    static ColorCurvesEffect* BuildStage(World& world, GameManager& game);
 };
 
 }  // namespace skyrun

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/DataStorage.h"
 #include "game/frontend/MainMenuStandIn.h"
+#include "game/frontend/MusicManager.h"
 #include "game/scenes/CatalogueScene.h"
 #include "game/scenes/DailyRewardScene.h"
 #include "game/scenes/SpinnerScene.h"
@@ -60,6 +61,8 @@ void MainMenuScene::Register() {
 void MainMenuScene::Build(World& world) {
     StartupScene::BuildCamera(world);
     BuildMenu(world, StartupScene::BuildLoadingCover(world));
+    // The menu music plays on across scenes; back in the menu it comes up again.
+    MusicManager::Ensure(world).SetMusicState(MainMenuMusicState::Normal);
 }
 
 }  // namespace skyrun

@@ -1,17 +1,18 @@
 #include "game/templates/TutorialPanels.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/arena/TutorialManager.h"
-#include "game/common/Tags.h"
+#include "game/arena/GameManager.h"
 #include "game/templates/ArenaControllers.h"
+#include "game/templates/StarTemplate.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun {
@@ -21,6 +22,7 @@ namespace {
 using UF = UiFactory;
 constexpr float kHandX = 500.0f;
 constexpr Vec3 kBalloonAt{0.0f, 7.0f, 0.0f};
+constexpr Vec3 kStarOffset{0.0f, 0.15f, -0.1f};
 
 Animator* AddUnscaledAnimator(GameObject& object, const char* controller) {
     auto* animator = object.AddComponent<Animator>(controller);
@@ -111,10 +113,12 @@ void TutorialPanels::BuildBalloon(World& world, TutorialManager& tutorial) {
                                                 .pivot = {0.5f, 0.66f},
                                                 .sortingOrder = 6});
     balloon->AddComponent<Animator>("tutorial_balloon");
-    GameObject* star = world.CreateObject("Star", &balloon->transform());
-    star->SetTag(Tags::kStar);
-    star->AddComponent<CircleCollider2D>(0.7f)->SetIsTrigger(true);
-    tutorial.point = star->AddComponent<StarManager>();
+    // The tutorial's star sits in the balloon: resting on it pops the balloon and ends the lesson.
+    GameObject* star = Instantiate(Template::Find(StarTemplate::kName), kBalloonAt + kStarOffset,
+                                   IdentityQuat(),
+                                   &balloon->transform());
+    tutorial.point = star->GetComponent<StarManager>();
+    if (tutorial.point) tutorial.point->gameManager = tutorial.gameManager;
     balloon->SetActive(false);
 }
 

@@ -4,7 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/input/DesktopInputMapper.h"
-#include "game/frontend/AudioManager.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/TutorialManager.h"
 #include "game/scenes/TutorialScene.h"
@@ -17,6 +18,9 @@ using Steps = TutorialManager::TutorialSteps;
 class TutorialSceneTest : public LevelFixture {
 protected:
     TutorialSceneTest() {
+        auto recording = std::make_unique<RecordingAudioBackend>();
+        heard = recording.get();
+        app.audio().UseBackend(std::move(recording));
         TutorialScene::Register({.desktopControls = true});
         World::RegisterScene("Level", [](World& w) { w.CreateObject("arena stand-in"); });
     }
@@ -42,10 +46,6 @@ protected:
     // Waits for the next step to begin (it freezes the game unless the scene is leaving).
     void WaitForStep() { Seconds(TutorialManager::kStepDelay); }
 
-    std::string LastSound() const {
-        const auto& played = game->audioManager->playedSounds();
-        return played.empty() ? "" : played.back();
-    }
     bool Frozen() const { return Time::timeScale() == 0.0f; }
     static bool Shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
     GameObject* Balloon() const { return &tutorial->point->transform().parent()->gameObject(); }
@@ -66,6 +66,7 @@ protected:
     }
 
     TutorialManager* tutorial = nullptr;
+    RecordingAudioBackend* heard = nullptr;
 };
 
 TEST_F(TutorialSceneTest, EachStepFreezesWithItsHandsAndHintsUntilItsTouch) {
@@ -77,10 +78,10 @@ TEST_F(TutorialSceneTest, EachStepFreezesWithItsHandsAndHintsUntilItsTouch) {
     EXPECT_TRUE(Frozen());
     EXPECT_TRUE(Shown(tutorial->rightHand) && Shown(tutorial->rightHand_text));
     EXPECT_FALSE(Shown(tutorial->leftHand));
-    EXPECT_EQ(LastSound(), "tutorial_step");
+    EXPECT_EQ(heard->CountStarts("tutorial_step"), 1);
     Tap(kRight);
     EXPECT_EQ(tutorial->currentStep, Steps::NON);
-    EXPECT_EQ(LastSound(), "tutorial_done");
+    EXPECT_EQ(heard->CountStarts("tutorial_done"), 1);
     EXPECT_FALSE(Frozen());
     EXPECT_TRUE(tutorial->titleAnimator->IsName("Hiding") || tutorial->titleAnimator->IsName("Hidden"));
     WaitForStep();
@@ -171,6 +172,21 @@ TEST_F(TutorialSceneTest, TheBalloonStepShowsTheBalloonThenCollectingItStartsThe
     EXPECT_EQ(world().activeSceneName(), TutorialScene::kName);
     Seconds(3.1f);
     EXPECT_EQ(world().activeSceneName(), "Level");
+}
+
+TEST_F(TutorialSceneTest, RestingOnTheBalloonsStarPopsItAndFinishes) {
+    StartTutorial();
+    PlayTouchSteps();
+    WaitForStep();
+    PlayerControllerBase* head = game->playerController.Get();
+    ASSERT_NE(head, nullptr);
+    head->OnTriggerEnter2D(*tutorial->point->contactArea);
+    EXPECT_TRUE(tutorial->point->isOnStar());
+    Seconds(2.5f);  // the star's eating time, then its burst
+    EXPECT_TRUE(tutorial->finished);
+    EXPECT_FALSE(Balloon()->activeSelf());
+    EXPECT_TRUE(Shown(tutorial->finishText));
+    EXPECT_GT(game->PlayerScore(), 0);
 }
 
 TEST_F(TutorialSceneTest, ABalloonCollectedBeforeItsStepStillFinishesOnce) {
