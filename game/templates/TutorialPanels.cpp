@@ -21,7 +21,7 @@ namespace {
 
 using UF = UiFactory;
 constexpr float kHandX = 500.0f;
-constexpr Vec3 kBalloonAt{0.0f, 7.0f, 0.0f};
+constexpr Vec3 kBalloonAt{4.5f, 2.6f, 0.0f};
 constexpr Vec3 kStarOffset{0.0f, 0.15f, -0.1f};
 
 Animator* AddUnscaledAnimator(GameObject& object, const char* controller) {
@@ -86,7 +86,7 @@ void TutorialPanels::BuildHints(World& world, TutorialManager& tutorial, bool ke
 void TutorialPanels::BuildTitle(World& world, TutorialManager& tutorial) {
     Canvas* canvas = UF::ScreenCanvas(world, "Tutorial Title", 14);
     RectTransform* banner = UF::Box(canvas->gameObject(), "Banner",
-                                    {.position = {0, -150}, .size = {900, 170}, .anchor = {0.5f, 1}});
+                                    {.position = {0, -270}, .size = {900, 170}, .anchor = {0.5f, 1}});
     GameObject& root = banner->gameObject();
     UF::AddImage(root, "Paper", "ui/panel", {.size = {900, 170}});
     tutorial.titleText =
