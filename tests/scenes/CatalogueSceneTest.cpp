@@ -2,6 +2,8 @@
 // the ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/World.h"
@@ -12,6 +14,7 @@
 #include "game/frontend/CatalogManager.h"
 #include "game/frontend/EnemyCatalogScript.h"
 #include "game/scenes/CatalogueScene.h"
+#include "game/templates/CatalogueModels.h"
 #include "support/AppFixture.h"
 
 namespace skyrun::test {
@@ -93,7 +96,7 @@ TEST_F(CatalogueSceneTest, NextTwiceWithinTheChangeOverShowsThePageTwoAhead) {
     EXPECT_EQ(catalog->selectedIndex, 2);
     EXPECT_EQ(ShownDescription(), 2);
     EXPECT_EQ(ModelCount(), 1);
-    EXPECT_EQ(Model()->gameObject().name(), "Catalogue/Trees");
+    EXPECT_EQ(Model()->gameObject().name(), CatalogueModels::Pages()[2].templateName);
 }
 
 TEST_F(CatalogueSceneTest, SelectEnemyKeepsToThePagesThereAre) {
@@ -141,7 +144,11 @@ TEST_F(CatalogueSceneTest, TapsAlternateBetweenTheInteractionAndItsDefault) {
 }
 
 TEST_F(CatalogueSceneTest, BooleanModelsWakeAndSleepOnSuccessiveTaps) {
-    GoTo(2);
+    const auto& pages = CatalogueModels::Pages();
+    const auto trees = std::find_if(pages.begin(), pages.end(),
+                                    [](const auto& page) { return page.templateName == "Catalogue/Trees"; });
+    ASSERT_NE(trees, pages.end());
+    GoTo(static_cast<int>(trees - pages.begin()));
     Seconds(0.5f);
     ASSERT_TRUE(Model()->isBooleanInteraction);
     Animator& animator = *Model()->myAnimator;
