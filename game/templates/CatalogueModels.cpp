@@ -50,8 +50,9 @@ std::vector<Part> Rifleman(const char* torso, const char* gun, Vec2 gunSize) {
             {gun, gunSize, {0.0f, 0.95f, 0.0f}, kGrip, 3}};
 }
 
-const std::vector<Model>& Models() {
-    static const std::vector<Model> models{
+// The ground soldiers, in the order they join the levels.
+std::vector<Model> GroundModels() {
+    return {
         {"Catalogue/Soldier",
          Rifleman("enemies/soldier_torso", "enemies/soldier_rifle", {1.0f, 0.25f}), false,
          "shot_rifle", "dance", 1.5f, true},
@@ -76,6 +77,12 @@ const std::vector<Model>& Models() {
           {"enemies/soldier_robot_mount", {0.24f, 0.36f}, {0.8f, 1.3f, 0.0f}, {0.5f, 0.5f}, 2},
           {"enemies/soldier_robot_mount", {0.24f, 0.36f}, {0.8f, 0.85f, 0.0f}, {0.5f, 0.5f}, 2}},
          false, "missile_launch", "dance", 1.2f, true},
+    };
+}
+
+// The enemies of the sky and the field.
+std::vector<Model> FieldModels() {
+    return {
         {"Catalogue/AirPlane",
          {{"enemies/plane_body", {3.0f, 1.2f}, {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f}, 1},
           {"enemies/plane_propeller", {0.35f, 0.8f}, {-1.55f, 0.05f, 0.0f}, {0.5f, 0.5f}, 2}},
@@ -94,6 +101,14 @@ const std::vector<Model>& Models() {
          {{"enemies/wind_gust", {3.2f, 3.2f}, {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f}, 1}},
          false, "wind"},
     };
+}
+
+const std::vector<Model>& Models() {
+    static const std::vector<Model> models = [] {
+        std::vector<Model> all = GroundModels();
+        for (Model& model : FieldModels()) all.push_back(std::move(model));
+        return all;
+    }();
     return models;
 }
 
