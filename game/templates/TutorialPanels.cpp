@@ -46,15 +46,16 @@ GameObject* BuildHand(GameObject& canvas, const char* name, Vec2 position, bool 
 // A paper note with the hint and, on a desktop, a smaller line naming the keys.
 GameObject* BuildHint(GameObject& canvas, const char* name, Vec2 position, const Phrase& hint,
                       const Phrase* keys) {
-    const Vec2 size{keys ? 760.0f : 700.0f, keys ? 290.0f : 200.0f};
+    // Room for three lines of hint: the longer languages need them.
+    const Vec2 size{keys ? 800.0f : 740.0f, keys ? 330.0f : 240.0f};
     RectTransform* note = UF::Box(canvas, name, {.position = position, .size = size});
     GameObject& root = note->gameObject();
     UF::AddImage(root, "Paper", "ui/panel", {.size = size});
-    const float textY = keys ? 45.0f : 0.0f;
-    UF::AddText(root, "Hint", hint, {.position = {0, textY}, .size = {size.x - 90, 150}}, 52);
+    const float textY = keys ? 50.0f : 0.0f;
+    UF::AddText(root, "Hint", hint, {.position = {0, textY}, .size = {size.x - 90, 190}}, 48);
     if (keys) {
         Text* line = UF::AddText(root, "Keys", *keys,
-                                 {.position = {0, -85}, .size = {size.x - 90, 90}}, 36);
+                                 {.position = {0, -105}, .size = {size.x - 90, 100}}, 34);
         line->color = Color::FromHex("#3A6FB8");
     }
     root.AddComponent<Animator>()->SetController(ArenaControllers::PopPanel());
@@ -68,16 +69,16 @@ GameObject* BuildHint(GameObject& canvas, const char* name, Vec2 position, const
 void TutorialPanels::BuildHints(World& world, TutorialManager& tutorial, bool keyHints) {
     Canvas* canvas = UF::ScreenCanvas(world, "Tutorial Hints", 15);
     GameObject& root = canvas->gameObject();
-    tutorial.rightHand = BuildHand(root, "Right Hand", {kHandX, -230}, false);
-    tutorial.leftHand = BuildHand(root, "Left Hand", {-kHandX, -230}, true);
+    tutorial.rightHand = BuildHand(root, "Right Hand", {kHandX, -300}, false);
+    tutorial.leftHand = BuildHand(root, "Left Hand", {-kHandX, -300}, true);
     const Phrase right("Tutorial/Keys Right");
     const Phrase left("Tutorial/Keys Left");
     const Phrase up("Tutorial/Keys Up");
-    tutorial.rightHand_text = BuildHint(root, "Right Hint", {kHandX, 60},
+    tutorial.rightHand_text = BuildHint(root, "Right Hint", {kHandX, -10},
                                         Phrase("Tutorial/Move Right"), keyHints ? &right : nullptr);
-    tutorial.leftHand_text = BuildHint(root, "Left Hint", {-kHandX, 60}, Phrase("Tutorial/Move Left"),
+    tutorial.leftHand_text = BuildHint(root, "Left Hint", {-kHandX, -10}, Phrase("Tutorial/Move Left"),
                                        keyHints ? &left : nullptr);
-    tutorial.moveUp_text = BuildHint(root, "Up Hint", {0, 60}, Phrase("Tutorial/Move Up"),
+    tutorial.moveUp_text = BuildHint(root, "Up Hint", {0, -10}, Phrase("Tutorial/Move Up"),
                                      keyHints ? &up : nullptr);
     tutorial.collectBaloon_text =
         BuildHint(root, "Balloon Hint", {0, -330}, Phrase("Tutorial/Collect Balloon"), nullptr);
