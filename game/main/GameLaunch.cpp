@@ -8,6 +8,8 @@
 #include "game/frontend/NotificationPump.h"
 #include "game/scenes/CatalogueScene.h"
 #include "game/scenes/DailyRewardScene.h"
+#include "game/scenes/DodgerScene.h"
+#include "game/scenes/ItemSelectionScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/SpinnerScene.h"
@@ -17,6 +19,7 @@
 #include "game/services/DemoAdsPlugin.h"
 #include "game/services/PluginManager.h"
 #include "game/templates/DemoAdPanelTemplate.h"
+#include "game/templates/GameServicesPanelTemplate.h"
 
 namespace skyrun {
 
@@ -37,13 +40,16 @@ void GameLaunch::RegisterScenes(const GameOptions& options) {
     StartupScene::Register({.targetAppStore = options.store, .developer = options.dev});
     MainMenuScene::Register();
     LevelScene::Register();
+    ItemSelectionScene::Register();
     SpinnerScene::Register();
     DailyRewardScene::Register();
     StoreScene::Register();
+    DodgerScene::Register();
     // This build runs on desktops: a keyboard and a mouse stand in for the touches.
     TutorialScene::Register({.desktopControls = true});
     CatalogueScene::Register();
     DemoAdPanelTemplate::Register();
+    GameServicesPanelTemplate::Register();
 }
 
 void GameLaunch::Begin(World& world, const GameOptions& options) {

@@ -61,7 +61,15 @@ struct MenuEntry {
     Vec2 tap;  // window pixels, bottom-left origin
 };
 
-class MainMenuEntryTest : public MainMenuSceneTest, public ::testing::WithParamInterface<MenuEntry> {};
+// The scene name without its space, as test names allow.
+std::string EntryName(const MenuEntry& entry) {
+    std::string name = entry.scene;
+    std::erase(name, ' ');
+    return name;
+}
+
+class MainMenuEntryTest : public MainMenuSceneTest,
+                          public ::testing::WithParamInterface<MenuEntry> {};
 
 TEST_P(MainMenuEntryTest, ButtonOpensItsScreenAfterTheCover) {
     World::RegisterScene(GetParam().scene, [](World& w) { w.CreateObject("screen stand-in"); });
@@ -73,9 +81,10 @@ TEST_P(MainMenuEntryTest, ButtonOpensItsScreenAfterTheCover) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, MainMenuEntryTest,
-                         ::testing::Values(MenuEntry{"Spinner", {400, 140}},
-                                           MenuEntry{"Daily Reward", {880, 140}}),
-                         [](const auto& info) { return info.index == 0 ? "Spinner" : "DailyReward"; });
+                         ::testing::Values(MenuEntry{"Spinner", {307, 140}},
+                                           MenuEntry{"Daily Reward", {973, 140}},
+                                           MenuEntry{"Item Selection", {640, 140}}),
+                         [](const auto& info) { return EntryName(info.param); });
 
 }  // namespace
 }  // namespace skyrun
