@@ -13,7 +13,7 @@ namespace skyrun {
 namespace {
 
 bool Candidate(const Selectable* s) {
-    return s->isActiveAndEnabled() && s->IsInteractable() &&
+    return s->navigable && s->isActiveAndEnabled() && s->IsInteractable() &&
            s->gameObject().GetComponent<RectTransform>();
 }
 

@@ -29,6 +29,9 @@ public:
     Graphic* targetGraphic = nullptr;
     ColorBlock colors;
     bool tint = true;
+    // False keeps the control out of keyboard / pad focus, for controls on screens where the
+    // arrows and Space steer the game (a focused one would be pressed by Space).
+    bool navigable = true;
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool value) { interactable_ = value; }

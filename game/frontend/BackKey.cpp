@@ -1,6 +1,5 @@
 #include "game/frontend/BackKey.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "game/frontend/WarningPopup.h"
@@ -9,11 +8,9 @@ namespace skyrun {
 
 void BackKey::Update() {
     if (!Input::GetKeyDown(Key::Escape)) return;
+    // An open popup takes Escape itself.
     WarningPopup* open = popup.Get();
-    if (open && open->gameObject().activeInHierarchy()) {
-        if (open->popupAnimator) open->popupAnimator->SetTrigger("hide");
-        return;
-    }
+    if (open && open->gameObject().activeInHierarchy()) return;
     if (goBack) goBack();
 }
 

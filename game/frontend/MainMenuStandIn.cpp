@@ -13,10 +13,7 @@
 namespace skyrun {
 
 std::string MainMenuStandIn::NextSceneName() {
-    if (DataStorage::GetCurrentPlayedRound() > 0) return "Level";
-    if (World::IsSceneRegistered("Tutorial")) return "Tutorial";
-    Log::Info("No \"Tutorial\" scene in this build; starting \"Level\"");
-    return "Level";
+    return DataStorage::GetCurrentPlayedRound() > 0 ? "Level" : "Tutorial";
 }
 
 void MainMenuStandIn::Go() {

@@ -30,8 +30,7 @@ public:
     // Escape with the rate-request panel open answers "remind later".
     void Update() override;
 
-    // "Tutorial" while no round has been played, else "Level"; a build without the tutorial
-    // scene goes to "Level".
+    // "Tutorial" while no round has been played, else "Level".
     static std::string NextSceneName();
     // The Go control: shows the loading overlay and loads the next scene 0.5 s later.
     void Go();

@@ -1,6 +1,7 @@
 #include "game/frontend/WarningPopup.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -32,8 +33,14 @@ void WarningPopup::Init(const std::string& title, const std::string& message,
     SetLabel(messageText, message);
     Button* first = button1.Get();
     Button* second = button2.Get();
+    closing_ = false;
     if (first) {
         first->onClick.RemoveAllListeners();
+        // A second tap before the next Init must not run the action again (two videos).
+        first->SetInteractable(true);
+        first->onClick.AddListener([button = Ref<Button>(first)] {
+            if (button) button->SetInteractable(false);
+        });
         if (buttonSound) first->onClick.AddListener(buttonSound);
     }
     if (callback) {
@@ -54,8 +61,30 @@ void WarningPopup::Init(const std::string& title, const std::string& message,
     SetLabel(button2Text, button2Label);
 }
 
+void WarningPopup::Update() {
+    if (Input::GetKeyDown(Key::Escape))
+        Close();
+    else if (Input::GetKeyDown(Key::Enter))
+        PressButton1();
+}
+
+void WarningPopup::PressButton1() {
+    Button* first = button1.Get();
+    if (first && first->IsInteractable() && first->isActiveAndEnabled()) first->onClick.Invoke();
+}
+
 void WarningPopup::Close() {
-    if (popupAnimator) popupAnimator->SetTrigger("hide");
+    if (closing_ || !gameObject().activeInHierarchy()) return;
+    closing_ = true;
+    if (popupAnimator)
+        popupAnimator->SetTrigger("hide");
+    else
+        gameObject().SetActive(false);
+}
+
+void WarningPopup::OnDisable() {
+    closing_ = false;
+    if (onClosed) onClosed();
 }
 
 }  // namespace skyrun

@@ -1,5 +1,6 @@
 #pragma once
-// The menus' message box: a title, a message and one or two buttons.
+// The menus' message box: a title, a message and one or two buttons. Button 1 answers once per
+// Init; Enter presses it and Escape closes the popup; the owner hears when it has closed.
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -27,12 +28,21 @@ public:
     Ref<Animator> popupAnimator;
     // Played on every press of button 1 (its listeners are replaced on each Init).
     Action buttonSound;
+    // Called each time the popup has closed (its object deactivated), however it was closed,
+    // so the scene can take it off its stack of open panels.
+    Action onClosed;
 
     void Init(const std::string& title, const std::string& message, const std::string& button1Label,
               const std::string& button2Label, Action callback) override;
+    void Update() override;
+    void OnDisable() override;
+    // Plays the close animation (once, however often it is asked for).
+    void Close();
 
 private:
-    void Close();
+    void PressButton1();
+
+    bool closing_ = false;
 };
 
 }  // namespace skyrun

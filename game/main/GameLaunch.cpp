@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/frontend/NotificationPump.h"
+#include "game/scenes/CatalogueScene.h"
 #include "game/scenes/DailyRewardScene.h"
 #include "game/scenes/DodgerScene.h"
 #include "game/scenes/ItemSelectionScene.h"
@@ -14,6 +15,7 @@
 #include "game/scenes/SpinnerScene.h"
 #include "game/scenes/StartupScene.h"
 #include "game/scenes/StoreScene.h"
+#include "game/scenes/TutorialScene.h"
 #include "game/services/DemoAdsPlugin.h"
 #include "game/services/PluginManager.h"
 #include "game/templates/DemoAdPanelTemplate.h"
@@ -43,6 +45,9 @@ void GameLaunch::RegisterScenes(const GameOptions& options) {
     DailyRewardScene::Register();
     StoreScene::Register();
     DodgerScene::Register();
+    // This build runs on desktops: a keyboard and a mouse stand in for the touches.
+    TutorialScene::Register({.desktopControls = true});
+    CatalogueScene::Register();
     DemoAdPanelTemplate::Register();
     GameServicesPanelTemplate::Register();
 }

@@ -101,7 +101,7 @@ void DailyRewardScene::Build(World& world) {
     manager->warningPopup = popup;
     Ref<WarningPopup> popupRef = popup;
     manager->hideWarningPanel = [popupRef] {
-        if (popupRef && popupRef->popupAnimator) popupRef->popupAnimator->SetTrigger("hide");
+        if (popupRef) popupRef->Close();
     };
     Animator* cover = EconomyUi::BuildLoadingCover(world);
     EconomyUi::BackButton(root, EconomyUi::BackToMenu(*manager, cover));

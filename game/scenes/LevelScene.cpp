@@ -40,7 +40,7 @@ namespace {
 constexpr const char* kPaperHole = "Paper Hole";
 
 // The rig follows the head; the camera below it shakes and swoops on its own animation.
-void BuildCamera(World& world, GameManager& game, LevelManager& level) {
+ColorCurvesEffect* BuildCamera(World& world, GameManager& game) {
     GameObject* rig = world.CreateObject("Camera Rig");
     rig->transform().SetPosition({0.0f, 1.5f, -8.8f});
     game.cameraController = rig->AddComponent<CameraController>();
@@ -52,7 +52,7 @@ void BuildCamera(World& world, GameManager& game, LevelManager& level) {
     game.vignetteEffect = view->AddComponent<VignetteEffect>();
     auto* invert = view->AddComponent<ColorCurvesEffect>();
     invert->SetEnabled(false);
-    level.invertColorEffect = invert;
+    return invert;
 }
 
 void SetUpLevels(LevelManager& level, GameManager& game) {
@@ -141,6 +141,13 @@ void LevelScene::Register() {
     World::RegisterScene(kName, [](World& world) { Build(world); });
 }
 
+ColorCurvesEffect* LevelScene::BuildStage(World& world, GameManager& game) {
+    ColorCurvesEffect* invert = BuildCamera(world, game);
+    BuildArena(world);
+    SetCharacterTemplates(game);
+    return invert;
+}
+
 void LevelScene::Build(World& world) {
     World::BuildScope scope(world);
     GameObject* managers = world.CreateObject("GameManager");
@@ -150,11 +157,9 @@ void LevelScene::Build(World& world) {
     auto* level = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
     game->levelManager = level;
     game->itemManager = BuildItemManager(world, *game);
-    BuildCamera(world, *game, *level);
+    level->invertColorEffect = BuildStage(world, *game);
     SetUpLevels(*level, *game);
     FieldEnemyTemplates::Assign(*game);
-    BuildArena(world);
-    SetCharacterTemplates(*game);
     ArenaPanels::BuildHud(world, *game);
     LevelHud::Build(world, *game, *level);
     HeartBarTemplate::Build(world, *game);

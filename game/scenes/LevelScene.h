@@ -4,6 +4,8 @@
 
 namespace skyrun {
 
+class ColorCurvesEffect;
+class GameManager;
 class World;
 
 class LevelScene {
@@ -19,6 +21,10 @@ public:
     static void RegisterTemplates();
     // Builds every object of the scene into `world`.
     static void Build(World& world);
+    // The arena without its director and panels: camera rig, paper, ground and the character
+    // templates `game` spawns from; gives the camera's inverted look (off) for the director.
+    // The tutorial flies in the same arena.
+    static ColorCurvesEffect* BuildStage(World& world, GameManager& game);
 };
 
 }  // namespace skyrun

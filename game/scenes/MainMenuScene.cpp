@@ -16,6 +16,7 @@
 #include "game/frontend/MainMenuStandIn.h"
 #include "game/frontend/MusicManager.h"
 #include "game/frontend/PanelAnimEvents.h"
+#include "game/scenes/CatalogueScene.h"
 #include "game/scenes/DailyRewardScene.h"
 #include "game/scenes/ItemSelectionScene.h"
 #include "game/scenes/SpinnerScene.h"
@@ -146,6 +147,9 @@ void BuildMenu(World& world, Animator* cover) {
     menu->reviewManager = review;
     menu->rateReviewRequest = &review->gameObject();
     menu->askForRating = RatingDue();
+    UF::AddButton(root, "Catalogue", Phrase("Main Menu/Catalogue"),
+                  {.position = {0, -460}, .size = {380, 120}},
+                  [menu] { menu->Open(CatalogueScene::kName); });
 }
 }  // namespace
 

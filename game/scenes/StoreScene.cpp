@@ -100,8 +100,7 @@ void StoreScene::Build(World& world) {
     store->warningPopup = popup;
     Ref<WarningPopup> popupRef = popup;
     store->hideWarningPanel = [popupRef] {
-        if (popupRef && popupRef->gameObject().activeSelf() && popupRef->popupAnimator)
-            popupRef->popupAnimator->SetTrigger("hide");
+        if (popupRef && popupRef->gameObject().activeSelf()) popupRef->Close();
     };
     store->pleaseWaitAnimator = EconomyUi::BuildPleaseWait(world);
     Animator* cover = EconomyUi::BuildLoadingCover(world);

@@ -14,6 +14,7 @@
 #include "game/frontend/CatalogueView.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/GameOverScript.h"
+#include "game/templates/CataloguePagePanel.h"
 #include "game/templates/GameOverPanel.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/UiFactory.h"
@@ -78,6 +79,8 @@ void ArenaPanels::BuildHud(World& world, GameManager& game) {
         UF::AddButton(hud, "Pause Button", "",
                       {.position = {-110, -110}, .size = {150, 150}, .anchor = {1.0f, 1.0f}},
                       On(game, &GameManager::pauseGame), "ui/pause_button");
+    // The arrows and Space fly the head: focus must not land here for Space to press it.
+    pause->navigable = false;
     game.pauseButton = AddAnimator(pause->gameObject(), ArenaControllers::PauseButton(), true);
 }
 
@@ -123,18 +126,7 @@ void ArenaPanels::BuildGameOverPanels(World& world, GameManager& game) {
 }
 
 void ArenaPanels::BuildCataloguePage(World& world, GameManager& game) {
-    Canvas* canvas = UF::ScreenCanvas(world, "Catalogue Page", 30);
-    auto* view = canvas->gameObject().AddComponent<CatalogueView>();
-    GameObject& content = PopPanel(canvas->gameObject(), {0, 0}, {900, 640});
-    UF::AddText(content, "Title", Phrase("Catalogue/New Enemy"),
-                {.position = {0, 200}, .size = {800, 110}}, 80);
-    Ref<CatalogueView> ref = view;
-    UF::AddButton(content, "Close", Phrase("General/Close"),
-                  {.position = {0, -210}, .size = {300, 110}}, [ref] {
-                      if (ref) ref->Hide();
-                  });
-    canvas->gameObject().SetActive(false);
-    game.cataloguePanel = view;
+    CataloguePagePanel::Build(world, game);
 }
 
 void ArenaPanels::BuildLoadingCover(World& world, GameManager& game) {

@@ -59,8 +59,8 @@ WarningPopup* EconomyUi::BuildWarningPopup(World& world) {
     popup->button2Text =
         UF::AddText(second->gameObject(), "Label", "", {.size = {260, 110}}, 44, true);
     popup->popupAnimator = Animated(root, "warning_popup");
-    second->onClick.AddListener([animator = Ref<Animator>(popup->popupAnimator)] {
-        if (animator) animator->SetTrigger("hide");
+    second->onClick.AddListener([self = Ref<WarningPopup>(popup)] {
+        if (self) self->Close();
     });
     AudioSource* click = Player(root, UiFactory::kClickSound);
     popup->buttonSound = [source = Ref<AudioSource>(click)] {

@@ -127,7 +127,8 @@ Button* UiFactory::AddButton(GameObject& parent, const std::string& name, const 
     button->onClick.AddListener([player = ClickPlayer(parent.world())] {
         if (player) player->PlayOneShot(player->clip());
     });
-    button->onClick.AddListener(std::move(onClick));
+    // A button whose action is bound later (the popup's) must not call an empty one.
+    if (onClick) button->onClick.AddListener(std::move(onClick));
     if (!key.empty()) {
         UiBox label{.size = box.size};
         AddText(image->gameObject(), "Label", key, label, static_cast<int>(box.size.y * 0.32f));

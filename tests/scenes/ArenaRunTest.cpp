@@ -399,6 +399,7 @@ TEST_F(ArenaRunTest, EscapeWithTheCataloguePageClosesItAndKeepsThePauseAsItWas) 
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Muted);
     PressKey(Key::Escape);
+    Frames(15);  // the page's close animation
     EXPECT_FALSE(game->cataloguePanel->gameObject().activeSelf());
     EXPECT_FALSE(game->isPaused);
     EXPECT_EQ(Time::timeScale(), 1.0f);
@@ -406,6 +407,7 @@ TEST_F(ArenaRunTest, EscapeWithTheCataloguePageClosesItAndKeepsThePauseAsItWas) 
     game->pauseGame();
     game->ShowCatalogue(CatalogueObjects::Tree);
     PressKey(Key::Escape);
+    Frames(15);  // the close animation runs while the pause holds time still
     EXPECT_FALSE(game->cataloguePanel->gameObject().activeSelf());
     EXPECT_TRUE(game->isPaused);
     EXPECT_EQ(Time::timeScale(), 0.0f);

@@ -23,7 +23,7 @@ class ButtonSoundTest : public LevelFixture {
 protected:
     // Screen points (origin bottom left, 1920x1080) of buttons on the screen-space panels.
     static constexpr Vec2 kPauseButton{1810.0f, 970.0f};
-    static constexpr Vec2 kCloseButton{960.0f, 330.0f};
+    static constexpr Vec2 kCloseButton{960.0f, 230.0f};
 
     ButtonSoundTest() {
         auto recording = std::make_unique<RecordingAudioBackend>();
@@ -65,10 +65,11 @@ TEST_F(ButtonSoundTest, AButtonThatClosesItsOwnPanelIsStillHeardWhileTheGameIsMu
     game->ShowCatalogue(CatalogueObjects::Cloud);
     Frames(30);  // the page has popped in; the game's own sounds are muted meanwhile
     Tap(kCloseButton);
-    EXPECT_FALSE(game->cataloguePanel->gameObject().activeSelf());
     ASSERT_EQ(heard->CountStarts(kClick), 1);
     EXPECT_TRUE(ClickStillPlays());
     EXPECT_NEAR(heard->Last(kClick)->started.gain, 1.0f, 1e-4f);
+    Frames(15);  // the page's close animation
+    EXPECT_FALSE(game->cataloguePanel->gameObject().activeSelf());
 }
 
 TEST_F(ButtonSoundTest, EveryFactoryButtonClicksBeforeItsActionFromOnePlayer) {

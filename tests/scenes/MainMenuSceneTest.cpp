@@ -49,9 +49,6 @@ TEST_F(MainMenuSceneTest, GoAfterAPlayedRoundCoversTheScreenThenLoadsTheArena) {
 }
 
 TEST_F(MainMenuSceneTest, FirstRunGoesToTheTutorial) {
-    if (!World::IsSceneRegistered("Tutorial")) {
-        EXPECT_EQ(MainMenuStandIn::NextSceneName(), "Level") << "no tutorial in the build yet";
-    }
     World::RegisterScene("Tutorial", [](World& w) { w.CreateObject("tutorial stand-in"); });
     EXPECT_EQ(MainMenuStandIn::NextSceneName(), "Tutorial");
     TapGo();

@@ -27,6 +27,7 @@ std::vector<Recipe> AllRecipes() {
     AddWeaponRecipes(recipes);
     AddNatureRecipes(recipes);
     AddMenuRecipes(recipes);
+    AddTutorialRecipes(recipes);
     AddGreetingRecipes(recipes);
     AddMusicRecipes(recipes);
     return recipes;

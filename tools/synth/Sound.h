@@ -33,6 +33,7 @@ void AddPlayerAndStarRecipes(std::vector<Recipe>& recipes);
 void AddWeaponRecipes(std::vector<Recipe>& recipes);
 void AddNatureRecipes(std::vector<Recipe>& recipes);
 void AddMenuRecipes(std::vector<Recipe>& recipes);
+void AddTutorialRecipes(std::vector<Recipe>& recipes);
 void AddGreetingRecipes(std::vector<Recipe>& recipes);
 void AddMusicRecipes(std::vector<Recipe>& recipes);
 

@@ -15,6 +15,7 @@
 #include "engine/scene/Template.h"
 #include "game/arena/GameOverScript.h"
 #include "game/arena/LevelFixture.h"
+#include "game/templates/CatalogueModels.h"
 #include "support/SoundNames.h"
 
 namespace skyrun::test {
@@ -109,6 +110,7 @@ protected:
 };
 
 TEST_F(AnimationReceiverTest, EveryEventOfEveryControllerInUseHasAnOperationOnItsObject) {
+    CatalogueModels::Register();
     StartLevel();
     std::set<std::string> controllersSeen;
     for (Animator* animator : AllAnimators()) {

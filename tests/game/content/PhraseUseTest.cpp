@@ -16,8 +16,10 @@
 #include "game/services/DemoAdPanel.h"
 #include "game/arena/GameOverScript.h"
 #include "game/arena/LevelFixture.h"
+#include "game/scenes/CatalogueScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/StartupScene.h"
+#include "game/scenes/TutorialScene.h"
 
 namespace skyrun::test {
 namespace {
@@ -139,6 +141,14 @@ TEST_F(PhraseUseSceneTest, FrontEndSceneLabelsUseKnownKeys) {
         StartupScene::Register({.developer = developer});
         ASSERT_TRUE(world().LoadSceneNow(StartupScene::kName));
         ExpectKnown(world().FindObjectsOfType<Text>(), developer ? "developer start" : "start-up");
+    }
+    CatalogueScene::Register();
+    ASSERT_TRUE(world().LoadSceneNow(CatalogueScene::kName));
+    ExpectKnown(world().FindObjectsOfType<Text>(), "Catalogue_world");
+    for (const bool desktop : {false, true}) {
+        TutorialScene::Register({.desktopControls = desktop});
+        ASSERT_TRUE(world().LoadSceneNow(TutorialScene::kName));
+        ExpectKnown(world().FindObjectsOfType<Text>(), desktop ? "desktop tutorial" : "tutorial");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/input/InputEvent.h"
 #include "game/templates/EconomyUi.h"
 #include "support/AppFixture.h"
 
@@ -61,6 +62,55 @@ TEST_F(WarningPopupTest, ASecondInitReplacesTheFirstAction) {
     popup->Init("C", "c", "OK", "", {});
     Press1();
     EXPECT_EQ(second, 1) << "the one-button form only closes";
+}
+
+TEST_F(WarningPopupTest, Button1AnswersOnceUntilTheNextInit) {
+    int calls = 0;
+    popup->Init("Video", "Watch?", "Yes", "No", [&calls] { ++calls; });
+    popup->button1->Submit();
+    popup->button1->Submit();
+    EXPECT_EQ(calls, 1) << "a double tap must not start two videos";
+    EXPECT_FALSE(popup->button1->interactable());
+    popup->Init("Video", "Watch another?", "Yes", "No", [&calls] { ++calls; });
+    popup->button1->Submit();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(WarningPopupTest, EnterPressesButton1AndEscapeCloses) {
+    int calls = 0;
+    popup->Init("Video", "Watch?", "Yes", "No", [&calls] { ++calls; });
+    input.KeyPress(Key::Enter);
+    Frames(1);
+    input.KeyPress(Key::Enter);
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+    input.KeyPress(Key::Escape);
+    Frames(30);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+}
+
+TEST_F(WarningPopupTest, TheOwnerHearsOfEveryCloseOnce) {
+    int closed = 0;
+    popup->onClosed = [&closed] { ++closed; };
+    enum class Way { Button1, Button2, Escape, Twice };
+    for (const Way way : {Way::Button1, Way::Button2, Way::Escape, Way::Twice}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        closed = 0;
+        popup->gameObject().SetActive(true);
+        popup->Init("Note", "Hello", "OK", "", {});
+        Frames(1);
+        if (way == Way::Button1) Press1();
+        if (way == Way::Button2) popup->button2->onClick.Invoke();
+        if (way == Way::Escape) input.KeyPress(Key::Escape);
+        if (way == Way::Twice) {
+            popup->Close();
+            Frames(1);
+            popup->Close();
+        }
+        Frames(30);
+        EXPECT_FALSE(popup->gameObject().activeSelf());
+        EXPECT_EQ(closed, 1);
+    }
 }
 
 }  // namespace
