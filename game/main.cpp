@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/arena/GameManager.h"
 #include "game/autoplay/AutoPilotInput.h"
 #include "game/common/EnumNames.h"
 #include "game/frontend/GameVersion.h"
@@ -38,6 +39,11 @@ using namespace skyrun;
 namespace {
 
 constexpr TargetAppstore kDesktopStore = TargetAppstore::GooglePlay;
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
 
 bool PrepareDataDir(const AppOptions& options) {
     if (options.dataDir.empty()) return true;
@@ -69,7 +75,11 @@ std::optional<TargetAppstore> ChosenStore(const AppOptions& options) {
 }
 
 void RegisterScenes(TargetAppstore store, const AppOptions& options) {
-    StartupScene::Register({.targetAppStore = store, .developer = options.dev});
+    // Debug builds and --dev get the testing options and the developer keys.
+    const bool developer = options.dev || kDebugBuild;
+    GameManager::DEVELOPER_KEYS = developer;
+    StartupScene::Register(
+        {.targetAppStore = store, .developer = options.dev, .debugBuild = developer});
     MainMenuScene::Register();
     LevelScene::Register();
     SpinnerScene::Register();
