@@ -26,6 +26,7 @@
 #include "game/frontend/NotificationPump.h"
 #include "game/arena/GameOverScript.h"
 #include "game/scenes/DailyRewardScene.h"
+#include "game/scenes/CreditsScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/SpinnerScene.h"
@@ -81,6 +82,7 @@ void RegisterScenes(TargetAppstore store, const AppOptions& options) {
     StartupScene::Register(
         {.targetAppStore = store, .developer = options.dev, .debugBuild = developer});
     MainMenuScene::Register();
+    CreditsScene::Register();
     LevelScene::Register();
     SpinnerScene::Register();
     DailyRewardScene::Register();
