@@ -1,6 +1,6 @@
 #pragma once
-// "Main Menu" as it stands until the real menu is built: the title, the best score and a Go
-// button that starts the tutorial on the first run and the arena afterwards.
+// "Main Menu": a small paper diorama seen through a camera rig that the player pans and zooms;
+// its nine named objects lead to the other screens and panels.
 
 namespace skyrun {
 
