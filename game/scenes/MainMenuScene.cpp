@@ -49,7 +49,7 @@ GameObject* Prop(World& world, const std::string& name, const std::string& sprit
     GameObject* object = world.CreateObject(name);
     object->transform().SetPosition(at);
     object->AddComponent<SpriteRenderer>(
-        SpriteDef{.sprite = "menu/" + sprite, .size = size, .sortingOrder = order});
+        SpriteDef{.sprite = sprite, .size = size, .sortingOrder = order});
     return object;
 }
 
@@ -66,7 +66,7 @@ Text* AddWorldLabel(World& world, GameObject& owner, const std::string& name, fl
 }
 
 MainMenuButton* AddWorldButton(World& world, MainMenuManager& menu, const MenuButtonDef& def) {
-    GameObject* object = Prop(world, def.name, def.art, def.position, {def.size, def.size}, 1);
+    GameObject* object = Prop(world, def.name, std::string("menu/") + def.art, def.position, {def.size, def.size}, 1);
     object->AddComponent<BoxCollider2D>(Vec2{def.size, def.size});
     auto* button = object->AddComponent<MainMenuButton>();
     button->mainMenuManager = &menu;
@@ -75,14 +75,20 @@ MainMenuButton* AddWorldButton(World& world, MainMenuManager& menu, const MenuBu
 }
 
 void BuildScenery(World& world) {
-    Prop(world, "Backdrop", "backdrop", {5.0f, 3.0f, 30.0f}, {74.0f, 41.6f}, -10);
-    Prop(world, "Sun", "sun", {14.0f, 11.0f, 26.0f}, {5.0f, 5.0f}, -9);
-    Prop(world, "Cloud", "cloud", {-3.0f, 10.0f, 24.0f}, {7.0f, 3.5f}, -9);
-    Prop(world, "Cloud", "cloud", {20.0f, 8.5f, 24.0f}, {6.0f, 3.0f}, -9);
-    Prop(world, "Far Hills", "hills_far", {5.0f, -3.0f, 20.0f}, {64.0f, 16.0f}, -8);
-    Prop(world, "Tree", "tree", {-7.0f, 0.5f, 17.0f}, {3.0f, 6.0f}, -7);
-    Prop(world, "Tree", "tree", {17.0f, 0.0f, 16.0f}, {2.6f, 5.2f}, -7);
-    Prop(world, "Near Hills", "hills_near", {5.0f, -5.5f, 15.0f}, {56.0f, 12.0f}, -6);
+    // The far notebook page in tiles: one quad over the whole view is more than the
+    // software renderer draws safely.
+    constexpr float kTile = 8.0f;
+    for (int column = 0; column < 10; ++column)
+        for (int row = 0; row < 5; ++row)
+            Prop(world, "Backdrop", "arena/paper_tile",
+                 {-31.0f + column * kTile, -13.0f + row * kTile, 30.0f}, {kTile, kTile}, -10);
+    Prop(world, "Sun", "menu/sun", {14.0f, 11.0f, 26.0f}, {5.0f, 5.0f}, -9);
+    Prop(world, "Cloud", "menu/cloud", {-3.0f, 10.0f, 24.0f}, {7.0f, 3.5f}, -9);
+    Prop(world, "Cloud", "menu/cloud", {20.0f, 8.5f, 24.0f}, {6.0f, 3.0f}, -9);
+    Prop(world, "Far Hills", "menu/hills_far", {5.0f, -3.0f, 20.0f}, {64.0f, 16.0f}, -8);
+    Prop(world, "Tree", "menu/tree", {-7.0f, 0.5f, 17.0f}, {3.0f, 6.0f}, -7);
+    Prop(world, "Tree", "menu/tree", {17.0f, 0.0f, 16.0f}, {2.6f, 5.2f}, -7);
+    Prop(world, "Near Hills", "menu/hills_near", {5.0f, -5.5f, 15.0f}, {56.0f, 12.0f}, -6);
 }
 
 const MenuButtonDef kButtons[] = {
