@@ -1,7 +1,7 @@
 #include "engine/app/AppOptions.h"
 
 #include <charconv>
-#include <cstdio>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -23,12 +23,24 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            width >= 160 && height >= 90 && width <= 16384 && height <= 16384;
 }
 
+// A frame count the loop can reach: from 1 up to what it counts.
+bool ParseFrames(const std::string& text, long& frames) {
+    return ParseNumber(text, frames) && frames > 0 && frames <= AppOptions::kMaxFrames;
+}
+
+// A finite, positive time whose frames the loop can count (inf and nan are refused).
+bool ParseSeconds(const std::string& text, double& seconds) {
+    constexpr double kMaxSeconds =
+        static_cast<double>(AppOptions::kMaxFrames) / AppOptions::kFramesPerSecond;
+    return ParseNumber(text, seconds) && std::isfinite(seconds) && seconds > 0.0 &&
+           seconds <= kMaxSeconds;
+}
+
 using ValueHandler = std::function<bool(AppOptions&, const std::string&)>;
 
 const std::map<std::string, ValueHandler>& ValueOptions() {
     static const std::map<std::string, ValueHandler> handlers = {
         {"--data-dir", [](AppOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
-        {"--store", [](AppOptions& o, const std::string& v) { o.store = v; return !v.empty(); }},
         {"--window", [](AppOptions& o, const std::string& v) {
              return ParseSize(v, o.windowWidth, o.windowHeight);
          }},
@@ -38,17 +50,9 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
              o.seed = seed;
              return true;
          }},
-        {"--frames", [](AppOptions& o, const std::string& v) {
-             return ParseNumber(v, o.frames) && o.frames > 0;
-         }},
-        {"--seconds", [](AppOptions& o, const std::string& v) {
-             return ParseNumber(v, o.seconds) && o.seconds > 0.0;
-         }},
+        {"--frames", [](AppOptions& o, const std::string& v) { return ParseFrames(v, o.frames); }},
+        {"--seconds", [](AppOptions& o, const std::string& v) { return ParseSeconds(v, o.seconds); }},
         {"--screenshot", [](AppOptions& o, const std::string& v) { o.screenshot = v; return !v.empty(); }},
-        {"--ads", [](AppOptions& o, const std::string& v) {
-             o.ads = v;
-             return v == "none" || v == "demo";
-         }},
         {"--remote-settings", [](AppOptions& o, const std::string& v) {
              o.remoteSettings = v;
              return !v.empty();
@@ -59,16 +63,28 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
 
 const std::map<std::string, bool AppOptions::*>& FlagOptions() {
     static const std::map<std::string, bool AppOptions::*> flags = {
-        {"--dev", &AppOptions::dev},           {"--fullscreen", &AppOptions::fullscreen},
-        {"--headless", &AppOptions::headless}, {"--autoplay", &AppOptions::autoplay},
-        {"--no-vsync", &AppOptions::noVsync},
-        {"--notifications", &AppOptions::listNotifications}, {"--help", &AppOptions::help},
-        {"-h", &AppOptions::help},
+        {"--fullscreen", &AppOptions::fullscreen}, {"--headless", &AppOptions::headless},
+        {"--no-vsync", &AppOptions::noVsync},      {"--notifications", &AppOptions::listNotifications},
+        {"--help", &AppOptions::help},             {"-h", &AppOptions::help},
     };
     return flags;
 }
 
+std::string CombinationError(const AppOptions& options) {
+    if (options.frames > 0 && options.seconds > 0.0)
+        return "--frames and --seconds cannot be combined";
+    if (options.fullscreen && options.headless)
+        return "--fullscreen and --headless cannot be combined";
+    return "";
+}
+
 }  // namespace
+
+long AppOptions::FrameLimit() const {
+    if (frames > 0) return frames;
+    if (seconds > 0.0) return std::lround(seconds * kFramesPerSecond);
+    return 0;
+}
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
@@ -80,8 +96,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         }
         auto option = ValueOptions().find(arg);
         if (option == ValueOptions().end()) {
-            parsed.error = "unknown option '" + arg + "'";
-            return parsed;
+            parsed.unclaimed.push_back(arg);
+            continue;
         }
         if (i + 1 >= args.size()) {
             parsed.error = "option " + arg + " needs a value";
@@ -93,30 +109,21 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             return parsed;
         }
     }
-    if (parsed.options.frames > 0 && parsed.options.seconds > 0.0)
-        parsed.error = "--frames and --seconds cannot be combined";
-    if (parsed.options.fullscreen && parsed.options.headless)
-        parsed.error = "--fullscreen and --headless cannot be combined";
+    parsed.error = CombinationError(parsed.options);
     return parsed;
 }
 
 std::string AppUsage() {
-    return "usage: skyrun [options]\n"
-           "  --data-dir DIR          keep saved data, analytics and caches in DIR\n"
-           "  --store NAME            target app store (Appstore, GooglePlay, CafeBazaar, Amazon,\n"
-           "                          Charkhoone, Tarvino_iOS, Tarvino_Android, Morvex)\n"
-           "  --dev                   show the developer start panel\n"
+    return "  --data-dir DIR          keep saved data, analytics and caches in DIR\n"
            "  --window WxH            window size in pixels (default 1280x720)\n"
            "  --fullscreen            start in fullscreen (F11 or Alt+Enter toggles)\n"
            "  --headless              run without a window or sound\n"
            "  --no-vsync              do not wait for the display's refresh\n"
-           "  --autoplay              a built-in player plays the arena\n"
            "  --seed N                seed the random generator\n"
            "  --frames N              stop after N frames\n"
            "  --seconds S             stop after S seconds of game time\n"
            "  --screenshot FILE       render frame N (--frames, default 60) offscreen at the\n"
            "                          window size into a PNG and exit (no display needed)\n"
-           "  --ads none|demo         rewarded-video service (default none)\n"
            "  --remote-settings FILE  read remote settings from FILE\n"
            "  --notifications         list pending local notifications and exit\n"
            "  --help                  show this text\n";

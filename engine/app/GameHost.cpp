@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/app/ScreenshotWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/DesktopInputMapper.h"
@@ -102,7 +103,7 @@ int GameHost::RunWindow(long frameLimit) {
 
 int GameHost::RunScreenshot(long frameLimit) {
     app_->RunFrames(OffscreenFrames(frameLimit));
-    const bool saved = app_->render().CaptureFrame(true).SavePng(options_.screenshot);
+    const bool saved = ScreenshotWriter::Write(app_->render().CaptureFrame(true), options_.screenshot);
     if (saved) Log::Info("screenshot written to " + options_.screenshot);
     return saved ? 0 : 1;
 }

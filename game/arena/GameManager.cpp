@@ -1,5 +1,6 @@
 #include "game/arena/GameManager.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -9,17 +10,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/AudioManager.h"
 #include "game/arena/CameraController.h"
-#include "game/frontend/CatalogueView.h"
+#include "game/arena/CataloguePage.h"
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/GameOverScript.h"
+#include "game/arena/HeadItemsHook.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/arena/RunRules.h"
-#include "game/characters/CharacterItemManagerBase.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/PrefsNames.h"
+#include "game/frontend/AudioManager.h"
 #include "game/services/PluginManager.h"
 
 namespace skyrun {
@@ -48,8 +49,9 @@ void GameManager::SpawnPlayer() {
     GameObject* head = Instantiate(playerTemplates[static_cast<std::size_t>(index)],
                                    Vec3(0.0f, 5.0f, 0.0f), IdentityQuat());
     playerController = head->GetComponent<PlayerControllerBase>();
-    if (!playerController) {
-        Log::Warning("character template has no PlayerControllerBase");
+    // Every step of the run from here on needs the head; without one the run stands still.
+    if (!SKYRUN_ASSERT(playerController, "character template has no PlayerControllerBase")) {
+        SetEnabled(false);
         return;
     }
     playerController->gameManager = this;
@@ -75,7 +77,7 @@ void GameManager::OnEscape() {
     else
         pauseGame();
     // A dead head cannot pause, so Escape after death leaves the run.
-    if (playerController && playerController->IsDead()) GoToMainMenu();
+    if (playerController->IsDead()) GoToMainMenu();
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
@@ -105,6 +107,7 @@ void GameManager::DangerShake(bool isShake) {
 }
 
 void GameManager::pauseGame() {
+    // Focus can be lost before Start has spawned the head, so the head may still be missing.
     if (isPaused || (playerController && playerController->IsDead())) return;
     isPaused = true;
     if (levelManager) levelManager->PauseInvert();
@@ -154,11 +157,11 @@ void GameManager::ShowCatalogue(CatalogueObjects catalogueObject) {
 }
 
 void GameManager::DebugKill() {
-    if (playerController) playerController->Death(DeathType::BulletHitDeath);
+    playerController->Death(DeathType::BulletHitDeath);
 }
 
 void GameManager::ShowRevivePanel(DeathType gameOverType) {
-    if (playerController) playerController->FreeController();
+    playerController->FreeController();
     deathType = gameOverType;
     const bool available = PluginManager::adsPlugin().IsRewardedAdAvailable();
     if (!RunRules::OffersRevive(available, reviveUsed, playerScore)) {
@@ -212,7 +215,7 @@ void GameManager::OnRewardedVideoClosed(bool success) {
     reviveOffer_ = ReviveOffer::Closed;
     reviveUsed = true;
     HideRevivePanel();
-    if (playerController) playerController->Revive();
+    playerController->Revive();
     if (pauseButton) pauseButton->SetTrigger("in");
     if (levelManager) levelManager->ResumeInvert();
     Platform::Analytics().LogEvent("Watch Video Ad", {{"Revive Reward", std::string("Revive")}});
@@ -235,13 +238,11 @@ void GameManager::SkipRevive() {
 
 void GameManager::Gameover(bool skipImmidiate) {
     const bool shot = deathType == DeathType::BulletHitDeath;
-    if (shot && paperHoleTemplate && playerController)
+    if (shot && paperHoleTemplate)
         Instantiate(paperHoleTemplate, playerController->transform().position(), IdentityQuat());
     Invoke([this] { showResults(); }, shot || skipImmidiate ? 0.5f : 2.5f);
-    if (playerController) {
-        if (auto* items = playerController->gameObject().GetComponent<CharacterItemManagerBase>())
-            items->SetSpriteOrder(6);
-    }
+    if (auto* items = playerController->gameObject().GetComponent<HeadItemsHook>())
+        items->SetSpriteOrder(6);
     const int level = levelManager ? levelManager->CurrentLevel() : 0;
     Platform::Analytics().LogEvent(
         "Level Failed", {{"Level", std::int64_t{level}}, {"Score", std::int64_t{playerScore}}});
@@ -251,7 +252,7 @@ void GameManager::showResults() {
     // Results (and the pay-out with them) come once per run, however often they are asked for.
     if (resultsShown) return;
     resultsShown = true;
-    const Vec3 at = playerController ? playerController->transform().position() : Vec3(0.0f);
+    const Vec3 at = playerController->transform().position();
     Ref<GameOverScript> panel =
         RunRules::UsesLeftGameOverPanel(at.x) ? gameoverPanelLeft : gameoverPanelRight;
     if (panel) {
@@ -260,8 +261,7 @@ void GameManager::showResults() {
     }
     XpCounter();
     if (panel) panel->Init(playerScore, erasersCollected, deathType);
-    if (deathType == DeathType::BulletHitDeath && playerController)
-        playerController->PlayDieAnimation();
+    if (deathType == DeathType::BulletHitDeath) playerController->PlayDieAnimation();
 }
 
 void GameManager::XpCounter() {

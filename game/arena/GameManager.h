@@ -20,7 +20,7 @@ namespace skyrun {
 class AudioManager;
 class Button;
 class CameraController;
-class CatalogueView;
+class CataloguePage;
 class EnergyBarController;
 class GameObject;
 class GameOverScript;
@@ -63,7 +63,7 @@ public:
     Ref<Animator> loadingImage;
     Ref<Animator> pauseButton;
     Ref<GameObject> pausePanel;
-    Ref<CatalogueView> cataloguePanel;
+    Ref<CataloguePage> cataloguePanel;
     Ref<GameObject> revivePanel;
     int reviveTime = 5;
     Ref<Text> reviveTimerText;

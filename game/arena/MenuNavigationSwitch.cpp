@@ -1,5 +1,6 @@
 #include "game/arena/MenuNavigationSwitch.h"
 
+#include "engine/core/Assert.h"
 #include "engine/ui/EventSystem.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/PlayerControllerBase.h"
@@ -11,6 +12,11 @@ void MenuNavigationSwitch::Awake() {
     EventSystem::SetNavigationEnabled(false);
 }
 
+void MenuNavigationSwitch::Start() {
+    // Without its run the switch leaves navigation off, as for a flying head.
+    if (!SKYRUN_ASSERT(gameManager, "menu navigation switch has no game manager")) SetEnabled(false);
+}
+
 void MenuNavigationSwitch::Update() {
     EventSystem::SetNavigationEnabled(WantsNavigation());
 }
@@ -20,7 +26,6 @@ void MenuNavigationSwitch::OnDestroy() {
 }
 
 bool MenuNavigationSwitch::WantsNavigation() const {
-    if (!gameManager) return false;
     const PlayerControllerBase* head = gameManager->playerController.Get();
     return gameManager->isPaused || (head && head->IsDead());
 }

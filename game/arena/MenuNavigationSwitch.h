@@ -14,6 +14,7 @@ public:
     Ref<GameManager> gameManager;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -1,7 +1,6 @@
 #include "game/arena/PlayerControllerBase.h"
 
-#include <array>
-
+#include "engine/core/Assert.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
@@ -9,36 +8,28 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/arena/AnimationCustomEvents.h"
-#include "game/frontend/AudioManager.h"
+#include "game/arena/ArenaShot.h"
 #include "game/arena/EnergyBarController.h"
+#include "game/arena/FollowerBonus.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/HitReaction.h"
 #include "game/arena/JetpackRules.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/LootScript.h"
-#include "game/enemies/ProjectileBase.h"
 #include "game/arena/StarManager.h"
 #include "game/arena/TutorialManager.h"
-#include "game/arena/FollowerBonus.h"
 #include "game/common/Blends.h"
 #include "game/common/KeyWords.h"
+#include "game/common/Tags.h"
+#include "game/frontend/AudioManager.h"
 
 namespace skyrun {
 
-namespace {
-
-constexpr std::array<std::string_view, 5> kShotTags{"Bullet", "Sniper Bullet", "Big Bullet",
-                                                    "Rocket", "Thunder"};
-
-bool IsShot(const GameObject& object) {
-    for (std::string_view tag : kShotTags)
-        if (object.CompareTag(tag)) return true;
-    return false;
-}
-
-}  // namespace
-
 void PlayerControllerBase::Start() {
+    // The game manager spawns the head and wires itself in; a head without it cannot play.
+    if (!SKYRUN_ASSERT(gameManager, "head started without its game manager")) SetEnabled(false);
+    SKYRUN_ASSERT(myRigidBody, "head template did not wire its rigid body");
+    SKYRUN_ASSERT(animator, "head template did not wire its animator");
     boundXMin = -9.0f;
     boundXMax = 9.0f;
 }
@@ -119,41 +110,43 @@ void PlayerControllerBase::setLeftTrigger() {
 }
 
 void PlayerControllerBase::OnTriggerEnter2D(Collider2D& other) {
+    if (!enabled()) return;
     GameObject& object = other.gameObject();
-    if (!hit && !isDead && IsShot(object)) HandleShot(object);
-    if (object.CompareTag("Star") && !isDead) {
+    const Tags::ShotTag* shot = Tags::FindShot(object.tag());
+    if (!hit && !isDead && shot) HandleShot(object, *shot);
+    if (object.CompareTag(Tags::kStar) && !isDead) {
         if (StarManager* star = CurrentStar()) star->SetOnStar(true);
     }
-    if (object.CompareTag("LootBox") && !isDead) {
+    if (object.CompareTag(Tags::kLootBox) && !isDead) {
         if (auto* loot = object.GetComponentInParent<LootScript>()) loot->MakeLoot();
     }
 }
 
 void PlayerControllerBase::OnTriggerExit2D(Collider2D& other) {
-    if (!other.gameObject().CompareTag("Star")) return;
+    if (!enabled() || !other.gameObject().CompareTag(Tags::kStar)) return;
     if (StarManager* star = CurrentStar()) star->SetOnStar(false);
 }
 
 StarManager* PlayerControllerBase::CurrentStar() const {
-    if (gameManager && gameManager->isTutorial) {
+    if (gameManager->isTutorial) {
         auto* tutorial = World::Current().FindObjectOfType<TutorialManager>();
         return tutorial ? tutorial->point.Get() : nullptr;
     }
-    LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
+    LevelManager* level = gameManager->levelManager.Get();
     GameObject* star = level ? level->Star() : nullptr;
     return star ? star->GetComponentInChildren<StarManager>() : nullptr;
 }
 
-void PlayerControllerBase::HandleShot(GameObject& shot) {
-    if (gameManager && gameManager->levelManager) gameManager->levelManager->noHitFlag = false;
-    const bool thunder = shot.CompareTag("Thunder");
+void PlayerControllerBase::HandleShot(GameObject& shot, const Tags::ShotTag& kind) {
+    if (gameManager->levelManager) gameManager->levelManager->noHitFlag = false;
+    const bool thunder = kind.electrocutes;
     ReactToHit(thunder);
     if (animator) animator->SetBool("hit", true);
     hit = true;
     PlaySound(hitSound);
     if (bloodParticle) bloodParticle->Play();
     if (!thunder) {
-        if (auto* projectile = shot.GetComponentInParent<ProjectileBase>()) projectile->Hit();
+        if (auto* projectile = shot.GetComponentInParent<ArenaShot>()) projectile->Hit();
     }
     if (!isDead) {
         hits += 1;
@@ -174,7 +167,6 @@ void PlayerControllerBase::ReactToHit(bool thunder) {
 }
 
 void PlayerControllerBase::Shake(bool danger) {
-    if (!gameManager) return;
     if (danger)
         gameManager->DangerShake(true);
     else
@@ -182,7 +174,7 @@ void PlayerControllerBase::Shake(bool danger) {
 }
 
 void PlayerControllerBase::PlaySound(const std::string& clip) {
-    if (gameManager && gameManager->audioManager) gameManager->audioManager->PlaySound(clip);
+    if (gameManager->audioManager) gameManager->audioManager->PlaySound(clip);
 }
 
 void PlayerControllerBase::restoreHit(float delay) {
@@ -199,8 +191,8 @@ void PlayerControllerBase::Death(DeathType deathType) {
     // A second death (the K key, a tree, a shot on the same frame) would end the run twice.
     if (isDead) return;
     isDead = true;
-    if (gameManager && gameManager->pauseButton) gameManager->pauseButton->SetTrigger("out");
-    if (gameManager) gameManager->HitShake();
+    if (gameManager->pauseButton) gameManager->pauseButton->SetTrigger("out");
+    gameManager->HitShake();
     if (deathType == DeathType::EatenDeath) {
         Platform::Haptics().Play(HapticFeedback::Error);
         gameObject().SetActive(false);
@@ -208,12 +200,11 @@ void PlayerControllerBase::Death(DeathType deathType) {
         Platform::Haptics().Play(HapticFeedback::Heavy);
         if (myRigidBody) myRigidBody->SetSimulated(false);
     }
-    if (gameManager) gameManager->DangerShake(false);
+    gameManager->DangerShake(false);
     if (auto* events = gameObject().GetComponentInChildren<AnimationCustomEvents>(true))
         events->DieEye();
-    if (gameManager && gameManager->levelManager)
-        gameManager->levelManager->invertCountDown = false;
-    if (gameManager) gameManager->ShowRevivePanel(deathType);
+    if (gameManager->levelManager) gameManager->levelManager->invertCountDown = false;
+    gameManager->ShowRevivePanel(deathType);
 }
 
 void PlayerControllerBase::Revive() {
@@ -229,7 +220,7 @@ void PlayerControllerBase::Revive() {
 }
 
 void PlayerControllerBase::RestoreFromDanger() {
-    if (gameManager) gameManager->DangerShake(false);
+    gameManager->DangerShake(false);
     hits -= 1;
 }
 

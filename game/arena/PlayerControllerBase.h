@@ -16,6 +16,7 @@
 #include "game/common/CharacterNames.h"
 #include "game/common/DeathType.h"
 #include "game/common/Direction.h"
+#include "game/common/Tags.h"
 #include "game/common/ZoneType.h"
 
 namespace skyrun {
@@ -90,7 +91,7 @@ private:
     void Fly();
     void setRightTrigger();
     void setLeftTrigger();
-    void HandleShot(GameObject& shot);
+    void HandleShot(GameObject& shot, const Tags::ShotTag& kind);
     void ReactToHit(bool thunder);
     void Shake(bool danger);
     StarManager* CurrentStar() const;

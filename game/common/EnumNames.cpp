@@ -2,13 +2,11 @@
 
 #include <array>
 
+#include "game/common/NameSpellings.h"
+
 namespace skyrun {
 
 namespace {
-constexpr std::array<std::string_view, kCharacterCount> kCharacterNames{
-    "Alien", "Angel", "Cezar", "Cowboy", "Mozart", "Robot", "Vampire", "Viking", "Yokozu"};
-constexpr std::array<std::string_view, kFollowerCount> kFollowerNames{
-    "Alien", "Happy", "Pirate", "Ghost", "Cool", "Devil", "Cute", "Poop", "Kiss", "Dumb"};
 constexpr std::array<std::string_view, 3> kCurrencyNames{"Eraser", "KiroCoin", "SpinnerTicket"};
 constexpr std::array<std::string_view, kTargetAppstoreCount> kStoreNames{
     "Appstore",   "GooglePlay",  "CafeBazaar",      "Amazon",
@@ -20,15 +18,21 @@ std::string NameOf(const std::array<std::string_view, N>& names, int value) {
     if (value >= 0 && value < static_cast<int>(N)) return std::string(names[value]);
     return std::to_string(value);
 }
+
+template <std::size_t N>
+std::string OwnNameOf(const std::array<NameSpelling, N>& table, int value) {
+    if (value >= 0 && value < static_cast<int>(N)) return std::string(table[value].own);
+    return std::to_string(value);
+}
 }  // namespace
 
 std::string EnumName(CharacterNames character) {
-    return NameOf(kCharacterNames, static_cast<int>(character));
+    return OwnNameOf(kCharacterSpellings, static_cast<int>(character));
 }
 
 std::string EnumName(FollowerNames follower) {
     if (follower == FollowerNames::None) return "None";
-    return NameOf(kFollowerNames, static_cast<int>(follower));
+    return OwnNameOf(kFollowerSpellings, static_cast<int>(follower));
 }
 
 std::string EnumName(CurrencyName currency) {

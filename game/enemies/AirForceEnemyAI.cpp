@@ -8,6 +8,7 @@
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/LootScript.h"
+#include "game/common/Tags.h"
 #include "game/enemies/IPlaneRocket.h"
 #include "game/enemies/ProjectileBase.h"
 #include "game/frontend/AudioManager.h"
@@ -76,8 +77,8 @@ void AirForceEnemyAI::Delivery() {
 
 void AirForceEnemyAI::OnTriggerEnter2D(Collider2D& other) {
     GameObject& object = other.gameObject();
-    const bool bullet = object.CompareTag("Bullet");
-    if (!bullet && !object.CompareTag("Thunder") && !object.CompareTag("Player")) return;
+    const bool bullet = object.CompareTag(Tags::kBullet);
+    if (!bullet && !object.CompareTag(Tags::kThunder) && !object.CompareTag(Tags::kPlayer)) return;
     if (enemyAnimator) enemyAnimator->SetTrigger("Hit");
     if (gameManager && gameManager->audioManager && !hitSound.empty())
         gameManager->audioManager->PlaySound(hitSound);

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
+#include "game/common/Tags.h"
 #include "game/enemies/CloudAIBase.h"
 #include "game/enemies/EnemyRewards.h"
 #include "game/services/PluginManager.h"
@@ -32,7 +33,7 @@ StrikeReward RewardFor(EnemyTypes type) {
 }  // namespace
 
 void CloudColliderManager::OnTriggerEnter2D(Collider2D& other) {
-    if (!cloud || cloud->isHit || !other.gameObject().CompareTag("Enemy")) return;
+    if (!cloud || cloud->isHit || !other.gameObject().CompareTag(Tags::kEnemy)) return;
     if (auto* enemy = other.gameObject().GetComponentInParent<EnemyAIBase>()) Strike(*enemy);
 }
 
@@ -53,7 +54,7 @@ void CloudColliderManager::Strike(EnemyAIBase& enemy) {
 }
 
 void CloudColliderManager::OnCollisionEnter2D(const Collision2D& collision) {
-    if (!cloud || !collision.gameObject().CompareTag("Player")) return;
+    if (!cloud || !collision.gameObject().CompareTag(Tags::kPlayer)) return;
     Bump(collision.gameObject().transform().position());
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 // A shot that can hit the head. For now it only records that it hit.
-#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
+#include "game/arena/ArenaShot.h"
+#include "game/enemies/EnemyAIBase.h"
 
 namespace skyrun {
 
-class ProjectileBase : public Component {
+class ProjectileBase : public ArenaShot {
 public:
-    virtual void Hit() { hasHit_ = true; }
+    Ref<EnemyAIBase> shooter;
+
+    void Hit() override { hasHit_ = true; }
+    ArenaEnemy* Shooter() const override { return shooter.Get(); }
     bool hasHit() const { return hasHit_; }
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/PlayerControllerBase.h"
+#include "game/common/Tags.h"
 #include "game/enemies/EnemyRewards.h"
 #include "game/enemies/TreeCanibalEnemyAI.h"
 #include "game/frontend/KLVInit.h"
@@ -14,9 +15,9 @@ namespace skyrun {
 void TreeCanibalCollisionDetection::OnTriggerEnter2D(Collider2D& other) {
     if (!tree) return;
     GameObject& object = other.gameObject();
-    if (object.CompareTag("Player")) {
+    if (object.CompareTag(Tags::kPlayer)) {
         if (auto* head = object.GetComponentInParent<PlayerControllerBase>()) PlayerEntered(*head);
-    } else if (object.CompareTag("Enemy") && triggerType == TriggerType::Eat && !isEating) {
+    } else if (object.CompareTag(Tags::kEnemy) && triggerType == TriggerType::Eat && !isEating) {
         if (auto* enemy = object.GetComponentInParent<EnemyAIBase>()) EnemyEntered(*enemy);
     }
 }
@@ -42,7 +43,7 @@ void TreeCanibalCollisionDetection::PlayerEntered(PlayerControllerBase& head) {
 }
 
 void TreeCanibalCollisionDetection::OnTriggerExit2D(Collider2D& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+    if (!other.gameObject().CompareTag(Tags::kPlayer)) return;
     if (other.gameObject().GetComponentInParent<PlayerControllerBase>() == inside_.Get())
         PlayerLeft();
 }

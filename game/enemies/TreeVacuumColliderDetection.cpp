@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "game/arena/PlayerControllerBase.h"
+#include "game/common/Tags.h"
 #include "game/enemies/TreeVacuumEnemyAIBase.h"
 #include "game/services/PluginManager.h"
 
@@ -11,7 +12,7 @@ namespace skyrun {
 
 void TreeVacuumColliderDetection::OnTriggerEnter2D(Collider2D& other) {
     Log::Info("Enter");
-    if (!tree || !other.gameObject().CompareTag("Player")) return;
+    if (!tree || !other.gameObject().CompareTag(Tags::kPlayer)) return;
     if (auto* head = other.gameObject().GetComponentInParent<PlayerControllerBase>())
         PlayerEntered(*head);
 }
@@ -36,7 +37,7 @@ void TreeVacuumColliderDetection::PlayerEntered(PlayerControllerBase& head) {
 }
 
 void TreeVacuumColliderDetection::OnTriggerExit2D(Collider2D& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+    if (!other.gameObject().CompareTag(Tags::kPlayer)) return;
     if (other.gameObject().GetComponentInParent<PlayerControllerBase>() == inside_.Get())
         PlayerLeft();
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/arena/PlayerControllerBase.h"
+#include "game/common/Tags.h"
 #include "game/frontend/AudioManager.h"
 
 namespace skyrun {
@@ -50,7 +51,7 @@ void VacuumScript::Pull(PlayerControllerBase& head) const {
 }
 
 void VacuumScript::OnTriggerEnter2D(Collider2D& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+    if (!other.gameObject().CompareTag(Tags::kPlayer)) return;
     if (auto* head = other.gameObject().GetComponentInParent<PlayerControllerBase>()) Enter(*head);
 }
 
@@ -66,7 +67,7 @@ void VacuumScript::Enter(PlayerControllerBase& head) {
 }
 
 void VacuumScript::OnTriggerExit2D(Collider2D& other) {
-    if (!other.gameObject().CompareTag("Player") || !player) return;
+    if (!other.gameObject().CompareTag(Tags::kPlayer) || !player) return;
     if (other.gameObject().GetComponentInParent<PlayerControllerBase>() == player.Get()) Leave();
 }
 

@@ -2,18 +2,14 @@
 // The in-game page about an enemy kind met for the first time. For now an empty page that
 // remembers what it shows and gives the game back when closed.
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
-#include "game/common/CatalogueObjects.h"
+#include "game/arena/CataloguePage.h"
 
 namespace skyrun {
 
-class GameManager;
-
-class CatalogueView : public Component {
+class CatalogueView : public CataloguePage {
 public:
-    void Init(CatalogueObjects objectToShow, GameManager* gameManager);
-    // Closes the page and unfreezes the game.
-    void Hide();
+    void Init(CatalogueObjects objectToShow, GameManager* gameManager) override;
+    void Hide() override;
     CatalogueObjects shown() const { return shown_; }
 
 private:

@@ -8,12 +8,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
-#include "game/frontend/AudioManager.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/MenuNavigationSwitch.h"
 #include "game/characters/ItemManager.h"
+#include "game/common/Tags.h"
+#include "game/frontend/AudioManager.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/ArenaPanels.h"
 #include "game/templates/CharacterTemplate.h"
@@ -31,7 +32,7 @@ void BuildCamera(World& world, GameManager& game) {
     rig->transform().SetPosition({0.0f, 5.5f, -10.5f});
     game.cameraController = rig->AddComponent<CameraController>();
     GameObject* view = world.CreateObject("Main Camera", &rig->transform());
-    view->SetTag("MainCamera");
+    view->SetTag(Tags::kMainCamera);
     view->AddComponent<Camera>();
     auto* shake = view->AddComponent<Animator>();
     shake->SetController(ArenaControllers::GameCamera());
@@ -60,7 +61,7 @@ void BuildPaper(World& world) {
 void BuildArena(World& world) {
     BuildPaper(world);
     GameObject* ground = world.CreateObject("Ground");
-    ground->SetTag("Ground");
+    ground->SetTag(Tags::kGround);
     ground->transform().SetPosition({0.0f, 0.0f, 0.0f});
     ground->AddComponent<SpriteRenderer>(SpriteDef{.sprite = "arena/ground",
                                                    .size = {24.0f, 1.6f},

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/CharacterNames.h"
+#include "game/common/Tags.h"
 #include "game/economy/DataStorage.h"
 #include "game/frontend/FontSettings.h"
 #include "game/frontend/MainMenuButton.h"
@@ -75,13 +76,6 @@ MainMenuButton* AddWorldButton(World& world, MainMenuManager& menu, const MenuBu
 }
 
 void BuildScenery(World& world) {
-    // The far notebook page in tiles: one quad over the whole view is more than the
-    // software renderer draws safely.
-    constexpr float kTile = 8.0f;
-    for (int column = 0; column < 10; ++column)
-        for (int row = 0; row < 5; ++row)
-            Prop(world, "Backdrop", "arena/paper_tile",
-                 {-31.0f + column * kTile, -13.0f + row * kTile, 30.0f}, {kTile, kTile}, -10);
     Prop(world, "Sun", "menu/sun", {14.0f, 11.0f, 26.0f}, {5.0f, 5.0f}, -9);
     Prop(world, "Cloud", "menu/cloud", {-3.0f, 10.0f, 24.0f}, {7.0f, 3.5f}, -9);
     Prop(world, "Cloud", "menu/cloud", {20.0f, 8.5f, 24.0f}, {6.0f, 3.0f}, -9);
@@ -130,7 +124,7 @@ MainMenuCameraController* BuildRig(World& world) {
     GameObject* rig = world.CreateObject("Camera Rig");
     auto* controller = rig->AddComponent<MainMenuCameraController>();
     GameObject* camera = world.CreateObject("Main Camera", &rig->transform());
-    camera->SetTag("MainCamera");
+    camera->SetTag(Tags::kMainCamera);
     auto* lens = camera->AddComponent<Camera>();
     lens->backgroundColor = UF::Paper();
     lens->fieldOfView = 55.0f;

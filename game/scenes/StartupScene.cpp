@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/Tags.h"
 #include "game/economy/StoreProducts.h"
 #include "game/frontend/Initialize.h"
 #include "game/frontend/KLVInit.h"
@@ -136,7 +137,7 @@ void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator
 
 void StartupScene::BuildCamera(World& world) {
     GameObject* camera = world.CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
+    camera->SetTag(Tags::kMainCamera);
     camera->transform().SetPosition({0, 0, -10});
     camera->AddComponent<Camera>()->backgroundColor = UF::Paper();
 }

@@ -14,6 +14,8 @@ class DemoAdPanel : public Component {
 public:
     using Report = std::function<void(bool)>;
     static constexpr float kLength = 3.0f;
+    // The registered template that draws the panel; without it the count still runs, unseen.
+    static constexpr const char* kTemplate = "Demo Ad Panel";
 
     // Builds the panel in the current scene; `started` runs once it shows, `closed` once with
     // true (watched) or false (skipped).

@@ -43,10 +43,10 @@ public:
     static void SetStoreRatingPlugin(std::unique_ptr<IStoreRating> plugin);
     static void SetPushNotificationPlugin(std::unique_ptr<IPushNotificationPlugin> plugin);
     // True when the slot holds an installed service rather than the stand-in.
-    static bool HasAdsPlugin() { return ads_ != nullptr; }
-    static bool HasSocialPlugin() { return social_ != nullptr; }
-    static bool HasStoreRatingPlugin() { return rating_ != nullptr; }
-    static bool HasPushNotificationPlugin() { return push_ != nullptr; }
+    static bool HasAdsPlugin();
+    static bool HasSocialPlugin();
+    static bool HasStoreRatingPlugin();
+    static bool HasPushNotificationPlugin();
 
     // Makes every later construction install the ads service `factory` makes instead of the
     // empty one (the desktop's demo ads); an empty factory restores the empty service.
@@ -58,10 +58,6 @@ public:
     static void Reset();
 
 private:
-    static inline std::unique_ptr<IAdsPlugin> ads_;
-    static inline std::unique_ptr<ISocialPlugin> social_;
-    static inline std::unique_ptr<IStoreRating> rating_;
-    static inline std::unique_ptr<IPushNotificationPlugin> push_;
     static inline AdsFactory adsFactory_;
 };
 

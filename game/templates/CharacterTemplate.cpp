@@ -15,6 +15,7 @@
 #include "game/arena/PlayerControllerBase.h"
 #include "game/characters/CharacterItemManagerBase.h"
 #include "game/common/EnumNames.h"
+#include "game/common/Tags.h"
 #include "game/templates/ArenaControllers.h"
 
 namespace skyrun {
@@ -77,7 +78,7 @@ void Tune(PlayerControllerBase& player, const CharacterLook& look) {
 }  // namespace
 
 void CharacterTemplate::Build(GameObject& root, const CharacterLook& look) {
-    root.SetTag("Player");
+    root.SetTag(Tags::kPlayer);
     auto* body = root.AddComponent<Rigidbody2D>();
     body->SetFixedRotation(true);
     root.AddComponent<CircleCollider2D>(look.colliderRadius);

@@ -15,6 +15,7 @@
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/LootScript.h"
+#include "game/common/Tags.h"
 #include "game/enemies/AirForceEnemyAI.h"
 #include "game/enemies/CloudAIBase.h"
 #include "game/enemies/CloudClloiderEvents.h"
@@ -66,7 +67,7 @@ Animator* AddAnimator(GameObject& root, const char* controller) {
 // The man-eating tree: root at the planted spot, the drawing raised so its trunk meets the
 // ground; wake-up ring, attack reach and mouth (low enough to take walking soldiers).
 void BuildCanibalTree(GameObject& root) {
-    root.SetTag("Enemy");
+    root.SetTag(Tags::kEnemy);
     GameObject* art = Sprite(root, "Art", {0.0f, 1.4f, 0.0f},
                              {.sprite = "enemies/tree_canibal", .size = {2.5f, 3.5f},
                               .pivot = {0.5f, 0.0f}, .sortingOrder = kTreeOrder});
@@ -100,7 +101,7 @@ void BuildCanibalTree(GameObject& root) {
 
 // The vacuum tree: the pull and the bite both centre on its mouth.
 void BuildVacuumTree(GameObject& root) {
-    root.SetTag("Enemy");
+    root.SetTag(Tags::kEnemy);
     constexpr Vec3 kMouth{0.0f, 2.4f, 0.0f};
     GameObject* art = Sprite(root, "Art", {0.0f, 0.2f, 0.0f},
                              {.sprite = "enemies/tree_vacuum", .size = {2.5f, 3.5f},
@@ -141,7 +142,7 @@ GameObject* Lightning(GameObject& root, CloudAIBase& cloud, const char* name, co
     GameObject* bolt = Sprite(root, name, {0.0f, -0.5f, 0.0f},
                               {.sprite = art, .size = {width, 10.0f}, .pivot = {0.5f, 1.0f},
                                .sortingOrder = kSkyOrder - 1});
-    bolt->SetTag("Thunder");
+    bolt->SetTag(Tags::kThunder);
     Zone<BoxCollider2D>(*bolt, Vec2(width * 0.7f, 10.0f))->SetOffset({0.0f, -5.0f});
     auto* contacts = bolt->AddComponent<CloudColliderManager>();
     contacts->triggerType = type;
@@ -151,7 +152,7 @@ GameObject* Lightning(GameObject& root, CloudAIBase& cloud, const char* name, co
 }
 
 void BuildCloud(GameObject& root, const char* look) {
-    root.SetTag("Enemy");
+    root.SetTag(Tags::kEnemy);
     GameObject* body = Sprite(root, "Body", {0.0f, 0.0f, 0.0f},
                               {.sprite = look, .size = {3.0f, 1.8f}, .sortingOrder = kSkyOrder});
     Sprite(*body, "Charge", {0.0f, 0.0f, 0.0f},
@@ -176,7 +177,7 @@ void BuildCloud(GameObject& root, const char* look) {
 }
 
 void BuildPlane(GameObject& root) {
-    root.SetTag("Enemy");
+    root.SetTag(Tags::kEnemy);
     GameObject* art = Sprite(root, "Art", {0.0f, 0.0f, 0.0f},
                              {.sprite = "enemies/plane_body", .size = {3.0f, 1.2f}, .sortingOrder = kSkyOrder});
     Sprite(*art, "Propeller", {-1.55f, 0.05f, 0.0f},
@@ -207,7 +208,7 @@ void BuildWind(GameObject& root) {
 
 // The contact area reaches about a unit above the ground, where a coasting head passes.
 void BuildLootBox(GameObject& root) {
-    root.SetTag("LootBox");
+    root.SetTag(Tags::kLootBox);
     Sprite(root, "Art", {0.0f, 0.0f, 0.0f},
            {.sprite = "arena/loot_box", .size = {0.8f, 0.8f}, .sortingOrder = kSkyOrder + 3});
     auto* contact = Zone<BoxCollider2D>(root, Vec2(1.0f, 1.9f));

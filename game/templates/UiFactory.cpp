@@ -29,9 +29,12 @@ Ref<AudioSource> ClickPlayer(World& world) {
 }  // namespace
 
 Canvas* UiFactory::ScreenCanvas(World& world, const std::string& name, int sortingOrder) {
-    GameObject* object = world.CreateObject(name);
-    object->AddComponent<RectTransform>();
-    auto* canvas = object->AddComponent<Canvas>();
+    return MakeScreenCanvas(*world.CreateObject(name), sortingOrder);
+}
+
+Canvas* UiFactory::MakeScreenCanvas(GameObject& root, int sortingOrder) {
+    root.AddComponent<RectTransform>();
+    auto* canvas = root.AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
     return canvas;
 }

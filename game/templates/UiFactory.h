@@ -46,6 +46,8 @@ public:
 
     // A screen-space canvas over the game view (1920x1080 reference).
     static Canvas* ScreenCanvas(World& world, const std::string& name, int sortingOrder);
+    // Makes `root` (a template's root) such a screen-space canvas.
+    static Canvas* MakeScreenCanvas(GameObject& root, int sortingOrder);
     // A world-space canvas of `size` canvas units, `unit` world units per canvas unit.
     static Canvas* WorldCanvas(World& world, const std::string& name, Vec2 size, float unit);
     static RectTransform* Box(GameObject& parent, const std::string& name, const UiBox& box);

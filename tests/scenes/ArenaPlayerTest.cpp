@@ -10,6 +10,7 @@
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelManager.h"
+#include "game/common/Tags.h"
 #include "game/enemies/ProjectileBase.h"
 #include "game/economy/DataStorage.h"
 
@@ -324,6 +325,22 @@ TEST_F(ArenaPlayerTest, ThunderElectrocutesAndIsNotToldItHit) {
     EXPECT_EQ(HeadState(), "Electrocution");
     EXPECT_FALSE(thunder->gameObject().GetComponent<ProjectileBase>()->hasHit());
     EXPECT_EQ(player->hits, 1);
+}
+
+TEST_F(ArenaPlayerTest, EveryListedShotHitsTheHeadAndIsToldSoUnlessItElectrocutes) {
+    for (const Tags::ShotTag& kind : Tags::kShots) {
+        SCOPED_TRACE(kind.tag);
+        StartLevel();
+        Collider2D* shot = Shot(std::string(kind.tag).c_str());
+        player->OnTriggerEnter2D(*shot);
+        Frames(1);
+        EXPECT_EQ(player->hits, 1);
+        EXPECT_EQ(shot->gameObject().GetComponent<ProjectileBase>()->hasHit(), !kind.electrocutes);
+    }
+    Collider2D* star = Shot(Tags::kStar);
+    Seconds(2.1f);
+    player->OnTriggerEnter2D(*star);
+    EXPECT_EQ(player->hits, 1) << "a tag that is not a shot does not hurt";
 }
 
 TEST_F(ArenaPlayerTest, ABulletThatReallyOverlapsTheHeadHitsIt) {

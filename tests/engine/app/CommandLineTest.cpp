@@ -13,7 +13,7 @@ namespace {
 TEST(AppOptionsTest, ParsesEveryValueAndFlag) {
     const ParsedOptions parsed = ParseAppOptions(
         {"--data-dir", "d", "--window", "800x600", "--seed", "9", "--frames", "12", "--headless",
-         "--ads", "demo", "--dev", "--screenshot", "s.png", "--remote-settings", "r.json"});
+         "--screenshot", "s.png", "--remote-settings", "r.json", "--no-vsync"});
     ASSERT_EQ(parsed.error, "");
     const AppOptions& o = parsed.options;
     EXPECT_EQ(o.dataDir, "d");
@@ -21,26 +21,54 @@ TEST(AppOptionsTest, ParsesEveryValueAndFlag) {
     EXPECT_EQ(o.windowHeight, 600);
     EXPECT_EQ(o.seed, 9u);
     EXPECT_EQ(o.frames, 12);
-    EXPECT_TRUE(o.headless && o.dev);
-    EXPECT_EQ(o.ads, "demo");
+    EXPECT_EQ(o.FrameLimit(), 12);
+    EXPECT_TRUE(o.headless && o.noVsync);
     EXPECT_EQ(o.screenshot, "s.png");
     EXPECT_EQ(o.remoteSettings, "r.json");
+    EXPECT_TRUE(parsed.unclaimed.empty());
 }
 
-TEST(AppOptionsTest, RejectsUnknownOptionsMissingAndBadValues) {
+TEST(AppOptionsTest, HandsWhatItDoesNotKnowBackInOrder) {
+    const ParsedOptions parsed =
+        ParseAppOptions({"--ads", "demo", "--headless", "--fly", "--seconds", "2"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.unclaimed, (std::vector<std::string>{"--ads", "demo", "--fly"}));
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.FrameLimit(), 120);
+}
+
+TEST(AppOptionsTest, RejectsMissingAndBadValues) {
     const struct { std::vector<std::string> args; const char* fragment; } cases[] = {
-        {{"--fly"}, "unknown option '--fly'"},
         {{"--seed"}, "needs a value"},
         {{"--window", "big"}, "bad value 'big'"},
         {{"--window", "10x10"}, "bad value"},
         {{"--frames", "-3"}, "bad value"},
-        {{"--ads", "lots"}, "bad value 'lots'"},
+        {{"--frames", "0"}, "bad value"},
+        {{"--frames", "2147483648"}, "bad value"},
+        {{"--frames", "99999999999999999999999"}, "bad value"},
+        {{"--frames", "12x"}, "bad value"},
+        {{"--seconds", "inf"}, "bad value"},
+        {{"--seconds", "nan"}, "bad value"},
+        {{"--seconds", "-1"}, "bad value"},
+        {{"--seconds", "1e300"}, "bad value"},
+        {{"--seconds", "40000000"}, "bad value"},
+        {{"--seconds", "soon"}, "bad value"},
         {{"--frames", "3", "--seconds", "2"}, "cannot be combined"},
+        {{"--fullscreen", "--headless"}, "cannot be combined"},
     };
     for (const auto& c : cases) {
         const std::string error = ParseAppOptions(c.args).error;
-        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << c.args.back() << ": " << error;
     }
+}
+
+TEST(AppOptionsTest, TheLargestCountsTheLoopCanRunAreAccepted) {
+    EXPECT_EQ(ParseAppOptions({"--frames", "2147483647"}).options.FrameLimit(),
+              AppOptions::kMaxFrames);
+    const ParsedOptions seconds = ParseAppOptions({"--seconds", "35791394"});
+    ASSERT_EQ(seconds.error, "");
+    EXPECT_LE(seconds.options.FrameLimit(), AppOptions::kMaxFrames);
+    EXPECT_EQ(ParseAppOptions({"--seconds", "0.5"}).options.FrameLimit(), 30);
 }
 
 int RunGame(const std::string& arguments) {

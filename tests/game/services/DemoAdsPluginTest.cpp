@@ -2,9 +2,13 @@
 
 #include <optional>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "game/services/DemoAdPanel.h"
 #include "game/services/DemoAdsPlugin.h"
+#include "game/templates/DemoAdPanelTemplate.h"
 #include "support/AppFixture.h"
 
 namespace skyrun::test {
@@ -12,6 +16,7 @@ namespace {
 
 class DemoAdsPluginTest : public AppFixture {
 protected:
+    DemoAdsPluginTest() { DemoAdPanelTemplate::Register(); }
     void Show() {
         plugin.ShowRewardedAds([this](bool) { ++starts; },
                                [this](bool ok) {
@@ -56,6 +61,24 @@ TEST_F(DemoAdsPluginTest, ClosedEarlyReportsSkippedOnce) {
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(*result);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(DemoAdsPluginTest, ThePanelIsDrawnFromItsTemplateAndCountsEvenWithoutIt) {
+    Show();
+    Frames(1);
+    DemoAdPanel* panel = world().FindObjectOfType<DemoAdPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->countdownText) << "the template wires the countdown";
+    EXPECT_NE(panel->gameObject().transform().Find("Close"), nullptr);
+
+    Template::Register(DemoAdPanel::kTemplate, [](GameObject&) {});
+    panel->Close();
+    Frames(1);
+    Show();
+    Frames(181);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(*result) << "an undrawn panel still reports the watched video";
+    EXPECT_EQ(closes, 2);
 }
 
 }  // namespace

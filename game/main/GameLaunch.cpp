@@ -1,0 +1,65 @@
+#include "game/main/GameLaunch.h"
+
+#include <memory>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "game/frontend/NotificationPump.h"
+#include "game/arena/GameManager.h"
+#include "game/scenes/CreditsScene.h"
+#include "game/scenes/DailyRewardScene.h"
+#include "game/scenes/LevelScene.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/SpinnerScene.h"
+#include "game/scenes/StartupScene.h"
+#include "game/scenes/StoreScene.h"
+#include "game/services/DemoAdsPlugin.h"
+#include "game/services/PluginManager.h"
+#include "game/templates/DemoAdPanelTemplate.h"
+
+namespace skyrun {
+
+namespace {
+
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
+// Every later registry fill (the start-up object's or the developer panel's) installs it.
+void ChooseAdService(const GameOptions& options) {
+    if (!options.demoAds) {
+        PluginManager::UseAdsFactory(nullptr);
+        return;
+    }
+    PluginManager::UseAdsFactory([] { return std::make_unique<DemoAdsPlugin>(); });
+}
+
+}  // namespace
+
+void GameLaunch::RegisterScenes(const GameOptions& options) {
+    // Debug builds and --dev get the testing options and the developer keys.
+    const bool developer = options.dev || kDebugBuild;
+    GameManager::DEVELOPER_KEYS = developer;
+    StartupScene::Register(
+        {.targetAppStore = options.store, .developer = options.dev, .debugBuild = developer});
+    MainMenuScene::Register();
+    CreditsScene::Register();
+    LevelScene::Register();
+    SpinnerScene::Register();
+    DailyRewardScene::Register();
+    StoreScene::Register();
+    DemoAdPanelTemplate::Register();
+}
+
+void GameLaunch::Begin(World& world, const GameOptions& options) {
+    ChooseAdService(options);
+    world.LoadSceneNow(StartupScene::kName);
+    GameObject* services = world.CreateObject("Services");
+    services->AddComponent<NotificationPump>();
+    SceneManager::DontDestroyOnLoad(*services);
+}
+
+}  // namespace skyrun
