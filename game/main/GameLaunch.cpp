@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "game/frontend/FPSDisplay.h"
 #include "game/frontend/NotificationPump.h"
 #include "game/arena/GameManager.h"
 #include "game/scenes/CreditsScene.h"
@@ -59,6 +60,7 @@ void GameLaunch::Begin(World& world, const GameOptions& options) {
     world.LoadSceneNow(StartupScene::kName);
     GameObject* services = world.CreateObject("Services");
     services->AddComponent<NotificationPump>();
+    services->AddComponent<FPSDisplay>();
     SceneManager::DontDestroyOnLoad(*services);
 }
 

@@ -71,7 +71,7 @@ float FillList(GameObject& content) {
 
 ScrollRect* BuildList(GameObject& root) {
     RectTransform* view = UF::Box(root, "Credit Scroll",
-                                  {.position = {0, -40}, .size = {kWidth, 820}});
+                                  {.position = {0, -90}, .size = {kWidth, 700}});
     view->gameObject().AddComponent<RectMask2D>();
     // Takes the drags, so the list moves under a finger.
     view->gameObject().AddComponent<Image>()->color = Color::Clear();
@@ -95,11 +95,16 @@ void CreditsScene::Build(World& world) {
     Canvas* canvas = UF::ScreenCanvas(world, "Credits", 0);
     GameObject& root = canvas->gameObject();
     StartupScene::BuildPaperBackdrop(root);
+    auto* credits = root.AddComponent<CreditsManager>();
+    credits->creditScroll = BuildList(root);
+    // Paper over the list's ends, so names scroll under the title instead of across it.
+    UF::AddImage(root, "Header", "", {.size = {1920, 280}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}},
+                 UF::Paper())->raycastTarget = false;
+    UF::AddImage(root, "Footer", "", {.size = {1920, 100}, .anchor = {0.5f, 0}, .pivot = {0.5f, 0}},
+                 UF::Paper())->raycastTarget = false;
     UF::AddText(root, "Title", Phrase("Credits/Title"),
                 {.position = {0, -70}, .size = {1200, 130}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}},
                 96);
-    auto* credits = root.AddComponent<CreditsManager>();
-    credits->creditScroll = BuildList(root);
     credits->loadingImage = EconomyUi::BuildLoadingCover(world);
     Ref<CreditsManager> ref = credits;
     EconomyUi::BackButton(root, [ref] {

@@ -89,8 +89,8 @@ const MenuButtonDef kButtons[] = {
     {"Go Button", "go_button", "Main Menu/Play", {3.6f, 1.6f, 9.0f}, 3.6f},
     {"Character Button", "character_button", "Main Menu/Characters", {-1.6f, -0.6f, 8.0f}, 2.6f},
     {"Spinner Button", "spinner_button", "Main Menu/Spinner", {8.6f, 1.4f, 10.0f}, 2.8f},
-    {"Setting Button", "setting_button", "Main Menu/Settings", {12.2f, 5.2f, 12.0f}, 2.2f},
-    {"Catalogue Button", "catalogue_button", "Main Menu/Catalogue", {-4.8f, 3.4f, 11.0f}, 2.6f},
+    {"Setting Button", "setting_button", "Main Menu/Settings", {13.0f, 6.4f, 12.0f}, 2.2f},
+    {"Catalogue Button", "catalogue_button", "Main Menu/Catalogue", {-3.4f, 3.6f, 11.0f}, 2.6f},
     {"Credits Button", "credits_button", "Main Menu/Credits", {15.4f, 1.0f, 12.0f}, 2.2f},
     {"Leaderboard Button", "leaderboard_button", "Main Menu/Leaderboard", {0.4f, 6.2f, 13.0f}, 2.2f},
     {"Achievements Button", "achievements_button", "Main Menu/Achievements", {6.4f, 6.8f, 14.0f}, 2.2f},
@@ -111,7 +111,7 @@ GameObject* BuildCharacterPreview(World& world) {
 
 void BuildSpinnerCountdown(World& world, MainMenuManager& menu) {
     GameObject* spinner = world.Find("Spinner Button");
-    Text* time = AddWorldLabel(world, *spinner, "Countdown", -1.95f);
+    Text* time = AddWorldLabel(world, *spinner, "Countdown", 2.85f);
     menu.spinnerTimeText = time;
     Text* ready = UF::AddText(time->transform().parent()->gameObject(), "Ready",
                               Phrase("Spinner/Ready"), {.size = {400, 120}}, 52);
