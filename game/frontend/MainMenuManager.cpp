@@ -54,6 +54,7 @@ void MainMenuManager::Start() {
     spinnerSecondsRemained = elapsed < 0.0 ? spinnerWaitSeconds
                                            : SecondsRemained(spinnerWaitSeconds, elapsed, 0);
     StartRoutine(SpinnerCountdown());
+    ConnectDailyReward();
     for (const Ref<GameObject>& hidden : hiddenAtStart)
         if (GameObject* object = hidden.Get()) object->SetActive(false);
 }
@@ -92,7 +93,7 @@ void MainMenuManager::OnEscape() {
     if (panelTransformList_.empty()) return ShowQuitPanel();
     if (OnTop(quitMessage)) return HideQuitPanel();
     if (OnTop(settingPanel)) return HideSettingsPanel();
-    if (OnTop(dailyRewardPanel)) return HideDailyRewardPanel();
+    if (OnTop(DailyRewardObject())) return HideDailyRewardPanel();
     if (OnTop(rateReviewRequest)) return HideRateRequestPanel();
     GameObject* popup = WarningPopupObject();
     if (popup && OnTop(popup)) HideWarningPanel();
@@ -113,6 +114,13 @@ void MainMenuManager::Remove(const Ref<GameObject>& panel) {
     GameObject* target = panel.Get();
     std::erase_if(panelTransformList_,
                   [target](const Ref<GameObject>& open) { return !open || open.Get() == target; });
+}
+
+// The panel the daily reward shows in: its own object unless the scene names another.
+GameObject* MainMenuManager::DailyRewardObject() const {
+    if (GameObject* panel = dailyRewardPanel.Get()) return panel;
+    DailyRewardManager* daily = dailyRewardManager.Get();
+    return daily ? &daily->gameObject() : nullptr;
 }
 
 GameObject* MainMenuManager::WarningPopupObject() const {
@@ -191,30 +199,44 @@ Routine MainMenuManager::LoadAfterCover(std::string sceneName) {
 
 // Both the offered and the opened reward push the same panel; closing takes off only it and
 // its popup, so a panel under it stays open.
-void MainMenuManager::ShowDailyRewardPanel() {
+void MainMenuManager::OpenDailyReward(bool automatic) {
     DailyRewardManager* daily = dailyRewardManager.Get();
     if (!daily) return;
     daily->gameObject().SetActive(true);
-    daily->ShowDailyReward(false);
+    daily->ShowDailyReward(automatic);
     if (MainMenuCameraController* rig = mainMenuCameraController.Get()) rig->SetOptionsPosition();
-    Push(dailyRewardPanel ? dailyRewardPanel.Get() : &daily->gameObject());
+    Push(DailyRewardObject());
+}
+
+void MainMenuManager::ShowDailyRewardPanel() {
+    OpenDailyReward(false);
 }
 
 void MainMenuManager::GiveDailyReward() {
-    DailyRewardManager* daily = dailyRewardManager.Get();
-    if (!daily) return;
-    daily->gameObject().SetActive(true);
-    daily->ShowDailyReward(true);
-    if (MainMenuCameraController* rig = mainMenuCameraController.Get()) rig->SetOptionsPosition();
-    Push(dailyRewardPanel ? dailyRewardPanel.Get() : &daily->gameObject());
+    OpenDailyReward(true);
 }
 
 void MainMenuManager::HideDailyRewardPanel() {
-    GameObject* panel = dailyRewardPanel.Get();
-    if (!panel && dailyRewardManager) panel = &dailyRewardManager->gameObject();
+    GameObject* panel = DailyRewardObject();
     HideByAnimator(panel);
     Remove(panel);
     if (GameObject* popup = WarningPopupObject()) Remove(popup);
+}
+
+void MainMenuManager::ConnectDailyReward() {
+    DailyRewardManager* daily = dailyRewardManager.Get();
+    if (!daily) return;
+    Ref<MainMenuManager> self = this;
+    daily->showWarningPanel = [self] {
+        if (self) self->ShowWarningPanel();
+    };
+    daily->hideWarningPanel = [self] {
+        if (self) self->HideWarningPanel();
+    };
+}
+
+void MainMenuManager::ShowWarningPanel() {
+    Push(WarningPopupObject());
 }
 
 void MainMenuManager::HideWarningPanel() {

@@ -59,6 +59,8 @@ public:
     void HideRateRequestPanel();
     // The review manager's word that its panel closed by one of its own controls.
     void RateRequestClosed();
+    // The daily reward's popup over the panels (its manager calls these two).
+    void ShowWarningPanel();
     void HideWarningPanel();
     void QuitGame();
     void PlayButtonSound();
@@ -84,12 +86,15 @@ private:
     void SpinnerTick();
     Routine LoadAfterCover(std::string sceneName);
     void GiveDailyReward();
+    void OpenDailyReward(bool automatic);
     void Push(GameObject* panel);
     void Remove(const Ref<GameObject>& panel);
     bool OnTop(const Ref<GameObject>& panel) const;
+    GameObject* DailyRewardObject() const;
     GameObject* WarningPopupObject() const;
     static void HideByAnimator(GameObject* panel);
     void OnEscape();
+    void ConnectDailyReward();
 
     std::vector<Ref<GameObject>> panelTransformList_;
     bool loading_ = false;
