@@ -55,6 +55,8 @@ void MainMenuManager::Start() {
                                            : SecondsRemained(spinnerWaitSeconds, elapsed, 0);
     StartRoutine(SpinnerCountdown());
     ConnectDailyReward();
+    // The menu offers the reward by itself when it is due.
+    CheckDailyReward();
     for (const Ref<GameObject>& hidden : hiddenAtStart)
         if (GameObject* object = hidden.Get()) object->SetActive(false);
 }
