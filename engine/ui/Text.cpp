@@ -85,11 +85,19 @@ const TextLayout& Text::LayoutFor(FrameBuilder& frame, const std::string& shown,
     return layout_;
 }
 
+// On a world canvas the scale changes with every camera move; glyphs are rasterised on a
+// ladder of quarter octaves (rounded up, so they stay sharp) instead of at every new size, which
+// would fill the atlas within seconds and drop pages still in use.
+static float RasterScale(const UiDrawContext& context) {
+    if (!context.camera || context.pixelsPerUnit <= 0.0f) return context.pixelsPerUnit;
+    return std::exp2(std::ceil(std::log2(context.pixelsPerUnit) * 4.0f) / 4.0f);
+}
+
 void Text::Draw(FrameBuilder& frame, const UiDrawContext& context) {
     const std::string& shown = text();
     const Color c = DrawColor();
     if (shown.empty() || c.a <= 0.0f) return;
-    const float ppu = context.pixelsPerUnit;
+    const float ppu = RasterScale(context);
     const Rect r = rectTransform().rect();
     const int pixelSize =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ppu)));

@@ -9,7 +9,9 @@
 #include "engine/input/Screen.h"
 #include "engine/render/CapturedImage.h"
 #include "engine/render/RenderSystem.h"
-#include "game/economy/SavedDataFixture.h"
+#include "engine/platform/fakes/PlatformFakes.h"
+#include "engine/ui/Text.h"
+#include "game/services/PluginManager.h"
 #include "game/frontend/MainMenuManager.h"
 #include "game/scenes/CreditsScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -39,10 +41,19 @@ struct Shape {
     int height;
 };
 
-class MenuLookTest : public test::AppFixture,
-                     public test::SavedDataScope,
-                     public ::testing::WithParamInterface<Shape> {
+class MenuLookTest : public test::AppFixture, public ::testing::WithParamInterface<Shape> {
 protected:
+    MenuLookTest() {
+        PluginManager::Reset();
+        Text::SetPhraseResolver(
+            [this](std::string_view key) { return fakes.localization.Translate(key); });
+    }
+    ~MenuLookTest() override {
+        Text::SetPhraseResolver(nullptr);
+        Text::SetPhraseFont(nullptr);
+        PluginManager::Reset();
+    }
+
     void SetUp() override {
         if (!app.render().StartOffscreen(GetParam().width, GetParam().height))
             GTEST_SKIP() << "no offscreen renderer here";
@@ -50,6 +61,8 @@ protected:
         MainMenuScene::Register();
         CreditsScene::Register();
     }
+    PlatformFakes fakes;
+
     std::string Name(const char* screen) const {
         return std::string(screen) + "_" + std::to_string(GetParam().width) + "x" +
                std::to_string(GetParam().height) + ".png";
@@ -58,17 +71,18 @@ protected:
 
 TEST_P(MenuLookTest, MenuSettingsAndCreditsAreDrawn) {
     world().LoadSceneNow(MainMenuScene::kName);
-    Frames(120);
+    Frames(70);
     const CapturedImage menu = app.render().CaptureFrame();
     Save(menu, Name("menu"));
     EXPECT_GT(InkPixels(menu), 2000);
+    fakes.localization.SetCurrentLanguage("German");
     world().FindObjectOfType<MainMenuManager>()->ShowSettingsPanel();
-    Frames(40);
+    Frames(20);
     const CapturedImage settings = app.render().CaptureFrame();
     Save(settings, Name("settings"));
     EXPECT_GT(InkPixels(settings), InkPixels(menu) / 4);
     world().LoadSceneNow(CreditsScene::kName);
-    Frames(200);
+    Frames(100);
     const CapturedImage credits = app.render().CaptureFrame();
     Save(credits, Name("credits"));
     EXPECT_GT(InkPixels(credits), 1000);
