@@ -113,6 +113,16 @@ TEST_F(SettingsManagerTest, StoredVolumesReachTheMixersAtStart) {
     EXPECT_EQ(SfxLevel(), -80.0f);
 }
 
+TEST_F(SettingsManagerTest, StartUpAppliesTheStoredVolumesBeforeAnyMenu) {
+    fakes.prefs.SetInt(PrefsNames::IS_FIRST_SESSION, 1);
+    DataStorage::SaveSettings(Section::SFX, 0.5f);
+    DataStorage::SaveSettings(Section::Music, 0.0f);
+    world().CreateObject("Initialize")->AddComponent<Initialize>();
+    Frames(1);
+    EXPECT_NEAR(SfxLevel(), -12.04f, 0.01f) << "every screen's clicks go through this mixer";
+    EXPECT_EQ(Level(SettingsManager::kMusicMixer, SettingsManager::kMusicParameter), -80.0f);
+}
+
 TEST_F(SettingsManagerTest, GraphicsQualitySwitchesTheVignetteAndAlwaysSaves) {
     SettingsManager& panel = Open();
     EXPECT_EQ(panel.graphicsQuality, 0.5f) << "nothing stored reads low";
