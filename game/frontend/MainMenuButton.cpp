@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "game/economy/DailyRewardManager.h"
 #include "game/economy/DataStorage.h"
 #include "game/frontend/MainMenuManager.h"
@@ -15,9 +16,18 @@ bool SocialShown() {
     return PluginManager::targetAppStore != TargetAppstore::Tarvino_Android;
 }
 
+// The tutorial until a round was played, then the arena; a build without the tutorial starts
+// the arena, so a first run can always play.
+const char* GoScene() {
+    if (DataStorage::GetCurrentPlayedRound() > 0) return "Level";
+    if (World::IsSceneRegistered("Tutorial")) return "Tutorial";
+    Log::Info("No \"Tutorial\" scene in this build; starting \"Level\"");
+    return "Level";
+}
+
 // The screens a button loads, by the button's name.
 const char* SceneOf(const std::string& name) {
-    if (name == "Go Button") return DataStorage::GetCurrentPlayedRound() <= 0 ? "Tutorial" : "Level";
+    if (name == "Go Button") return GoScene();
     if (name == "Spinner Button") return "Spinner";
     if (name == "Character Button") return "Item Selection";
     if (name == "Catalogue Button") return "Catalogue_world";

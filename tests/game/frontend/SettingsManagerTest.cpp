@@ -13,6 +13,7 @@
 #include "engine/render/VignetteEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/common/EnumNames.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/PrefsNames.h"
 #include "game/frontend/Initialize.h"
@@ -160,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Stores, FirstSessionDefaultsTest,
                                            FirstSessionCase{TargetAppstore::Tarvino_iOS, 1.0f},
                                            FirstSessionCase{TargetAppstore::Tarvino_Android, 1.0f},
                                            FirstSessionCase{TargetAppstore::GooglePlay, 0.5f},
-                                           FirstSessionCase{TargetAppstore::CafeBazaar, 0.5f}));
+                                           FirstSessionCase{TargetAppstore::CafeBazaar, 0.5f}),
+                         [](const auto& info) { return EnumName(info.param.store); });
 
 TEST_F(SettingsManagerTest, LanguageCycleDependsOnTheStore) {
     struct Case {
