@@ -56,12 +56,12 @@ GameObject* Prop(World& world, const std::string& name, const std::string& sprit
 
 // A sticky-note label standing under a diorama object, in the object's own plane.
 Text* AddWorldLabel(World& world, GameObject& owner, const std::string& name, float below) {
-    Canvas* canvas = UF::WorldCanvas(world, name, {420, 130}, kLabelUnit);
+    Canvas* canvas = UF::WorldCanvas(world, name, {500, 130}, kLabelUnit);
     canvas->transform().SetParent(&owner.transform(), false);
     canvas->transform().SetLocalPosition({0.0f, -below, -0.01f});
-    UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = {420, 130}})
+    UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = {500, 130}})
         ->raycastTarget = false;
-    Text* text = UF::AddText(canvas->gameObject(), "Label", "", {.size = {400, 120}}, 56, true);
+    Text* text = UF::AddText(canvas->gameObject(), "Label", "", {.size = {480, 120}}, 52, true);
     text->raycastTarget = false;
     return text;
 }

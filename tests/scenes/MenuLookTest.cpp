@@ -75,6 +75,20 @@ TEST_P(MenuLookTest, MenuSettingsAndCreditsAreDrawn) {
     const CapturedImage menu = app.render().CaptureFrame();
     Save(menu, Name("menu"));
     EXPECT_GT(InkPixels(menu), 2000);
+    // Across the diorama and in and out again: every object is drawn at many sizes.
+    for (const float notches : {6.0f, -6.0f}) {
+        input.MouseWheel(notches);
+        Frames(40);
+    }
+    const Vec2 middle{GetParam().width * 0.5f, GetParam().height * 0.5f};
+    input.TouchDown(0, middle);
+    for (int step = 1; step <= 30; ++step) {
+        input.TouchMove(0, middle + Vec2{step * -20.0f, 0.0f});
+        Frames(1);
+    }
+    input.TouchUp(0, middle + Vec2{-600.0f, 0.0f});
+    Frames(60);
+    Save(app.render().CaptureFrame(), Name("menu_panned"));
     fakes.localization.SetCurrentLanguage("German");
     world().FindObjectOfType<MainMenuManager>()->ShowSettingsPanel();
     Frames(20);
