@@ -18,6 +18,7 @@
 #include "game/common/CharacterNames.h"
 #include "game/common/Tags.h"
 #include "game/economy/DataStorage.h"
+#include "game/frontend/DisableInPlatform.h"
 #include "game/frontend/FontSettings.h"
 #include "game/frontend/MainMenuButton.h"
 #include "game/frontend/MainMenuCameraController.h"
@@ -173,6 +174,10 @@ void MainMenuScene::Build(World& world) {
     hub->AddComponent<FontSettings>()->fonts = {"DejaVu Sans:bold", "DejaVu Sans Condensed:bold"};
     menu->mainMenuCameraController = rig;
     for (const MenuButtonDef& def : kButtons) AddWorldButton(world, *menu, def);
+    // That store has no game services: its build shows neither board.
+    for (const char* social : {"Leaderboard Button", "Achievements Button"})
+        world.Find(social)->AddComponent<DisableInPlatform>()->platformToDisable =
+            TargetAppstore::Tarvino_Android;
     menu->characterPreviewSlot = BuildCharacterPreview(world);
     BuildSpinnerCountdown(world, *menu);
     BuildHud(world, *menu);
