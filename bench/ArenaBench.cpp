@@ -1,15 +1,25 @@
 // Frame-step cost of the "Level" scene run headless: with the head flying on a held touch that
-// switches halves every second, and flown by the built-in autopilot of --autoplay.
+// switches halves every second, flown by the built-in autopilot of --autoplay, and at level 30
+// with its waves on the field.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/World.h"
+#include "game/arena/GameManager.h"
+#include "game/arena/LevelManager.h"
+#include "game/arena/PlayerControllerBase.h"
 #include "game/autoplay/AutoPilotInput.h"
+#include "game/common/CatalogueObjects.h"
+#include "game/economy/DataStorage.h"
 #include "game/scenes/LevelScene.h"
 
 namespace skyrun {
@@ -55,6 +65,37 @@ void BM_LevelFrameStepAutoPilot(benchmark::State& state) {
     Log::SetQuiet(false);
 }
 BENCHMARK(BM_LevelFrameStepAutoPilot)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Level 30 is generated: four to seven enemies arrive 3 s apart and one more comes per star.
+// The head is kept immune so every measured frame stays inside the level's waves.
+void BM_LevelFrameStepAtLevel30(benchmark::State& state) {
+    Log::SetQuiet(true);
+    MemoryPreferenceStore prefs;
+    Platform::SetPrefs(&prefs);
+    DataStorage::SaveLastLevel(30);
+    for (const CatalogueObjects page : {CatalogueObjects::AirPlane, CatalogueObjects::Cloud,
+                                        CatalogueObjects::Tree, CatalogueObjects::Invert})
+        DataStorage::SetCatalogueShownStatus(page);
+    Random::Seed(30);
+    AutoPilotInput pilot(nullptr);
+    std::unique_ptr<App> app = StartLevel(&pilot);
+    auto* game = app->world().FindObjectOfType<GameManager>();
+    PlayerControllerBase* head = game->playerController.Get();
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        head->hit = true;
+        app->Step();
+    }
+    for (auto _ : state) {
+        head->hit = true;
+        app->Step();
+    }
+    state.counters["enemies"] = static_cast<double>(game->levelManager->enemiesInLevel.size());
+    state.SetItemsProcessed(state.iterations());
+    app.reset();
+    Platform::SetPrefs(nullptr);
+    Log::SetQuiet(false);
+}
+BENCHMARK(BM_LevelFrameStepAtLevel30)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace skyrun

@@ -17,9 +17,26 @@ public:
     virtual void Celebrate() {}
     virtual void SetDifficulty(float level) { (void)level; }
 
+    // Invert mode on and off through these, so each enemy is frenzied at most once and only a
+    // frenzied one is calmed (an enemy born during an invert is never calmed it never got).
+    void ApplyReverse() {
+        if (reversed_) return;
+        reversed_ = true;
+        Reverse();
+    }
+    void UndoReverse() {
+        if (!reversed_) return;
+        reversed_ = false;
+        RemoveReverse();
+    }
+    bool isReversed() const { return reversed_; }
+
     // True once the level director has removed the enemy.
     bool isDead = false;
     EnemyTypes enemyType = EnemyTypes::Soldior;
+
+private:
+    bool reversed_ = false;
 };
 
 }  // namespace skyrun

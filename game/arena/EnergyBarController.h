@@ -1,41 +1,64 @@
 #pragma once
-// The head's hearts. For now a plain row of heart images with the regeneration countdown: it
-// keeps its count of lost hearts in step with the head and gives the last heart back after
-// the head's regeneration time without another hit.
+// The row of hearts floating beside the head. Hidden most of the time, it slides in when a hit
+// costs a heart, takes hearts away from the last one down, and once none is left runs the
+// regeneration countdown: surviving the head's regeneration time without a hit brings one
+// heart back. Its count of lost hearts stays in step with the head's.
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 
 namespace skyrun {
 
 class Image;
 class PlayerControllerBase;
+class RectTransform;
 class Text;
 
 class EnergyBarController : public Component {
 public:
+    // Canvas units between two hearts (the container's layout unit).
+    static constexpr float kHeartSpacing = 70.0f;
+
     Ref<PlayerControllerBase> playerController;
-    // One image per possible heart, left to right; those past the head's hearts stay hidden.
+    Vec3 offset{-1.2f, 1.3f, -0.2f};
+    float damping = 1.0f;
+    Ref<Animator> myAnimator;
+    // One heart: an image whose animation has "Deduct", "Regenerate" and "CompleteRegeneration".
+    Template heartImage;
     std::vector<Ref<Image>> hearts;
-    Ref<Text> regenerationText;
+    Ref<RectTransform> heartsContainer;
     int hits = 0;
+    Ref<Text> regenerationText;
     float startTime = 0.0f;
     bool isRegenerating = false;
+    RoutineHandle hideCorutione;
 
-    // Loses one heart; the last one starts the regeneration countdown.
+    void Start() override;
+    void Update() override;
+
+    // Loses one heart, animated.
     void Hit();
     // Gives one heart back and tells the head.
     void CompleteRegeneration();
+    // The head came back from a death: whatever the bar showed, it ends with heart 0 only.
+    void Revive();
     // The head died of a shot: the bar goes away.
-    void Die() { dead_ = true; }
-
-    void Update() override;
-    void LateUpdate() override;
+    void Die();
 
 private:
-    void StartRegeneration();
-    bool dead_ = false;
+    Routine BuildAfter(float seconds);
+    void BuildHearts();
+    Routine Deduct();
+    Routine HideAfter(float seconds);
+    void HideLater(float seconds);
+    void CancelHide();
+    void Trigger(int heart, const char* trigger);
+    int MaxHealth() const;
 };
 
 }  // namespace skyrun

@@ -13,6 +13,7 @@
 #include "game/arena/CameraController.h"
 #include "game/arena/CataloguePage.h"
 #include "game/arena/EnergyBarController.h"
+#include "game/arena/GameAudio.h"
 #include "game/arena/GameOverScript.h"
 #include "game/arena/HeadItemsHook.h"
 #include "game/arena/LevelManager.h"
@@ -20,7 +21,6 @@
 #include "game/arena/RunRules.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/PrefsNames.h"
-#include "game/frontend/AudioManager.h"
 #include "game/services/PluginManager.h"
 
 namespace skyrun {
@@ -217,7 +217,10 @@ void GameManager::OnRewardedVideoClosed(bool success) {
     HideRevivePanel();
     playerController->Revive();
     if (pauseButton) pauseButton->SetTrigger("in");
-    if (levelManager) levelManager->ResumeInvert();
+    if (levelManager) {
+        levelManager->ResumeInvert();
+        levelManager->PlayerRevived();
+    }
     Platform::Analytics().LogEvent("Watch Video Ad", {{"Revive Reward", std::string("Revive")}});
 }
 

@@ -17,11 +17,11 @@
 
 namespace skyrun {
 
-class AudioManager;
 class Button;
 class CameraController;
 class CataloguePage;
 class EnergyBarController;
+class GameAudio;
 class GameObject;
 class GameOverScript;
 class Image;
@@ -52,7 +52,7 @@ public:
     Ref<ItemManager> itemManager;
     std::array<Template, kCharacterCount> playerTemplates{};
     Template paperHoleTemplate;
-    Ref<AudioManager> audioManager;
+    Ref<GameAudio> audioManager;
     bool isPaused = false;
     bool isRestarting = false;
     Ref<Animator> gameCamera;

@@ -1,64 +1,146 @@
 #pragma once
-// The run's level and wave director. For now it keeps only what the run manager, the head,
-// the enemies and the mystery boxes use: the level number, the current star, the hit-free
-// flag, the live enemies with their removal, the enemy templates and the invert mode.
+// The run's level and wave director: a level is a star hunt where every eaten star brings the
+// next star and one more enemy; the last star ends the level at once or after a last wave of
+// frenzied enemies (invert mode). It keeps the live enemies, places enemies and stars, runs
+// invert mode (also started by a mystery box), opens the catalogue on first sightings and pays
+// the level score. Levels come from the designed list, or are generated past its end.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "game/arena/ArenaEnemy.h"
-#include "game/common/EnemyTypes.h"
+#include "game/arena/LevelClass.h"
+#include "game/common/CatalogueObjects.h"
 
 namespace skyrun {
 
+class ColorCurvesEffect;
 class GameManager;
 class GameObject;
+class Text;
 
 class LevelManager : public Component {
 public:
-    // True until the head is hit in the current level.
-    bool noHitFlag = true;
-    // The invert countdown is running.
-    bool invertCountDown = false;
-    // Seconds left on the invert countdown (none runs yet).
-    float currentInvertTime = 0.0f;
-    // Invert mode is on (enemies frenzied).
-    bool isInvert = false;
-    // The running invert came from a mystery box.
-    bool isLootInvert = false;
+    // Scene-configured.
     Ref<GameManager> gameManager;
-    // One template per enemy kind, indexed by EnemyTypes.
+    Ref<GameObject> skipLevelButton;
+    // Shows the skip button (the developer god mode, set by the scene from the start-up flags).
+    bool godMode = false;
     std::array<Template, kEnemyTypeCount> enemyTemplates{};
+    // Hands the run manager to each new enemy; the scene sets it, as it knows the enemies' base.
+    std::function<void(ArenaEnemy&)> handOver;
+    Template starTemplate;
+    Ref<GameObject> pointIndicator;
+    std::vector<Vec3> cloudSpawnPoints;
+    std::vector<Vec3> treeSpawnPoints;
+    Ref<Animator> levelTitleAnimator;
+    Ref<Text> levelTitleText;
     std::string invertNotificationIcon = "arena/loot_invert";
-    // The live enemies of the level.
-    std::vector<Ref<ArenaEnemy>> enemiesInLevel;
+    // The inverted look on the game camera, on during invert mode.
+    Ref<ColorCurvesEffect> invertColorEffect;
+    float reverseRunSpeedMult = 2.5f;
+    float reverseShootDelayMult = 0.5f;
+    float waveDelay = 3.0f;
+    float starEatTime = 1.0f;
+    // The designed levels; the last record is never played as designed.
+    std::vector<LevelClass> Levels;
 
-    void Awake() override;
+    // Run state.
+    bool isInvert = false;
+    Ref<ArenaEnemy> enemy;
+    int randomChance = 0;
+    int enemiesInScene = 0;
+    int starRemoved = 0;
+    int levelSelector = 0;
+    int proirety = 0;
+    int cloudRange = 0;
+    int cloudCount = 0;
+    int treeRange = 0;
+    int treeCount = 0;
+    std::vector<int> cloudSpawnInLevel;
+    std::vector<int> treeSpawnInLevel;
+    // Indices into the level record's spawn table.
+    std::vector<int> currentEnemeies;
+    std::vector<Ref<ArenaEnemy>> enemiesInLevel;
+    bool invertCountDown = false;
+    bool isLootInvert = false;
+    float currentInvertTime = 0.0f;
+    bool noHitFlag = true;
+    int selectionIndex = 0;
+
+    void Start() override;
     void Update() override;
-    // Zero-based level of the run (starts at the stored last level).
+
     int CurrentLevel() const { return currentLevel_; }
     void SetCurrentLevel(int level) { currentLevel_ = level; }
-    // The current star object (its StarManager is on it or below it).
     GameObject* Star() const { return star_.Get(); }
-    void SetStar(GameObject* star) { star_ = star; }
+    bool NoHitFlag() const { return noHitFlag; }
+    // The record of the level being played.
+    const LevelClass& CurrentRecord() const;
 
-    void PauseInvert() { invertCountDown = false; }
-    void ResumeInvert();
-    // Takes a live enemy out of the level: at once, or after its "Destroy" animation (2 s).
-    void RemoveEnemy(ArenaEnemy& enemyToRemove, bool destroyImidiate);
-    // Starts invert mode: 5 s from a mystery box.
+    void RemoveStar();
+    void NextLevel();
     void Reverse(bool lootReverse);
     // Ends a mystery-box invert; the level goes on.
     void RemoveLootReverse();
+    void PauseInvert() { invertCountDown = false; }
+    void ResumeInvert();
+    // Takes a live enemy out of the level: at once, or after its "Destroy" animation (2 s).
+    // An enemy already removed stays removed and is not counted off twice.
+    void RemoveEnemy(ArenaEnemy& enemyToRemove, bool destroyImidiate);
+    void SkipLevel();
+    void SetReverseSpeedMultiplier(float value) { reverseRunSpeedMult = value; }
+    void Revive();
+    // The head came back from a death: a level end skipped while it was dead happens now.
+    void PlayerRevived();
+    // The design tools: the whole list to the level design file, or the list from it. A file
+    // that is missing or cannot be read is logged and the levels in use stay.
+    void Save();
+    void Load();
+    void InsertLevel();
+    void DeleteLevel();
+
+    void SelectEnemies(bool starting);
+    void MakeEnemy();
+    void SpawnEnemy();
+    void SpawnStar();
 
 private:
-    void ShowInvertTime();
+    bool PlayerDead() const;
+    LevelClass& Record();
+    void RefillSpawnPoints();
+    void ShowTitle(const std::string& text);
+    void ShowLevelTitle(int shownNumber);
+    GameObject* SpawnKind(EnemyTypes kind, float x);
+    void PlaceTree(GameObject& spawned, EnemyTypes kind);
+    void PlaceCloud(GameObject& spawned);
+    void GiveUp();
+    void FirstSighting(CatalogueObjects catalogueObject);
+    void RemoveEveryEnemy();
+    void EndInvertLook();
+    void RemoveReverse();
+    void EndLevel();
+    void TickInvert();
+    Routine ArriveAfter(float seconds);
+    Routine NextLevelAfter(float seconds);
+    Routine StartCountdownAfter(float seconds);
+    void StopRoutineHandle(RoutineHandle& handle);
+    void CancelArrivals();
 
     int currentLevel_ = 0;
     Ref<GameObject> star_;
+    std::vector<RoutineHandle> arrivals_;
+    RoutineHandle nextLevel_;
+    RoutineHandle countdownStart_;
+    // NextLevel came while the head was dead; it runs when the head is revived.
+    bool nextLevelSkipped_ = false;
 };
 
 }  // namespace skyrun

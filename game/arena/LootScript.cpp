@@ -6,10 +6,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/arena/GameAudio.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/IThunderCloud.h"
 #include "game/arena/LevelManager.h"
-#include "game/frontend/AudioManager.h"
 
 namespace skyrun {
 

@@ -10,6 +10,7 @@
 #include "game/arena/AnimationCustomEvents.h"
 #include "game/arena/ArenaShot.h"
 #include "game/arena/EnergyBarController.h"
+#include "game/arena/GameAudio.h"
 #include "game/arena/FollowerBonus.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/HitReaction.h"
@@ -21,7 +22,6 @@
 #include "game/common/Blends.h"
 #include "game/common/KeyWords.h"
 #include "game/common/Tags.h"
-#include "game/frontend/AudioManager.h"
 
 namespace skyrun {
 
@@ -115,7 +115,7 @@ void PlayerControllerBase::OnTriggerEnter2D(Collider2D& other) {
     const Tags::ShotTag* shot = Tags::FindShot(object.tag());
     if (!hit && !isDead && shot) HandleShot(object, *shot);
     if (object.CompareTag(Tags::kStar) && !isDead) {
-        if (StarManager* star = CurrentStar()) star->SetOnStar(true);
+        if (StarManager* star = TouchedStar(object)) star->SetOnStar(true);
     }
     if (object.CompareTag(Tags::kLootBox) && !isDead) {
         if (auto* loot = object.GetComponentInParent<LootScript>()) loot->MakeLoot();
@@ -124,7 +124,14 @@ void PlayerControllerBase::OnTriggerEnter2D(Collider2D& other) {
 
 void PlayerControllerBase::OnTriggerExit2D(Collider2D& other) {
     if (!enabled() || !other.gameObject().CompareTag(Tags::kStar)) return;
-    if (StarManager* star = CurrentStar()) star->SetOnStar(false);
+    if (StarManager* star = TouchedStar(other.gameObject())) star->SetOnStar(false);
+}
+
+// The star whose contact this is: a late contact end of an eaten star must not drain the next
+// one. A contact area without its own star falls back to the current star.
+StarManager* PlayerControllerBase::TouchedStar(GameObject& contact) const {
+    if (auto* star = contact.GetComponentInParent<StarManager>()) return star;
+    return CurrentStar();
 }
 
 StarManager* PlayerControllerBase::CurrentStar() const {
@@ -211,7 +218,7 @@ void PlayerControllerBase::Revive() {
     isDead = false;
     hit = true;
     hits = maxHealth;
-    if (energyBar) energyBar->CompleteRegeneration();
+    if (energyBar) energyBar->Revive();
     gameObject().SetActive(true);
     if (myRigidBody) myRigidBody->SetSimulated(true);
     restoreHit(3.5f);

@@ -95,6 +95,7 @@ private:
     void ReactToHit(bool thunder);
     void Shake(bool danger);
     StarManager* CurrentStar() const;
+    StarManager* TouchedStar(GameObject& contact) const;
     void PlaySound(const std::string& clip);
     Routine RestoreHitAfter(float delay);
 };

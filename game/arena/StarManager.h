@@ -1,16 +1,63 @@
 #pragma once
-// A star the head eats by resting on it. For now it only records whether the head is on it.
+// A star the head eats by resting on it: the fill animation runs forward while the head
+// touches it and three times slower back when it leaves; at its end the star bursts, pays the
+// score and tells the level director (or the tutorial) it is gone. It shows how many stars the
+// level still needs and points at itself from the top edge while it is out of view.
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 namespace skyrun {
 
+class AudioSource;
+class CircleCollider2D;
+class GameManager;
+class GameObject;
+class Image;
+class Text;
+
 class StarManager : public Component {
 public:
-    // The head's contact with the star began (true) or ended (false).
-    void SetOnStar(bool isOnStar) { onStar_ = isOnStar; }
+    enum class GameType { Multiplayer = 0, Singleplayer = 1 };
+
+    Ref<GameManager> gameManager;
+    Ref<Animator> myAnimator;
+    Ref<Text> indexText;
+    Ref<AudioSource> myAudioSource;
+    Ref<CircleCollider2D> contactArea;
+    std::vector<std::string> revealSounds;
+    std::string explosionSound;
+    Ref<GameObject> pointOffScreenIndicator;
+    GameType gametype = GameType::Singleplayer;
+    // The two-player contest: who stands on the star and the two eating timers.
+    int playerNumber = 0;
+    float onStarTimerBlue = 0.0f;
+    float onStarTimerRed = 0.0f;
+    Ref<Image> redProgressbar;
+    Ref<Image> blueProgressbar;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void SetIndex(int index);
+    void SetOnStar(bool isOnStar);
     bool isOnStar() const { return onStar_; }
+    // Animation events: at the burst, at the end, at the start and where the eating sound ends.
+    void PlayExplosionSound();
+    void DestroyMe();
+    void StopAnimation();
+    void StopBlowSound();
 
 private:
+    float StarEatTime() const;
+    void UpdateContest();
+    void UpdatePointer();
+
     bool onStar_ = false;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The tutorial's own run steps. For now it only holds the tutorial's star.
+// The tutorial's own run steps. For now it holds the tutorial's star and notes its end.
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/arena/StarManager.h"
@@ -9,6 +9,10 @@ namespace skyrun {
 class TutorialManager : public Component {
 public:
     Ref<StarManager> point;
+    bool finished = false;
+
+    // The tutorial's star was eaten.
+    void FinishTutorial() { finished = true; }
 };
 
 }  // namespace skyrun

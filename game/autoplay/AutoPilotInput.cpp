@@ -25,6 +25,8 @@ constexpr std::array<std::string_view, 6> kChoices{"Close",   "Resume", "Skip Bu
                                                    "Restart", "Go",     "Start"};
 // Half the band: the head climbs below middle - this and coasts above middle + this.
 constexpr float kBandSlack = 1.0f;
+// Over a star the band narrows so the head rests on it until it is eaten.
+constexpr float kStarSlack = 0.35f;
 // Seconds ahead the head's position is predicted from its velocity.
 constexpr float kLookAheadY = 0.3f;
 constexpr float kLookAheadX = 0.4f;
@@ -71,26 +73,30 @@ PlayerControllerBase* AutoPilotInput::FlyingHead() {
     return head;
 }
 
-void AutoPilotInput::Target(const PlayerControllerBase& head, float& x, float& y) const {
+bool AutoPilotInput::Target(const PlayerControllerBase& head, float& x, float& y) const {
     x = kWanderReach * std::sin(flown_ * kWanderRate);
     y = 0.5f * (kLowHeight + kHighHeight) + kRiseReach * std::sin(flown_ * kRiseRate);
     const LevelManager* level = head.gameManager ? head.gameManager->levelManager.Get() : nullptr;
     const GameObject* star = level ? level->Star() : nullptr;
-    if (!star || !star->activeInHierarchy()) return;
+    if (!star || !star->activeInHierarchy()) return false;
     const Vec3 at = star->transform().position();
     x = at.x;
-    y = std::clamp(at.y, kLowHeight + kBandSlack, kHighHeight - kBandSlack);
+    // No thrust lifts the head above the ceiling, so a higher star is met from just below.
+    y = std::min(at.y, kCeiling);
+    return true;
 }
 
 void AutoPilotInput::Steer(const PlayerControllerBase& head, std::vector<InputEvent>& out) {
     flown_ += Time::deltaTime();
     float targetX = 0.0f, targetY = 0.0f;
-    Target(head, targetX, targetY);
+    const bool star = Target(head, targetX, targetY);
+    const float slack = star ? kStarSlack : kBandSlack;
     const Vec3 at = head.transform().position();
     const Vec2 velocity = head.myRigidBody ? head.myRigidBody->velocity() : Vec2(0.0f, 0.0f);
     const float aheadY = at.y + velocity.y * kLookAheadY;
-    if (aheadY < targetY - kBandSlack || at.y < kLowHeight) climbing_ = true;
-    if (aheadY > targetY + kBandSlack || at.y > kHighHeight) climbing_ = false;
+    // The band's hard limits hold only while wandering; a star may sit outside the band.
+    if (aheadY < targetY - slack || (!star && at.y < kLowHeight)) climbing_ = true;
+    if (aheadY > targetY + slack || (!star && at.y > kHighHeight)) climbing_ = false;
     if (!climbing_) {
         Hold(false, false, out);
         return;

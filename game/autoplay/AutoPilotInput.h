@@ -1,7 +1,7 @@
 #pragma once
 // A built-in player for soak runs, benchmarks and demos, wrapped around the real input. It
-// keeps the head flying between heights 3 and 8 and drifting toward the current star (or
-// wandering across the arena when there is none), and presses through whatever stops a run:
+// flies the head to the current star and rests on it until it is eaten, or keeps it wandering
+// across the arena between heights 3 and 8 when there is none, and presses through whatever stops a run:
 // the pause panel, a first-sighting page, the revive offer (declined), the results (restart)
 // and the menu's Go. When nothing flies for a while it loads "Level" itself.
 #include <vector>
@@ -18,6 +18,8 @@ class AutoPilotInput final : public InputSource {
 public:
     static constexpr float kLowHeight = 3.0f;
     static constexpr float kHighHeight = 8.0f;
+    // The head gets no thrust above this height.
+    static constexpr float kCeiling = 10.8f;
     // Real seconds a button is on show before it is pressed.
     static constexpr float kChoiceDelay = 1.0f;
     // Real seconds without a flying head before "Level" is loaded directly.
@@ -33,8 +35,8 @@ public:
 private:
     PlayerControllerBase* FlyingHead();
     void Steer(const PlayerControllerBase& head, std::vector<InputEvent>& out);
-    // The height band's middle and the x to drift toward.
-    void Target(const PlayerControllerBase& head, float& x, float& y) const;
+    // The height and x to fly toward; true when that is the star's.
+    bool Target(const PlayerControllerBase& head, float& x, float& y) const;
     void Hold(bool left, bool right, std::vector<InputEvent>& out);
     void PressThrough(float realDelta);
     static Button* ChoiceButton();

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/arena/GameManager.h"
-#include "game/frontend/AudioManager.h"
+#include "game/arena/GameAudio.h"
 
 namespace skyrun {
 

@@ -19,9 +19,21 @@ constexpr const char* kTutorialScene = "Tutorial";
 
 using Section = DataStorage::SettingSections;
 
+// Every effect the arena's objects play: read at scene load so play never waits on the disk.
+constexpr const char* kSceneClips[] = {
+    "hit",          "die",          "star_reveal_1", "star_reveal_2", "star_reveal_3",
+    "star_reveal_4", "star_eating", "star_burst",   "eraser_spawn",  "coin",
+    "box_collect",  "shot_rifle",   "shot_assault", "shot_sniper",   "sniper_aim",
+    "throw",        "missile_launch", "rocket_launch", "bomb_bang",  "plane_drop",
+    "footstep_1",   "footstep_2",   "big_step",     "dance",         "thunder_1",
+    "thunder_2",    "thunder_long", "tree_bite",    "tree_eat",      "tree_sleep",
+    "vacuum",       "wind",         "tree_wake",    "cloud_bump",    "plane_hit",
+    "box_land"};
+
 }  // namespace
 
 void AudioManager::Awake() {
+    for (const char* clip : kSceneClips) SoundBank::Get(clip);
     if (!musicAudioSource)
         musicAudioSource = MakeSource("Game Music", kGameMusicClip, kMusicMixer, true);
     if (!invertMusicAudioSource)
@@ -89,7 +101,6 @@ void AudioManager::PlayGameMusic() {
 
 void AudioManager::PlaySound(const std::string& clip) {
     if (clip.empty()) return;
-    played_.push_back(clip);
     if (sfxAudioSource) sfxAudioSource->PlayOneShot(SoundBank::Get(clip));
 }
 

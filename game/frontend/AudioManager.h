@@ -1,22 +1,19 @@
 #pragma once
 // The music and sound effects of a game scene (arena and tutorial): the game music loop, the
 // inverted-mode music and one-shot effects, each on its own source and mixer, so pause, mute and
-// the inverted-mode fades are snapshot transitions. It also keeps what the run asked of it
-// (music state, effects played), which the scene tests read.
+// the inverted-mode fades are snapshot transitions. Every clip the scene plays is read when
+// the scene loads, never from disk during play.
 #include <string>
-#include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
+#include "game/arena/GameAudio.h"
 
 namespace skyrun {
 
 class AudioSource;
 
-class AudioManager : public Component {
+class AudioManager : public GameAudio {
 public:
-    enum class MusicState { Playing, Paused, Muted };
-
     // Clips and mixers of the sources made at Awake when the scene gave none.
     static constexpr const char* kGameMusicClip = "music_game";
     static constexpr const char* kInvertMusicClip = "music_invert";
@@ -31,19 +28,15 @@ public:
     void Awake() override;
     void Start() override;
 
-    void PauseMusic();
-    void ResumeMusic();
-    void MuteMusic();
-    void PlayInvertMusic();
-    void PlayGameMusic();
-    // Plays a one-shot effect by clip name over whatever plays (an empty name plays nothing).
-    void PlaySound(const std::string& clip);
-
-    MusicState musicState() const { return musicState_; }
+    void PauseMusic() override;
+    void ResumeMusic() override;
+    void MuteMusic() override;
+    void PlayInvertMusic() override;
+    void PlayGameMusic() override;
+    void PlaySound(const std::string& clip) override;
+    MusicState musicState() const override { return musicState_; }
     // True between PlayInvertMusic and PlayGameMusic.
     bool invertMusicPlaying() const { return invert_; }
-    // Effects played since the scene started, oldest first.
-    const std::vector<std::string>& playedSounds() const { return played_; }
 
 private:
     Ref<AudioSource> MakeSource(const char* name, const char* clip, const char* mixer, bool loop);
@@ -53,7 +46,6 @@ private:
 
     MusicState musicState_ = MusicState::Playing;
     bool invert_ = false;
-    std::vector<std::string> played_;
 };
 
 }  // namespace skyrun

@@ -55,7 +55,9 @@ void MainMenuButton::OnPointerClick(PointerEventData&) {
 
 bool MainMenuButton::Act(MainMenuManager& menu, const std::string& name) {
     if (const char* scene = SceneOf(name)) {
-        menu.LoadScene(scene);
+        // The run has its own music; the other screens keep the menu's, muffled.
+        const bool run = name == "Go Button";
+        menu.LoadScene(scene, run ? MainMenuMusicState::MuteMusic : MainMenuMusicState::LowPass);
     } else if (name == "Setting Button") {
         menu.ShowSettingsPanel();
     } else if (name == "Leaderboard Button") {

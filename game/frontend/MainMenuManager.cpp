@@ -16,6 +16,7 @@
 #include "game/economy/SpinnerHandleScript.h"
 #include "game/frontend/Initialize.h"
 #include "game/frontend/MainMenuCameraController.h"
+#include "game/frontend/MusicManager.h"
 #include "game/services/MessagePopup.h"
 #include "game/services/PluginManager.h"
 
@@ -54,6 +55,8 @@ void MainMenuManager::Start() {
     spinnerSecondsRemained = elapsed < 0.0 ? spinnerWaitSeconds
                                            : SecondsRemained(spinnerWaitSeconds, elapsed, 0);
     StartRoutine(SpinnerCountdown());
+    mainMenuMusic = gameObject().world().FindObjectOfType<MusicManager>();
+    if (MusicManager* player = mainMenuMusic.Get()) player->SetMusicState(MainMenuMusicState::Normal);
     ConnectDailyReward();
     // The menu offers the reward by itself when it is due.
     CheckDailyReward();
@@ -180,13 +183,14 @@ void MainMenuManager::PlayButtonSound() {
 
 namespace skyrun {
 
-void MainMenuManager::LoadScene(const std::string& sceneName) {
+void MainMenuManager::LoadScene(const std::string& sceneName, MainMenuMusicState music) {
     if (loading_) return;
     if (!World::IsSceneRegistered(sceneName)) {
         Log::Warning("no scene \"" + sceneName + "\" in this build; the menu stays");
         return;
     }
     loading_ = true;
+    if (MusicManager* player = mainMenuMusic.Get()) player->SetMusicState(music);
     if (Animator* cover = loadingImage.Get()) {
         cover->gameObject().SetActive(true);
         cover->SetTrigger("show");

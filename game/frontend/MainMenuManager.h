@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/frontend/MainMenuMusicState.h"
 
 namespace skyrun {
 
@@ -18,6 +19,7 @@ class AudioSource;
 class DailyRewardManager;
 class GameObject;
 class MainMenuCameraController;
+class MusicManager;
 class Text;
 
 class MainMenuManager : public Component {
@@ -31,6 +33,8 @@ public:
     int spinnerSecondsRemained = 0;
     int spinnerWaitSeconds = 0;
     Ref<MainMenuCameraController> mainMenuCameraController;
+    // The process's music player, found at start (absent when the menu opens on its own).
+    Ref<MusicManager> mainMenuMusic;
     Ref<Animator> loadingImage;
     Ref<GameObject> settingPanel;
     Ref<GameObject> quitMessage;
@@ -66,9 +70,11 @@ public:
     void PlayButtonSound();
     void CheckDailyReward();
 
-    // Covers the screen and loads `sceneName` 0.5 s later; an unknown scene is logged and the
-    // menu stays usable. Once a load is under way nothing more is loaded or opened.
-    void LoadScene(const std::string& sceneName);
+    // Sets the music's mood, covers the screen and loads `sceneName` 0.5 s later; an unknown
+    // scene is logged and the menu stays as it is. Once a load is under way nothing more is
+    // loaded or opened.
+    void LoadScene(const std::string& sceneName,
+                   MainMenuMusicState music = MainMenuMusicState::LowPass);
     bool loading() const { return loading_; }
     const std::vector<Ref<GameObject>>& PanelTransformList() const { return panelTransformList_; }
     bool AnyPanelOpen() const { return !panelTransformList_.empty(); }

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/common/TargetAppstore.h"
+#include "game/frontend/MusicManager.h"
 
 namespace skyrun {
 
@@ -23,8 +24,8 @@ public:
     static constexpr int kVolumeSteps = 6;
     static constexpr float kLowGraphics = 0.5f;
     static constexpr float kHighGraphics = 1.0f;
-    static constexpr const char* kMusicMixer = "Music";
-    static constexpr const char* kMusicParameter = "Music Master Volume";
+    static constexpr const char* kMusicMixer = MusicManager::kMixer;
+    static constexpr const char* kMusicParameter = MusicManager::kVolumeParameter;
     static constexpr const char* kSfxMixer = "SFX";
     static constexpr const char* kSfxParameter = "SFX Master Volume";
 

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorCurvesEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VignetteEffect.h"
 #include "engine/scene/GameObject.h"
@@ -11,15 +12,23 @@
 #include "game/arena/CameraController.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
+#include "game/arena/LevelsJson.h"
 #include "game/arena/MenuNavigationSwitch.h"
 #include "game/characters/ItemManager.h"
 #include "game/common/Tags.h"
+#include "game/enemies/EnemyAIBase.h"
 #include "game/frontend/AudioManager.h"
+#include "game/frontend/KLVInit.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/ArenaPanels.h"
 #include "game/templates/CharacterTemplate.h"
 #include "game/templates/FieldEnemyTemplates.h"
 #include "game/templates/GroundEnemyTemplates.h"
+#include "game/templates/HeartBarTemplate.h"
+#include "game/templates/LevelHud.h"
+#include "game/templates/StandInEnemyTemplates.h"
+#include "game/templates/StarTemplate.h"
+#include "game/templates/UiFactory.h"
 
 namespace skyrun {
 
@@ -27,25 +36,45 @@ namespace {
 
 constexpr const char* kPaperHole = "Paper Hole";
 
-void BuildCamera(World& world, GameManager& game) {
+// The rig follows the head; the camera below it shakes and swoops on its own animation.
+void BuildCamera(World& world, GameManager& game, LevelManager& level) {
     GameObject* rig = world.CreateObject("Camera Rig");
-    rig->transform().SetPosition({0.0f, 5.5f, -10.5f});
+    rig->transform().SetPosition({0.0f, 1.5f, -8.8f});
     game.cameraController = rig->AddComponent<CameraController>();
     GameObject* view = world.CreateObject("Main Camera", &rig->transform());
     view->SetTag(Tags::kMainCamera);
-    view->AddComponent<Camera>();
-    auto* shake = view->AddComponent<Animator>();
-    shake->SetController(ArenaControllers::GameCamera());
-    game.gameCamera = shake;
+    view->AddComponent<Camera>()->fieldOfView = LevelScene::kFieldOfView;
+    game.gameCamera = view->AddComponent<Animator>();
+    game.gameCamera->SetController(ArenaControllers::GameCamera());
     game.vignetteEffect = view->AddComponent<VignetteEffect>();
+    auto* invert = view->AddComponent<ColorCurvesEffect>();
+    invert->SetEnabled(false);
+    level.invertColorEffect = invert;
 }
 
-// Notebook paper in tiles of 6 x 6 units (ten rules each), with the margin near the left edge.
+void SetUpLevels(LevelManager& level, GameManager& game) {
+    level.gameManager = &game;
+    Ref<GameManager> run = &game;
+    level.handOver = [run](ArenaEnemy& enemy) {
+        if (auto* ai = dynamic_cast<EnemyAIBase*>(&enemy)) ai->gameManager = run;
+    };
+    level.godMode = KLVInit::IS_GOD_MODE;
+    const auto& names = StandInEnemyTemplates::TemplateNames();
+    for (std::size_t i = 0; i < names.size(); ++i) level.enemyTemplates[i] = Template::Find(names[i]);
+    level.starTemplate = Template::Find(StarTemplate::kName);
+    level.cloudSpawnPoints = {{-6.0f, 9.5f, 0.0f}, {0.0f, 9.5f, 0.0f}, {6.0f, 9.5f, 0.0f}};
+    level.treeSpawnPoints = {
+        {-7.0f, 0.0f, 0.0f}, {-2.5f, 0.0f, 0.0f}, {2.5f, 0.0f, 0.0f}, {7.0f, 0.0f, 0.0f}};
+    level.Levels = LevelsJson::Load(LevelsJson::DefaultPath());
+}
+
+// Notebook paper in tiles of 6 x 6 units (ten rules each), with the margin near the left edge;
+// it reaches below the ground, which the camera sees while the head flies low.
 void BuildPaper(World& world) {
     GameObject* paper = world.CreateObject("Paper");
     paper->transform().SetPosition({0.0f, 5.5f, 0.5f});
-    for (int column = 0; column < 4; ++column)
-        for (int row = 0; row < 3; ++row) {
+    for (int column = -1; column < 5; ++column)
+        for (int row = -1; row < 3; ++row) {
             GameObject* tile = world.CreateObject("Tile", &paper->transform());
             tile->transform().SetLocalPosition({-9.0f + 6.0f * static_cast<float>(column),
                                                 -6.0f + 6.0f * static_cast<float>(row), 0.0f});
@@ -55,7 +84,7 @@ void BuildPaper(World& world) {
     GameObject* margin = world.CreateObject("Margin", &paper->transform());
     margin->transform().SetLocalPosition({-10.4f, 0.0f, 0.0f});
     margin->AddComponent<SpriteRenderer>(
-        SpriteDef{.sprite = "arena/paper_margin", .size = {1.4f, 18.0f}, .sortingOrder = -99});
+        SpriteDef{.sprite = "arena/paper_margin", .size = {1.4f, 30.0f}, .sortingOrder = -99});
 }
 
 void BuildArena(World& world) {
@@ -64,7 +93,7 @@ void BuildArena(World& world) {
     ground->SetTag(Tags::kGround);
     ground->transform().SetPosition({0.0f, 0.0f, 0.0f});
     ground->AddComponent<SpriteRenderer>(SpriteDef{.sprite = "arena/ground",
-                                                   .size = {24.0f, 1.6f},
+                                                   .size = {40.0f, 1.6f},
                                                    .pivot = {0.5f, 0.85f},
                                                    .sortingOrder = -50});
     auto* floor = ground->AddComponent<BoxCollider2D>(Vec2(40.0f, 2.0f));
@@ -84,6 +113,10 @@ void LevelScene::RegisterTemplates() {
     CharacterTemplate::RegisterAll();
     GroundEnemyTemplates::Register();
     FieldEnemyTemplates::Register();
+    // After the real enemies, so only the kinds still missing get a stand-in.
+    StandInEnemyTemplates::Register();
+    StarTemplate::Register();
+    HeartBarTemplate::Register();
     Template::Register(kPaperHole, [](GameObject& root) {
         root.AddComponent<SpriteRenderer>(
             SpriteDef{.sprite = "arena/paper_hole", .size = {1.7f, 1.7f}, .sortingOrder = 5});
@@ -101,14 +134,17 @@ void LevelScene::Build(World& world) {
     auto* game = managers->AddComponent<GameManager>();
     game->audioManager = managers->AddComponent<AudioManager>();
     managers->AddComponent<MenuNavigationSwitch>()->gameManager = game;
-    game->levelManager = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    game->levelManager->gameManager = game;
-    FieldEnemyTemplates::Assign(*game);
+    auto* level = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    game->levelManager = level;
     game->itemManager = world.CreateObject("ItemManager")->AddComponent<ItemManager>();
-    BuildCamera(world, *game);
+    BuildCamera(world, *game, *level);
+    SetUpLevels(*level, *game);
+    FieldEnemyTemplates::Assign(*game);
     BuildArena(world);
     SetCharacterTemplates(*game);
     ArenaPanels::BuildHud(world, *game);
+    LevelHud::Build(world, *game, *level);
+    HeartBarTemplate::Build(world, *game);
     ArenaPanels::BuildPausePanel(world, *game);
     ArenaPanels::BuildRevivePanel(world, *game);
     ArenaPanels::BuildGameOverPanels(world, *game);

@@ -9,6 +9,9 @@ class World;
 class LevelScene {
 public:
     static constexpr const char* kName = "Level";
+    // Vertical, degrees: keeps the head in view at x = ±9 from the ground up to y = 11 on 4:3
+    // as on 16:9 screens.
+    static constexpr float kFieldOfView = 64.0f;
 
     // Registers the scene "Level" and the templates it uses.
     static void Register();

@@ -23,6 +23,7 @@
 #include "game/frontend/MainMenuButton.h"
 #include "game/frontend/MainMenuCameraController.h"
 #include "game/frontend/MainMenuManager.h"
+#include "game/frontend/MusicManager.h"
 #include "game/frontend/SettingsManager.h"
 #include "game/scenes/StartupScene.h"
 #include "game/templates/CharacterTemplate.h"
@@ -167,6 +168,8 @@ void MainMenuScene::Register() {
 }
 
 void MainMenuScene::Build(World& world) {
+    // The one music player of the process: made by the first menu, kept across scenes.
+    MusicManager::Ensure(world);
     MainMenuCameraController* rig = BuildRig(world);
     BuildScenery(world);
     GameObject* hub = world.CreateObject("Main Menu Manager");

@@ -18,7 +18,7 @@ public:
     static std::shared_ptr<const AnimatorController> LoadingCover();
     // Pops in when enabled; trigger "hide" shrinks it away.
     static std::shared_ptr<const AnimatorController> PopPanel();
-    // Trigger "HitShake", bool "DangerShake".
+    // Trigger "HitShake", bools "DangerShake" and "IsInvert".
     static std::shared_ptr<const AnimatorController> GameCamera();
     // Trigger "blink".
     static std::shared_ptr<const AnimatorController> ScoreBlink();

@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/CatalogueView.h"
-#include "game/arena/EnergyBarController.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/GameOverScript.h"
 #include "game/templates/GameOverPanel.h"
@@ -24,7 +23,6 @@ namespace skyrun {
 namespace {
 
 using UF = UiFactory;
-constexpr int kMostHearts = 6;
 
 // Runs `call` on the run manager if it still exists.
 std::function<void()> On(GameManager& game, void (GameManager::*call)()) {
@@ -51,6 +49,9 @@ GameObject& PopPanel(GameObject& parent, Vec2 position, Vec2 size) {
 }
 
 void BuildScore(GameObject& hud, GameManager& game) {
+    // A scrap of paper under the score keeps it readable over the inverted look.
+    UF::AddImage(hud, "Score Paper", "ui/panel",
+                 {.position = {0, -90}, .size = {420, 130}, .anchor = {0.5f, 1.0f}});
     Text* score =
         UF::AddText(hud, "Score", "0",
                     {.position = {0, -90}, .size = {600, 120}, .anchor = {0.5f, 1.0f}}, 96, true);
@@ -67,30 +68,12 @@ void BuildScore(GameObject& hud, GameManager& game) {
         AddAnimator(sub->gameObject(), ArenaControllers::ScoreSub(), false);
 }
 
-void BuildHearts(World& world, GameObject& hud, GameManager& game) {
-    auto* bar = world.CreateObject("Heart Bar")->AddComponent<EnergyBarController>();
-    for (int j = 0; j < kMostHearts; ++j) {
-        const UiBox box{.position = {80.0f + 95.0f * static_cast<float>(j), -80},
-                        .size = {84, 84},
-                        .anchor = {0.0f, 1.0f}};
-        bar->hearts.push_back(UF::AddImage(hud, "Heart " + std::to_string(j), "ui/heart", box));
-    }
-    Text* countdown = UF::AddText(
-        hud, "Regeneration", "",
-        {.position = {80, -150}, .size = {300, 60}, .anchor = {0.0f, 1.0f}, .pivot = {0.1f, 0.5f}},
-        44, true);
-    countdown->gameObject().SetActive(false);
-    bar->regenerationText = countdown;
-    game.energyBarController = bar;
-}
-
 }  // namespace
 
 void ArenaPanels::BuildHud(World& world, GameManager& game) {
     Canvas* canvas = UF::ScreenCanvas(world, "HUD", 10);
     GameObject& hud = canvas->gameObject();
     BuildScore(hud, game);
-    BuildHearts(world, hud, game);
     Button* pause =
         UF::AddButton(hud, "Pause Button", "",
                       {.position = {-110, -110}, .size = {150, 150}, .anchor = {1.0f, 1.0f}},

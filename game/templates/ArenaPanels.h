@@ -8,7 +8,7 @@ class World;
 
 class ArenaPanels {
 public:
-    // Score with its blink and "new best", the pause button and the row of hearts.
+    // Score with its blink and "new best" and the pause button.
     static void BuildHud(World& world, GameManager& game);
     // The pause panel: a paper note in the world, placed beside the head when shown.
     static void BuildPausePanel(World& world, GameManager& game);

@@ -10,6 +10,7 @@
 #include "game/autoplay/AutoPilotInput.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelManager.h"
+#include "game/arena/StarManager.h"
 #include "game/economy/DataStorage.h"
 #include "game/scenes/MainMenuScene.h"
 
@@ -61,8 +62,9 @@ protected:
     GameManager* CurrentGame() { return world().FindObjectOfType<GameManager>(); }
 };
 
-TEST_F(ArenaAutoPilotTest, KeepsTheHeadFlyingInsideItsBandForHalfAMinute) {
+TEST_F(ArenaAutoPilotTest, WithoutAStarKeepsTheHeadFlyingInsideItsBandForHalfAMinute) {
     UsePilot();
+    withStar = false;
     StartLevel();
     const FlightRecord flown = Fly(30.0f);
     EXPECT_FALSE(flown.died);
@@ -81,21 +83,35 @@ TEST_F(ArenaAutoPilotTest, WithoutItTheHeadSinksOutOfTheBand) {
     EXPECT_LT(idle.highest, AutoPilotInput::kLowHeight);
 }
 
-TEST_F(ArenaAutoPilotTest, DriftsTowardTheStar) {
+TEST_F(ArenaAutoPilotTest, FliesToTheStarAndRestsOnIt) {
     UsePilot();
     StartLevel();
-    GameObject* star = world().CreateObject("Star");
-    game->levelManager->SetStar(star);
-    for (const Vec3 at :
-         {Vec3(6.5f, 4.5f, 0.0f), Vec3(-6.0f, 7.0f, 0.0f), Vec3(0.0f, 2.0f, 0.0f)}) {
+    GameObject* star = level->Star();
+    ASSERT_NE(star, nullptr);
+    auto* eaten = star->GetComponent<StarManager>();
+    // The lowest and highest places a star is put, and two in between.
+    for (const Vec3 at : {Vec3(6.5f, 4.5f, 0.0f), Vec3(-6.0f, 11.1f, 0.0f),
+                          Vec3(0.0f, 2.5f, 0.0f), Vec3(-8.5f, 7.0f, 0.0f)}) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
         star->transform().SetPosition(at);
         Seconds(6.0f);
-        const Vec3 head = player->transform().position();
-        EXPECT_NEAR(head.x, at.x, 1.5f) << at.x;
-        // A star below the band is chased no lower than the band.
-        EXPECT_GT(head.y, AutoPilotInput::kLowHeight - 0.75f) << at.x;
+        int onStar = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Frames(1);
+            onStar += eaten->isOnStar() ? 1 : 0;
+        }
+        EXPECT_GE(onStar, 110) << "it rests on the star";
         EXPECT_FALSE(player->IsDead());
     }
+}
+
+TEST_F(ArenaAutoPilotTest, SeededRunsEatStarsAndPassLevels) {
+    UsePilot();
+    starEatTime = 1.0f;
+    StartLevel();
+    ASSERT_TRUE(RunUntil(60.0f, [&] { return level->CurrentLevel() >= 1; }))
+        << "stars eaten: " << level->starRemoved;
+    EXPECT_GE(game->PlayerScore(), 3 * GameManager::STAR_POINT + GameManager::LEVEL_POINT);
 }
 
 TEST_F(ArenaAutoPilotTest, PressesThroughPanelsToTheNextRun) {

@@ -302,13 +302,13 @@ TEST_F(ArenaPlayerTest, FourHeartsFromTheDevilShakeHitHitHitDangerAndTheFifthKil
 TEST_F(ArenaPlayerTest, AHitDuringTheTwoSecondImmunityDoesNothingNotEvenTheSound) {
     StartLevel();
     HitWith();
-    const std::size_t sounds = game->audioManager->playedSounds().size();
+    const std::size_t sounds = heard->voices().size();
     const std::size_t haptics = this->haptics.Played().size();
     Seconds(1.9f);
     Collider2D* late = Shot("Rocket");
     player->OnTriggerEnter2D(*late);
     EXPECT_EQ(player->hits, 1);
-    EXPECT_EQ(game->audioManager->playedSounds().size(), sounds);
+    EXPECT_EQ(heard->voices().size(), sounds);
     EXPECT_EQ(this->haptics.Played().size(), haptics);
     EXPECT_FALSE(late->gameObject().GetComponent<ProjectileBase>()->hasHit());
     Seconds(0.2f);
@@ -353,7 +353,7 @@ TEST_F(ArenaPlayerTest, ABulletThatReallyOverlapsTheHeadHitsIt) {
     Frames(3);
     EXPECT_EQ(player->hits, 1);
     EXPECT_TRUE(shot->hasHit());
-    EXPECT_EQ(game->audioManager->playedSounds(), std::vector<std::string>{"hit"});
+    EXPECT_EQ(heard->CountStarts("hit"), 1);
 }
 
 TEST_F(ArenaPlayerTest, RegeneratedLastHeartLetsTheHeadSurviveAnotherHit) {
@@ -362,7 +362,8 @@ TEST_F(ArenaPlayerTest, RegeneratedLastHeartLetsTheHeadSurviveAnotherHit) {
         HitWith();
         Seconds(2.0f);
     }
-    Seconds(10.0f);
+    // The countdown starts with the last heart's deduction, 0.45 s after the hit.
+    Seconds(10.5f);
     EXPECT_EQ(player->hits, 2);
     EXPECT_FALSE(CameraAnimator().GetBool("DangerShake"));
     HitWith();

@@ -21,6 +21,8 @@
 #include "game/economy/SavedDataFixture.h"
 #include "game/frontend/MainMenuCameraController.h"
 #include "game/frontend/MainMenuManager.h"
+#include "game/frontend/MusicManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -119,6 +121,8 @@ TEST_F(MainMenuSceneTest, AScreenMissingFromTheBuildKeepsTheMenuUsable) {
     menu->LoadScene("No Such Screen");
     EXPECT_EQ(log.CountWarnings("No Such Screen"), 1);
     EXPECT_FALSE(menu->loadingImage->gameObject().activeInHierarchy());
+    EXPECT_EQ(app.audio().Mixer(MusicManager::kMixer)->targetSnapshot(), "Normal Snapshot")
+        << "the music keeps its mood";
     Tap("Setting Button");
     EXPECT_TRUE(Open(menu->settingPanel));
 }

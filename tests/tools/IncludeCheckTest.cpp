@@ -98,11 +98,14 @@ TEST_F(IncludeCheckTest, EachWrongIncludeFailsWithItsPlace) {
 }
 
 TEST_F(IncludeCheckTest, IncludesDownTheFloorsSidewaysAndTheListedExceptionPass) {
+    // An exception of the tree's own, whatever the game's list holds today.
+    std::ofstream(tree.Path() / "scripts" / "include-exceptions", std::ios::app)
+        << "game/frontend/Listed.h\n";
     const Outcome outcome = Check({
         {"game/scenes/LevelScene.cpp", "game/arena/GameManager.h"},
         {"game/arena/GameManager.cpp", "engine/ui/Button.h"},
         {"game/enemies/Tree.cpp", "game/frontend/Page.h"},
-        {"game/arena/Head.cpp", "game/frontend/AudioManager.h"},
+        {"game/arena/Head.cpp", "game/frontend/Listed.h"},
         {"engine/ui/Button.h", "engine/core/Math.h"},
         {"tests/scenes/RunTest.cpp", "game/scenes/LevelScene.h"},
         {"bench/ArenaBench.cpp", "game/scenes/LevelScene.h"},

@@ -1,8 +1,14 @@
 #pragma once
-// A headless "Level" scene with in-memory saved data, recorded platform services and a
-// scripted ad service, stepped at 1/60 s with scripted touches and keys.
+// A headless "Level" scene with in-memory saved data, recorded platform services and sound and
+// a scripted ad service, stepped at 1/60 s with scripted touches and keys. Unless a test asks
+// for other levels, the run plays quiet levels without enemies whose star is never eaten, so
+// tests of the head and the run see only what they do themselves; no catalogue page opens.
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/audio/RecordingAudioBackend.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
@@ -12,6 +18,8 @@
 #include "engine/platform/fakes/RecordingHaptics.h"
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
+#include "game/arena/LevelManager.h"
+#include "game/economy/DataStorage.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/scenes/LevelScene.h"
 #include "game/services/IAdsPlugin.h"
@@ -59,6 +67,13 @@ protected:
         LevelScene::Register();
         World::RegisterScene("Main Menu", [](World& w) { w.CreateObject("Menu Stand-in"); });
         Screen::SetSize(1920, 1080);
+        auto recording = std::make_unique<RecordingAudioBackend>();
+        heard = recording.get();
+        app.audio().UseBackend(std::move(recording));
+        // Every page seen before, so no first sighting freezes the game behind its page.
+        for (const CatalogueObjects page : {CatalogueObjects::AirPlane, CatalogueObjects::Cloud,
+                                            CatalogueObjects::Tree, CatalogueObjects::Invert})
+            DataStorage::SetCatalogueShownStatus(page);
     }
     ~LevelFixture() override {
         GameManager::DEVELOPER_KEYS = false;
@@ -69,15 +84,34 @@ protected:
         Platform::SetHaptics(nullptr);
     }
 
-    // Loads "Level" and runs its first frames, so the head exists and has started.
+    static std::vector<LevelClass> QuietLevels() {
+        LevelClass quiet;
+        quiet.startingStarCount = 3;
+        quiet.maxEnemyCount = 0;
+        return {quiet, quiet};
+    }
+
+    // Loads "Level" with the fixture's levels and runs its first frames, so the head exists
+    // and has started.
     void StartLevel() {
         ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
+        level = world().FindObjectOfType<LevelManager>();
+        ASSERT_NE(level, nullptr);
+        if (!sceneLevels) {
+            level->Levels = levels;
+            level->starEatTime = starEatTime;
+        }
+        if (!withStar) level->starTemplate = {};
+        PrepareLevel();
         Frames(2);
         game = world().FindObjectOfType<GameManager>();
         ASSERT_NE(game, nullptr);
         player = game->playerController.Get();
         ASSERT_NE(player, nullptr);
     }
+
+    // Called once the scene is built and before its first frame.
+    virtual void PrepareLevel() {}
 
     // Runs frames for `seconds` of game time at 1/60 s each.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
@@ -92,6 +126,13 @@ protected:
     RecordingAnalytics analytics;
     RecordingHaptics haptics;
     ScriptedAds* ads = nullptr;
+    RecordingAudioBackend* heard = nullptr;
+    // What StartLevel plays; with `sceneLevels` the scene's own list and star time stay.
+    std::vector<LevelClass> levels = QuietLevels();
+    float starEatTime = 1e6f;
+    bool sceneLevels = false;
+    bool withStar = true;
+    LevelManager* level = nullptr;
     GameManager* game = nullptr;
     PlayerControllerBase* player = nullptr;
 };

@@ -26,13 +26,7 @@ constexpr float kSilent = 1e-3f;
 
 class AudioManagerTest : public LevelFixture {
 protected:
-    AudioManagerTest() {
-        auto recording = std::make_unique<RecordingAudioBackend>();
-        heard = recording.get();
-        app.audio().UseBackend(std::move(recording));
-    }
-
-    AudioManager& audio() const { return *game->audioManager; }
+    AudioManager& audio() { return *world().FindObjectOfType<AudioManager>(); }
     const std::string& Snapshot(const char* mixer) {
         return app.audio().Mixer(mixer)->targetSnapshot();
     }
@@ -61,8 +55,6 @@ protected:
         player->OnTriggerEnter2D(*collider);
         Frames(1);
     }
-
-    RecordingAudioBackend* heard = nullptr;
 };
 
 TEST_F(AudioManagerTest, ARunLoopsTheGameMusicAndPlaysEffectsAtTheStoredVolumes) {
@@ -102,7 +94,7 @@ TEST_F(AudioManagerTest, HitAndDeathSoundsPlayOverEachOtherAndAreRecorded) {
     PressKey(Key::K);
     Seconds(1.0f);
     EXPECT_EQ(heard->CountStarts("die"), 1);
-    EXPECT_EQ(audio().playedSounds(), (std::vector<std::string>{"hit", "coin", "coin", "die"}));
+    EXPECT_EQ(heard->CountStarts("coin"), 2);
     EXPECT_EQ(PlayingCount("music_game"), 1) << "the music goes on under the results";
 }
 

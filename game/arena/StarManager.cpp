@@ -1,0 +1,133 @@
+#include "game/arena/StarManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/arena/GameAudio.h"
+#include "game/arena/GameManager.h"
+#include "game/arena/LevelManager.h"
+#include "game/arena/TutorialManager.h"
+
+namespace skyrun {
+
+namespace {
+
+// The pointer looks at a point a little under the star's centre.
+constexpr float kPointerDrop = 0.65f;
+
+}  // namespace
+
+void StarManager::Awake() {
+    RegisterEvent("PlayExplosionSound", [this](const AnimationEventArg&) { PlayExplosionSound(); });
+    RegisterEvent("DestroyMe", [this](const AnimationEventArg&) { DestroyMe(); });
+    RegisterEvent("StopAnimation", [this](const AnimationEventArg&) { StopAnimation(); });
+    RegisterEvent("StopBlowSound", [this](const AnimationEventArg&) { StopBlowSound(); });
+}
+
+void StarManager::Start() {
+    if (revealSounds.empty() || !gameManager || !gameManager->audioManager) return;
+    const int pick = Random::RandInt(0, static_cast<int>(revealSounds.size()));
+    gameManager->audioManager->PlaySound(revealSounds[static_cast<std::size_t>(pick)]);
+}
+
+float StarManager::StarEatTime() const {
+    const LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
+    return level && level->starEatTime > 0.0f ? level->starEatTime : 1.0f;
+}
+
+void StarManager::SetIndex(int index) {
+    if (indexText) indexText->SetText(std::to_string(index));
+}
+
+void StarManager::SetOnStar(bool isOnStar) {
+    onStar_ = isOnStar;
+    const float eatTime = StarEatTime();
+    // The fill runs back three times slower than it fills.
+    if (myAnimator) myAnimator->SetFloat("speed", isOnStar ? 1.0f / eatTime : -1.0f / eatTime / 3.0f);
+    if (isOnStar && myAudioSource) myAudioSource->Play();
+}
+
+void StarManager::StopAnimation() {
+    if (!myAnimator || myAnimator->GetFloat("speed") >= 0.0f) return;
+    myAnimator->SetFloat("speed", 0.0f);
+    myAnimator->SetTrigger("idle");
+}
+
+void StarManager::PlayExplosionSound() {
+    // No contact after the burst, so a late one cannot start the fill again.
+    if (contactArea) contactArea->SetEnabled(false);
+    if (myAudioSource) {
+        myAudioSource->Stop();
+        if (!explosionSound.empty()) myAudioSource->PlayOneShot(SoundBank::Get(explosionSound));
+    }
+    if (!gameManager) return;
+    const int level = gameManager->levelManager ? gameManager->levelManager->CurrentLevel() : 0;
+    gameManager->AddScore(GameManager::STAR_POINT * (level + 1));
+}
+
+void StarManager::DestroyMe() {
+    if (gameManager && gameManager->isTutorial) {
+        if (auto* tutorial = World::Current().FindObjectOfType<TutorialManager>())
+            tutorial->FinishTutorial();
+        return;
+    }
+    if (gameManager && gameManager->levelManager) gameManager->levelManager->RemoveStar();
+}
+
+void StarManager::OnDestroy() {
+    // The pointer belongs to the level; it must not keep pointing at a star that is gone.
+    if (pointOffScreenIndicator) pointOffScreenIndicator->SetActive(false);
+}
+
+void StarManager::StopBlowSound() {
+    if (myAudioSource) myAudioSource->Stop();
+}
+
+void StarManager::Update() {
+    if (gametype == GameType::Multiplayer) UpdateContest();
+    UpdatePointer();
+}
+
+void StarManager::UpdateContest() {
+    float& rising = playerNumber == 1 ? onStarTimerBlue : onStarTimerRed;
+    float& falling = playerNumber == 1 ? onStarTimerRed : onStarTimerBlue;
+    if (playerNumber >= 1) {
+        rising += 1.0f;
+        if (falling > 0.0f) falling -= 1.0f;
+        Log::Info("blue " + std::to_string(onStarTimerBlue) + " red " +
+                  std::to_string(onStarTimerRed));
+    } else {
+        if (onStarTimerBlue > 0.0f) onStarTimerBlue -= 0.2f;
+        if (onStarTimerRed > 0.0f) onStarTimerRed -= 0.2f;
+    }
+    const float eatTime = StarEatTime();
+    if (redProgressbar) redProgressbar->SetFillAmount(onStarTimerRed / eatTime);
+    if (blueProgressbar) blueProgressbar->SetFillAmount(onStarTimerBlue / eatTime);
+}
+
+void StarManager::UpdatePointer() {
+    if (!pointOffScreenIndicator) return;
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    Vec3 at = transform().position();
+    at.y -= kPointerDrop;
+    const Vec3 v = camera->WorldToViewportPoint(at);
+    const bool inView = v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && v.z > 0.0f;
+    pointOffScreenIndicator->SetActive(!inView);
+    if (inView) return;
+    // On the top edge, above the star.
+    if (auto* rect = pointOffScreenIndicator->GetComponent<RectTransform>()) {
+        rect->SetAnchors({v.x, 1.0f}, {v.x, 1.0f});
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
+}
+
+}  // namespace skyrun
