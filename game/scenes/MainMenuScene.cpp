@@ -89,10 +89,10 @@ void BuildScenery(World& world) {
 
 const MenuButtonDef kButtons[] = {
     {"Go Button", "go_button", "Main Menu/Play", {3.6f, 1.6f, 9.0f}, 3.6f},
-    {"Character Button", "character_button", "Main Menu/Characters", {-1.6f, -0.6f, 8.0f}, 2.6f},
+    {"Character Button", "character_button", "Main Menu/Characters", {-1.2f, 0.0f, 8.0f}, 2.6f},
     {"Spinner Button", "spinner_button", "Main Menu/Spinner", {8.6f, 1.4f, 10.0f}, 2.8f},
     {"Setting Button", "setting_button", "Main Menu/Settings", {13.0f, 6.4f, 12.0f}, 2.2f},
-    {"Catalogue Button", "catalogue_button", "Main Menu/Catalogue", {-3.4f, 3.6f, 11.0f}, 2.6f},
+    {"Catalogue Button", "catalogue_button", "Main Menu/Catalogue", {-5.2f, 5.4f, 12.0f}, 2.6f},
     {"Credits Button", "credits_button", "Main Menu/Credits", {15.4f, 1.0f, 12.0f}, 2.2f},
     {"Leaderboard Button", "leaderboard_button", "Main Menu/Leaderboard", {0.4f, 6.2f, 13.0f}, 2.2f},
     {"Achievements Button", "achievements_button", "Main Menu/Achievements", {6.4f, 6.8f, 14.0f}, 2.2f},
@@ -105,7 +105,7 @@ GameObject* BuildCharacterPreview(World& world) {
     const auto character = static_cast<CharacterNames>(DataStorage::LoadSelectedCharacter());
     const CharacterLook look = CharacterTemplate::Look(character);
     GameObject* slot = world.CreateObject("Character Preview");
-    slot->transform().SetPosition({-1.6f, 1.3f, 8.0f});
+    slot->transform().SetPosition({-1.2f, 1.9f, 8.0f});
     slot->AddComponent<SpriteRenderer>(
         SpriteDef{.sprite = look.artGroup + "/head", .size = {2.2f, 2.2f}, .sortingOrder = 2});
     return slot;
