@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/frontend/FPSDisplay.h"
+#include "game/frontend/FontSettings.h"
 #include "game/frontend/NotificationPump.h"
 #include "game/arena/GameManager.h"
 #include "game/scenes/CreditsScene.h"
@@ -61,6 +62,9 @@ void GameLaunch::Begin(World& world, const GameOptions& options) {
     GameObject* services = world.CreateObject("Services");
     services->AddComponent<NotificationPump>();
     services->AddComponent<FPSDisplay>();
+    // Every screen's phrase labels: the longer European texts take the condensed face.
+    services->AddComponent<FontSettings>()->fonts = {"DejaVu Sans:bold",
+                                                     "DejaVu Sans Condensed:bold"};
     SceneManager::DontDestroyOnLoad(*services);
 }
 

@@ -19,7 +19,6 @@
 #include "game/common/Tags.h"
 #include "game/economy/DataStorage.h"
 #include "game/frontend/DisableInPlatform.h"
-#include "game/frontend/FontSettings.h"
 #include "game/frontend/MainMenuButton.h"
 #include "game/frontend/MainMenuCameraController.h"
 #include "game/frontend/MainMenuManager.h"
@@ -174,7 +173,6 @@ void MainMenuScene::Build(World& world) {
     BuildScenery(world);
     GameObject* hub = world.CreateObject("Main Menu Manager");
     auto* menu = hub->AddComponent<MainMenuManager>();
-    hub->AddComponent<FontSettings>()->fonts = {"DejaVu Sans:bold", "DejaVu Sans Condensed:bold"};
     menu->mainMenuCameraController = rig;
     for (const MenuButtonDef& def : kButtons) AddWorldButton(world, *menu, def);
     // That store has no game services: its build shows neither board.
