@@ -6,8 +6,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/Transform.h"
 #include "game/arena/ArenaEnemy.h"
 
 namespace skyrun {
@@ -21,7 +21,8 @@ public:
     Ref<Animator> enemyAnimator;
     float reverseMult = 1.0f;
     float difficulty = 1.0f;
-    Ref<Transform> bulletSpawnPoint;
+    // The muzzle: shots start here and aiming is measured from here.
+    Ref<GameObject> bulletSpawnPoint;
     bool currentDirection = false;
     std::vector<std::string> attackSounds;
     std::vector<std::string> walkSounds;

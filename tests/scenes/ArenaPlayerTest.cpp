@@ -26,8 +26,9 @@ protected:
     Collider2D* Shot(const char* tag) {
         GameObject* shot = world().CreateObject(tag);
         shot->SetTag(tag);
-        shot->transform().SetPosition({30.0f, 30.0f, 0.0f});
-        shot->AddComponent<ProjectileBase>();
+        // Inside the arena, where shots live, but away from the head and still.
+        shot->transform().SetPosition({8.0f, 15.0f, 0.0f});
+        shot->AddComponent<ProjectileBase>()->bulletSpeed = 0.0f;
         auto* collider = shot->AddComponent<CircleCollider2D>(0.1f);
         collider->SetIsTrigger(true);
         return collider;

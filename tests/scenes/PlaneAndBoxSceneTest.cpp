@@ -29,6 +29,8 @@ public:
     int fired = 0;
     void initBullet(int missileType, EnemyAIBase&) override { type = missileType; }
     void fire() override { ++fired; }
+    // Mounted or fired, it stays where it is.
+    void UpdateProjectile() override {}
 };
 
 class PlaneAndBoxSceneTest : public FieldFixture {

@@ -90,6 +90,17 @@ Sound Dance() {
     return Effect("dance", out, 0.6f);
 }
 
+// A robot's tread step: a short servo whine over a metal clank.
+Sound RobotStep() {
+    Rng rng(141);
+    Samples out = Tone(0.18f, Wave::Square, Glide(220.0f, 330.0f, 0.18f), Pluck(0.004f, 0.08f));
+    Filter(out, FilterMode::LowPass, Constant(1800.0f));
+    Samples clank = Noise(0.12f, rng, Pluck(0.001f, 0.03f));
+    Filter(clank, FilterMode::BandPass, Constant(2600.0f), 3.0f);
+    Mix(out, clank, 0.0f, 0.8f);
+    return Effect("robot_step", out, 0.5f);
+}
+
 Sound PlaneDrop() {
     Rng rng(131);
     Samples out = Noise(0.06f, rng, Pluck(0.001f, 0.015f));
@@ -138,6 +149,7 @@ void AddWeaponRecipes(std::vector<Recipe>& recipes) {
     recipes.push_back({"footstep_2", [] { return Footstep(2, 1.25f); }});
     recipes.push_back({"big_step", BigStep});
     recipes.push_back({"dance", Dance});
+    recipes.push_back({"robot_step", RobotStep});
 }
 
 }  // namespace skyrun::synth

@@ -1,0 +1,17 @@
+#pragma once
+// Builders of every enemy projectile's object tree; GroundEnemyTemplates registers them.
+namespace skyrun {
+
+class GameObject;
+
+namespace ProjectileTemplates {
+
+void BuildBullet(GameObject& root);
+void BuildMissile(GameObject& root);
+void BuildRocket(GameObject& root);
+void BuildBomb(GameObject& root);
+// The sniper's tracer under its gun, hidden, in the pose each shot starts from.
+GameObject* BuildSniperShot(GameObject& gun);
+
+}  // namespace ProjectileTemplates
+}  // namespace skyrun

@@ -1,0 +1,61 @@
+#include "game/templates/SoldierRig.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/common/Tags.h"
+#include "game/enemies/EnemyAnimFlip.h"
+#include "game/enemies/EnemyAnimSounds.h"
+#include "game/enemies/GroundEnemyAIBase.h"
+#include "game/frontend/AudioManager.h"
+
+namespace skyrun::SoldierRig {
+
+GameObject* AddPart(GameObject& parent, const Part& part) {
+    GameObject* child = parent.world().CreateObject(part.name, &parent.transform());
+    child->transform().SetLocalPosition(part.position);
+    child->AddComponent<SpriteRenderer>(SpriteDef{.sprite = "enemies/" + part.art,
+                                                  .size = part.size,
+                                                  .pivot = part.pivot,
+                                                  .sortingOrder = part.order});
+    return child;
+}
+
+GameObject* AddPivot(GameObject& parent, const char* name, Vec3 position, float degrees) {
+    GameObject* child = parent.world().CreateObject(name, &parent.transform());
+    child->transform().SetLocalPosition(position);
+    child->transform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+    return child;
+}
+
+namespace {
+AudioSource* AddDanceSource(GameObject& root) {
+    AudioSourceDef def;
+    if (AudioSystem* system = AudioSystem::Current())
+        def.output = system->Mixer(AudioManager::kSfxMixer)->master();
+    return root.AddComponent<AudioSource>(std::move(def));
+}
+}  // namespace
+
+void Equip(GameObject& root, GroundEnemyAIBase& soldier, const char* controller, Vec2 bodySize) {
+    root.SetTag(std::string(Tags::kEnemy));
+    // The art faces right and a soldier starts facing left.
+    root.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    auto* animator = root.AddComponent<Animator>();
+    animator->LoadController(controller);
+    soldier.enemyAnimator = animator;
+    root.AddComponent<EnemyAnimFlip>();
+    root.AddComponent<EnemyAnimSounds>()->enemyBaseClass = &soldier;
+    soldier.myAudioSource = AddDanceSource(root);
+    soldier.danceSound = "dance";
+    // Lightning and other zones find the soldier through this body.
+    auto* body = root.AddComponent<BoxCollider2D>(bodySize);
+    body->SetIsTrigger(true);
+    body->SetOffset({0.0f, bodySize.y * 0.5f});
+}
+
+}  // namespace skyrun::SoldierRig
