@@ -32,9 +32,9 @@ void CreditsManager::FollowPointer() {
         autoMove = false;
         CancelInvoke();
     }
-    const bool touchEnded = Input::touchCount() > 0 &&
-                            (Input::GetTouch(0).phase == TouchPhase::Ended ||
-                             Input::GetTouch(0).phase == TouchPhase::Canceled);
+    const bool touchEnded =
+        Input::touchCount() > 0 && (Input::GetTouch(0).phase == TouchPhase::Ended ||
+                                    Input::GetTouch(0).phase == TouchPhase::Canceled);
     if (Input::GetMouseButtonUp(MouseButton::Left) || touchEnded)
         Invoke([this] { resetAutoMove(); }, kRestartDelay);
 }

@@ -66,8 +66,10 @@ bool MainMenuButton::Act(MainMenuManager& menu, const std::string& name) {
         if (SocialShown()) PluginManager::socialPlugin().ShowAchievementsUI();
     } else if (name == "DailyReward Button") {
         // Without the reward panel in the scene the reward has a screen of its own.
-        if (menu.dailyRewardManager) menu.ShowDailyRewardPanel();
-        else menu.LoadScene("Daily Reward");
+        if (menu.dailyRewardManager)
+            menu.ShowDailyRewardPanel();
+        else
+            menu.LoadScene("Daily Reward");
     } else {
         Log::Warning("the menu has no button called \"" + name + "\"");
         return false;

@@ -48,15 +48,17 @@ int MainMenuManager::SecondsRemained(int wait, double elapsed, int previous) {
 }
 
 void MainMenuManager::Start() {
-    if (Text* text = highscoreText.Get()) text->SetText(FormatHighscore(DataStorage::GetHighscore()));
+    if (Text* text = highscoreText.Get())
+        text->SetText(FormatHighscore(DataStorage::GetHighscore()));
     // The spinner's own wait, so the menu and the spinner agree on when it is ready.
     spinnerWaitSeconds = SpinnerHandleScript::ReadWaitSeconds();
     const double elapsed = DataStorage::GetSpinTime();
-    spinnerSecondsRemained = elapsed < 0.0 ? spinnerWaitSeconds
-                                           : SecondsRemained(spinnerWaitSeconds, elapsed, 0);
+    spinnerSecondsRemained =
+        elapsed < 0.0 ? spinnerWaitSeconds : SecondsRemained(spinnerWaitSeconds, elapsed, 0);
     StartRoutine(SpinnerCountdown());
     mainMenuMusic = gameObject().world().FindObjectOfType<MusicManager>();
-    if (MusicManager* player = mainMenuMusic.Get()) player->SetMusicState(MainMenuMusicState::Normal);
+    if (MusicManager* player = mainMenuMusic.Get())
+        player->SetMusicState(MainMenuMusicState::Normal);
     ConnectDailyReward();
     // The menu offers the reward by itself when it is due.
     CheckDailyReward();
@@ -74,8 +76,8 @@ Routine MainMenuManager::SpinnerCountdown() {
 void MainMenuManager::SpinnerTick() {
     const bool inRange = spinnerSecondsRemained > 0 && spinnerSecondsRemained <= spinnerWaitSeconds;
     if (inRange) {
-        spinnerSecondsRemained = SecondsRemained(spinnerWaitSeconds, DataStorage::GetSpinTime(),
-                                                 spinnerSecondsRemained);
+        spinnerSecondsRemained =
+            SecondsRemained(spinnerWaitSeconds, DataStorage::GetSpinTime(), spinnerSecondsRemained);
         if (spinnerSecondsRemained > 0) {
             SetShown(spinnerReadyText, false);
             SetShown(spinnerTimeText, true);

@@ -40,8 +40,7 @@ void ModifyLocalizedText::OnEnable() {
     }
     label->SetPhraseFilter([self = Ref<ModifyLocalizedText>(this)](std::string resolved) {
         const ModifyLocalizedText* modify = self.Get();
-        return modify ? Apply(std::move(resolved), modify->placeHolders, modify->values)
-                      : resolved;
+        return modify ? Apply(std::move(resolved), modify->placeHolders, modify->values) : resolved;
     });
 }
 

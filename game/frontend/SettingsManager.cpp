@@ -28,10 +28,14 @@ namespace {
 using Section = DataStorage::SettingSections;
 
 constexpr std::pair<const char*, const char*> kLanguageCycle[] = {
-    {"English", "ChineseSimplified"},  {"ChineseSimplified", "ChineseTraditional"},
-    {"ChineseTraditional", "German"},  {"German", "Spanish"},
-    {"Spanish", "French"},             {"French", "Italian"},
-    {"Italian", "Japanese"},           {"Japanese", "Portuguese(Brazil)"},
+    {"English", "ChineseSimplified"},
+    {"ChineseSimplified", "ChineseTraditional"},
+    {"ChineseTraditional", "German"},
+    {"German", "Spanish"},
+    {"Spanish", "French"},
+    {"French", "Italian"},
+    {"Italian", "Japanese"},
+    {"Japanese", "Portuguese(Brazil)"},
     {"Portuguese(Brazil)", "English"},
 };
 
@@ -101,7 +105,8 @@ std::string SettingsManager::NextLanguageName(const std::string& current, Target
 void SettingsManager::Start() {
     if (PluginManager::targetAppStore == TargetAppstore::Tarvino_Android) {
         if (GameObject* more = moreItems.Get()) more->SetActive(false);
-        if (GameObject* general = generalItems.Get()) general->transform().SetLocalPosition({0, 0, 0});
+        if (GameObject* general = generalItems.Get())
+            general->transform().SetLocalPosition({0, 0, 0});
     }
     ApplyFirstSessionDefaults();
     LoadSettings();
@@ -136,7 +141,8 @@ void SettingsManager::LoadSettings() {
 
 void SettingsManager::ShowTestingOptions() {
     if (GameObject* panel = testingOptionsPanel.Get()) panel->SetActive(true);
-    if (Toggle* toggle = unlimitedToggle.Get()) toggle->SetIsOnWithoutNotify(Initialize::IS_UNLIMITED);
+    if (Toggle* toggle = unlimitedToggle.Get())
+        toggle->SetIsOnWithoutNotify(Initialize::IS_UNLIMITED);
     if (Toggle* toggle = godModeToggle.Get()) toggle->SetIsOnWithoutNotify(KLVInit::IS_GOD_MODE);
 }
 
@@ -153,10 +159,18 @@ void SettingsManager::StepVolume(VolumeKind kind, bool up) {
     DataStorage::SaveSettings(sfx ? Section::SFX : Section::Music, volume);
 }
 
-void SettingsManager::IncreaseSFXVolume() { StepVolume(VolumeKind::Sfx, true); }
-void SettingsManager::DecreaseSFXVolume() { StepVolume(VolumeKind::Sfx, false); }
-void SettingsManager::IncreaseMusicVolume() { StepVolume(VolumeKind::Music, true); }
-void SettingsManager::DecreaseMusicolume() { StepVolume(VolumeKind::Music, false); }
+void SettingsManager::IncreaseSFXVolume() {
+    StepVolume(VolumeKind::Sfx, true);
+}
+void SettingsManager::DecreaseSFXVolume() {
+    StepVolume(VolumeKind::Sfx, false);
+}
+void SettingsManager::IncreaseMusicVolume() {
+    StepVolume(VolumeKind::Music, true);
+}
+void SettingsManager::DecreaseMusicolume() {
+    StepVolume(VolumeKind::Music, false);
+}
 
 void SettingsManager::ApplyGraphics(float quality) {
     graphicsQuality = quality;

@@ -55,14 +55,18 @@ float FillList(GameObject& content) {
     float y = -kGap;
     for (const CreditBlock& block : Blocks()) {
         Text* heading = UF::AddText(content, block.heading.key, block.heading,
-                                    {.position = {0, y}, .size = {kWidth, kHeadingHeight},
-                                     .anchor = {0.5f, 1}, .pivot = {0.5f, 1}},
+                                    {.position = {0, y},
+                                     .size = {kWidth, kHeadingHeight},
+                                     .anchor = {0.5f, 1},
+                                     .pivot = {0.5f, 1}},
                                     block.names.empty() ? 72 : 64);
         heading->raycastTarget = false;
         y -= kHeadingHeight;
         for (const std::string& name : block.names)
             y -= AddName(content, name,
-                         {.position = {0, y}, .size = {kWidth, kLineHeight}, .anchor = {0.5f, 1},
+                         {.position = {0, y},
+                          .size = {kWidth, kLineHeight},
+                          .anchor = {0.5f, 1},
                           .pivot = {0.5f, 1}});
         y -= kGap;
     }
@@ -70,15 +74,16 @@ float FillList(GameObject& content) {
 }
 
 ScrollRect* BuildList(GameObject& root) {
-    RectTransform* view = UF::Box(root, "Credit Scroll",
-                                  {.position = {0, -90}, .size = {kWidth, 700}});
+    RectTransform* view =
+        UF::Box(root, "Credit Scroll", {.position = {0, -90}, .size = {kWidth, 700}});
     view->gameObject().AddComponent<RectMask2D>();
     // Takes the drags, so the list moves under a finger.
     view->gameObject().AddComponent<Image>()->color = Color::Clear();
     auto* scroll = view->gameObject().AddComponent<ScrollRect>();
     scroll->horizontal = false;
-    RectTransform* content = UF::Box(view->gameObject(), "Content",
-                                     {.size = {kWidth, 100}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}});
+    RectTransform* content =
+        UF::Box(view->gameObject(), "Content",
+                {.size = {kWidth, 100}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}});
     scroll->content = content;
     scroll->viewport = view;
     content->SetSizeDelta({kWidth, FillList(content->gameObject())});
@@ -99,12 +104,14 @@ void CreditsScene::Build(World& world) {
     credits->creditScroll = BuildList(root);
     // Paper over the list's ends, so names scroll under the title instead of across it.
     UF::AddImage(root, "Header", "", {.size = {1920, 280}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}},
-                 UF::Paper())->raycastTarget = false;
+                 UF::Paper())
+        ->raycastTarget = false;
     UF::AddImage(root, "Footer", "", {.size = {1920, 100}, .anchor = {0.5f, 0}, .pivot = {0.5f, 0}},
-                 UF::Paper())->raycastTarget = false;
-    UF::AddText(root, "Title", Phrase("Credits/Title"),
-                {.position = {0, -70}, .size = {1200, 130}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}},
-                96);
+                 UF::Paper())
+        ->raycastTarget = false;
+    UF::AddText(
+        root, "Title", Phrase("Credits/Title"),
+        {.position = {0, -70}, .size = {1200, 130}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}}, 96);
     credits->loadingImage = EconomyUi::BuildLoadingCover(world);
     Ref<CreditsManager> ref = credits;
     EconomyUi::BackButton(root, [ref] {

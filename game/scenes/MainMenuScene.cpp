@@ -68,7 +68,8 @@ Text* AddWorldLabel(World& world, GameObject& owner, const std::string& name, fl
 }
 
 MainMenuButton* AddWorldButton(World& world, MainMenuManager& menu, const MenuButtonDef& def) {
-    GameObject* object = Prop(world, def.name, std::string("menu/") + def.art, def.position, {def.size, def.size}, 1);
+    GameObject* object = Prop(world, def.name, std::string("menu/") + def.art, def.position,
+                              {def.size, def.size}, 1);
     object->AddComponent<BoxCollider2D>(Vec2{def.size, def.size});
     auto* button = object->AddComponent<MainMenuButton>();
     button->mainMenuManager = &menu;
@@ -93,9 +94,21 @@ const MenuButtonDef kButtons[] = {
     {"Setting Button", "setting_button", "Main Menu/Settings", {13.0f, 6.4f, 12.0f}, 2.2f},
     {"Catalogue Button", "catalogue_button", "Main Menu/Catalogue", {-5.2f, 5.4f, 12.0f}, 2.6f},
     {"Credits Button", "credits_button", "Main Menu/Credits", {15.4f, 1.0f, 12.0f}, 2.2f},
-    {"Leaderboard Button", "leaderboard_button", "Main Menu/Leaderboard", {0.4f, 6.2f, 13.0f}, 2.2f},
-    {"Achievements Button", "achievements_button", "Main Menu/Achievements", {6.4f, 6.8f, 14.0f}, 2.2f},
-    {"DailyReward Button", "daily_reward_button", "Main Menu/Daily Reward/Title", {11.6f, -1.0f, 8.0f}, 2.2f},
+    {"Leaderboard Button",
+     "leaderboard_button",
+     "Main Menu/Leaderboard",
+     {0.4f, 6.2f, 13.0f},
+     2.2f},
+    {"Achievements Button",
+     "achievements_button",
+     "Main Menu/Achievements",
+     {6.4f, 6.8f, 14.0f},
+     2.2f},
+    {"DailyReward Button",
+     "daily_reward_button",
+     "Main Menu/Daily Reward/Title",
+     {11.6f, -1.0f, 8.0f},
+     2.2f},
 };
 
 // The selected head stands on the character podium; the character screen's reduced preview
@@ -143,9 +156,9 @@ void BuildHud(World& world, MainMenuManager& menu) {
     UF::AddText(root, "Best", Phrase("Main Menu/Best"),
                 {.position = {80, -60}, .size = {380, 60}, .anchor = {0, 1}, .pivot = {0, 1}}, 40)
         ->raycastTarget = false;
-    Text* score = UF::AddText(root, "High Score", "00000",
-                              {.position = {80, -115}, .size = {380, 70}, .anchor = {0, 1}, .pivot = {0, 1}},
-                              60, true);
+    Text* score = UF::AddText(
+        root, "High Score", "00000",
+        {.position = {80, -115}, .size = {380, 70}, .anchor = {0, 1}, .pivot = {0, 1}}, 60, true);
     score->raycastTarget = false;
     menu.highscoreText = score;
 }
@@ -158,7 +171,13 @@ void BuildPanels(World& world, MainMenuManager& menu) {
         if (ref) ref->HideSettingsPanel();
     });
     menu.quitMessage = MenuPanels::BuildQuit(
-        world, [ref] { if (ref) ref->QuitGame(); }, [ref] { if (ref) ref->HideQuitPanel(); });
+        world,
+        [ref] {
+            if (ref) ref->QuitGame();
+        },
+        [ref] {
+            if (ref) ref->HideQuitPanel();
+        });
 }
 }  // namespace
 

@@ -54,7 +54,8 @@ Image* VolumeRow(GameObject& parent, const char* name, const Phrase& label, floa
     UF::AddButton(r, "Down", "", {.position = {30, 0}, .size = {100, 100}}, std::move(down));
     UF::AddText(r, "Minus", "-", {.position = {30, 0}, .size = {100, 100}}, 70, true)
         ->raycastTarget = false;
-    UF::AddImage(r, "Track", "", {.position = {210, 0}, .size = {240, 40}}, Color::FromHex("#E8E1CF"));
+    UF::AddImage(r, "Track", "", {.position = {210, 0}, .size = {240, 40}},
+                 Color::FromHex("#E8E1CF"));
     Image* bar = UF::AddImage(r, "Bar", "", {.position = {210, 0}, .size = {240, 40}},
                               Color::FromHex("#4C8BE0"));
     bar->type = Image::Type::Filled;
@@ -66,35 +67,56 @@ Image* VolumeRow(GameObject& parent, const char* name, const Phrase& label, floa
 }
 
 void GeneralItems(GameObject& box, SettingsManager& settings) {
-    GameObject& items = UF::Box(box, "General Items", {.position = {-150, 0}, .size = {kRowWidth, 600}})
-                            ->gameObject();
+    GameObject& items =
+        UF::Box(box, "General Items", {.position = {-150, 0}, .size = {kRowWidth, 600}})
+            ->gameObject();
     Ref<SettingsManager> s = &settings;
     settings.generalItems = &items;
     settings.sfxVolumeImage = VolumeRow(
         items, "Sound Effects", Phrase("Settings/Sound Effects"), 170,
-        [s] { if (s) s->DecreaseSFXVolume(); }, [s] { if (s) s->IncreaseSFXVolume(); });
+        [s] {
+            if (s) s->DecreaseSFXVolume();
+        },
+        [s] {
+            if (s) s->IncreaseSFXVolume();
+        });
     settings.musicVolumeImage = VolumeRow(
         items, "Music", Phrase("Settings/Music"), 40,
-        [s] { if (s) s->DecreaseMusicolume(); }, [s] { if (s) s->IncreaseMusicVolume(); });
-    RectTransform* row = UF::Box(items, "Graphics", {.position = {0, -90}, .size = {kRowWidth, 110}});
+        [s] {
+            if (s) s->DecreaseMusicolume();
+        },
+        [s] {
+            if (s) s->IncreaseMusicVolume();
+        });
+    RectTransform* row =
+        UF::Box(items, "Graphics", {.position = {0, -90}, .size = {kRowWidth, 110}});
     UF::AddText(row->gameObject(), "Label", Phrase("Settings/Graphics"),
-                {.position = {-250, 0}, .size = {400, 100}}, 50)->alignment = TextAnchor::MiddleLeft;
-    Button* toggle = UF::AddButton(row->gameObject(), "Toggle", "", {.position = {210, 0}, .size = {460, 100}},
-                                   [s] { if (s) s->ToggleGraphicsQuality(); });
-    Image* bar = UF::AddImage(toggle->gameObject(), "Bar", "", {.size = {400, 40}}, Color::FromHex("#8ED16B"));
+                {.position = {-250, 0}, .size = {400, 100}}, 50)
+        ->alignment = TextAnchor::MiddleLeft;
+    Button* toggle = UF::AddButton(row->gameObject(), "Toggle", "",
+                                   {.position = {210, 0}, .size = {460, 100}}, [s] {
+                                       if (s) s->ToggleGraphicsQuality();
+                                   });
+    Image* bar = UF::AddImage(toggle->gameObject(), "Bar", "", {.size = {400, 40}},
+                              Color::FromHex("#8ED16B"));
     bar->type = Image::Type::Filled;
     bar->raycastTarget = false;
     settings.graphicsQualityImage = bar;
-    RectTransform* language = UF::Box(items, "Language", {.position = {0, -220}, .size = {kRowWidth, 110}});
+    RectTransform* language =
+        UF::Box(items, "Language", {.position = {0, -220}, .size = {kRowWidth, 110}});
     UF::AddText(language->gameObject(), "Label", Phrase("Settings/Language"),
-                {.position = {-250, 0}, .size = {400, 100}}, 50)->alignment = TextAnchor::MiddleLeft;
+                {.position = {-250, 0}, .size = {400, 100}}, 50)
+        ->alignment = TextAnchor::MiddleLeft;
     UF::AddButton(language->gameObject(), "Next Language", Phrase("Settings/Language Name"),
-                  {.position = {210, 0}, .size = {460, 100}}, [s] { if (s) s->NextLanguage(); });
+                  {.position = {210, 0}, .size = {460, 100}}, [s] {
+                      if (s) s->NextLanguage();
+                  });
 }
 
 // The second group: the game services, which one store does not have.
 void MoreItems(GameObject& box, SettingsManager& settings) {
-    GameObject& more = UF::Box(box, "More Items", {.position = {520, 0}, .size = {320, 500}})->gameObject();
+    GameObject& more =
+        UF::Box(box, "More Items", {.position = {520, 0}, .size = {320, 500}})->gameObject();
     settings.moreItems = &more;
     UF::AddButton(more, "Leaderboard", Phrase("Main Menu/Leaderboard"),
                   {.position = {0, 90}, .size = {300, 120}},
@@ -109,11 +131,13 @@ Toggle* AddToggle(GameObject& parent, const char* name, const Phrase& label, Vec
     Image* box = UF::AddImage(parent, name, "ui/sticky_button", {.position = at, .size = {90, 90}});
     auto* toggle = box->gameObject().AddComponent<Toggle>();
     toggle->targetGraphic = box;
-    toggle->graphic = &UF::AddText(box->gameObject(), "Check", "X", {.size = {90, 90}}, 70, true)->gameObject();
+    toggle->graphic =
+        &UF::AddText(box->gameObject(), "Check", "X", {.size = {90, 90}}, 70, true)->gameObject();
     toggle->SetIsOnWithoutNotify(false);
     toggle->onValueChanged.AddListener([changed = std::move(changed)](bool) { changed(); });
     UF::AddText(parent, std::string(name) + " Label", label,
-                {.position = {at.x + 250, at.y}, .size = {400, 90}}, 40)->alignment = TextAnchor::MiddleLeft;
+                {.position = {at.x + 250, at.y}, .size = {400, 90}}, 40)
+        ->alignment = TextAnchor::MiddleLeft;
     return toggle;
 }
 
@@ -124,14 +148,22 @@ void TestingOptions(GameObject& panel, SettingsManager& settings) {
                             ->gameObject();
     strip.AddComponent<Image>()->color = Color::FromHex("#FFE89A");
     Ref<SettingsManager> s = &settings;
-    settings.unlimitedToggle = AddToggle(strip, "Unlimited", Phrase("Settings/Unlimited"), {-820, 0},
-                                         [s] { if (s) s->ToggleUnlimited(); });
-    settings.godModeToggle = AddToggle(strip, "God Mode", Phrase("Settings/God Mode"), {-380, 0},
-                                       [s] { if (s) s->ToggleGodMode(); });
+    settings.unlimitedToggle =
+        AddToggle(strip, "Unlimited", Phrase("Settings/Unlimited"), {-820, 0}, [s] {
+            if (s) s->ToggleUnlimited();
+        });
+    settings.godModeToggle =
+        AddToggle(strip, "God Mode", Phrase("Settings/God Mode"), {-380, 0}, [s] {
+            if (s) s->ToggleGodMode();
+        });
     UF::AddButton(strip, "Rewarded Video", Phrase("Settings/Rewarded Video"),
-                  {.position = {150, 0}, .size = {300, 100}}, [s] { if (s) s->RequestRewardedAd(); });
+                  {.position = {150, 0}, .size = {300, 100}}, [s] {
+                      if (s) s->RequestRewardedAd();
+                  });
     UF::AddButton(strip, "Ads Test Suite", Phrase("Settings/Ads Test Suite"),
-                  {.position = {480, 0}, .size = {300, 100}}, [s] { if (s) s->ShowAdsTestSuite(); });
+                  {.position = {480, 0}, .size = {300, 100}}, [s] {
+                      if (s) s->ShowAdsTestSuite();
+                  });
     UF::AddButton(strip, "Frame Time", Phrase("Settings/Frame Time"),
                   {.position = {780, 0}, .size = {260, 100}}, [] { FPSDisplay::Toggle(); });
     settings.testingOptionsPanel = &strip;
@@ -143,11 +175,12 @@ GameObject* MenuPanels::BuildSettings(World& world, SettingsManager& settings,
                                       std::function<void()> close) {
     GameObject& panel = PanelShell(world, "Settings Panel", 40, {1500, 820});
     GameObject& box = BoxOf(panel);
-    UF::AddText(box, "Title", Phrase("Settings/Title"), {.position = {0, 320}, .size = {1000, 120}}, 80);
+    UF::AddText(box, "Title", Phrase("Settings/Title"), {.position = {0, 320}, .size = {1000, 120}},
+                80);
     GeneralItems(box, settings);
     MoreItems(box, settings);
-    UF::AddButton(box, "Close", Phrase("General/Close"), {.position = {0, -330}, .size = {340, 110}},
-                  std::move(close));
+    UF::AddButton(box, "Close", Phrase("General/Close"),
+                  {.position = {0, -330}, .size = {340, 110}}, std::move(close));
     TestingOptions(panel, settings);
     panel.SetActive(false);
     return &panel;

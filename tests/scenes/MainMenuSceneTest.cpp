@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
@@ -22,7 +23,6 @@
 #include "game/frontend/MainMenuCameraController.h"
 #include "game/frontend/MainMenuManager.h"
 #include "game/frontend/MusicManager.h"
-#include "engine/audio/AudioSystem.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -48,7 +48,8 @@ protected:
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     Vec2 ScreenOf(const char* object) {
-        const Vec3 at = Camera::main()->WorldToScreenPoint(world().Find(object)->transform().position());
+        const Vec3 at =
+            Camera::main()->WorldToScreenPoint(world().Find(object)->transform().position());
         return {at.x, at.y};
     }
     // Press on `object`, move `drag` pixels to the right, release there.
@@ -86,8 +87,10 @@ TEST_F(MainMenuSceneTest, GoStartsTheTutorialUntilARoundWasPlayed) {
 
 TEST_F(MainMenuSceneTest, EveryButtonLeadsToItsScreen) {
     const std::vector<std::pair<const char*, const char*>> buttons{
-        {"Spinner Button", "Spinner"},     {"Character Button", "Item Selection"},
-        {"Catalogue Button", "Catalogue_world"}, {"Credits Button", "Credits"},
+        {"Spinner Button", "Spinner"},
+        {"Character Button", "Item Selection"},
+        {"Catalogue Button", "Catalogue_world"},
+        {"Credits Button", "Credits"},
         {"DailyReward Button", "Daily Reward"}};
     for (const auto& [button, scene] : buttons) {
         Open();

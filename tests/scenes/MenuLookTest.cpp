@@ -7,14 +7,14 @@
 #include <string>
 
 #include "engine/input/Screen.h"
+#include "engine/platform/fakes/PlatformFakes.h"
 #include "engine/render/CapturedImage.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/platform/fakes/PlatformFakes.h"
 #include "engine/ui/Text.h"
-#include "game/services/PluginManager.h"
 #include "game/frontend/MainMenuManager.h"
 #include "game/scenes/CreditsScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/services/PluginManager.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {

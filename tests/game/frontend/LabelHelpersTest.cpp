@@ -35,9 +35,8 @@ protected:
         FontSettings::staticFonts = {};
         FontSettings::currentFont.clear();
         FontSettings::isInitialized = false;
-        Text::SetPhraseResolver([this](std::string_view key) {
-            return fakes.localization.Translate(key);
-        });
+        Text::SetPhraseResolver(
+            [this](std::string_view key) { return fakes.localization.Translate(key); });
         listener = fakes.localization.AddLanguageListener([] { Text::PhrasesChanged(); });
         fakes.localization.SetCurrentLanguage("English");
     }
