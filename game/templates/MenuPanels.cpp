@@ -66,6 +66,29 @@ Image* VolumeRow(GameObject& parent, const char* name, const Phrase& label, floa
     return bar;
 }
 
+// A labelled row; answers the row for its control.
+GameObject& LabelledRow(GameObject& parent, const char* name, const Phrase& label, float y) {
+    GameObject& row =
+        UF::Box(parent, name, {.position = {0, y}, .size = {kRowWidth, 110}})->gameObject();
+    UF::AddText(row, "Label", label, {.position = {-250, 0}, .size = {400, 100}}, 50)->alignment =
+        TextAnchor::MiddleLeft;
+    return row;
+}
+
+void GraphicsRow(GameObject& items, SettingsManager& settings) {
+    Ref<SettingsManager> s = &settings;
+    GameObject& row = LabelledRow(items, "Graphics", Phrase("Settings/Graphics"), -90);
+    Button* toggle =
+        UF::AddButton(row, "Toggle", "", {.position = {210, 0}, .size = {460, 100}}, [s] {
+            if (s) s->ToggleGraphicsQuality();
+        });
+    Image* bar = UF::AddImage(toggle->gameObject(), "Bar", "", {.size = {400, 40}},
+                              Color::FromHex("#8ED16B"));
+    bar->type = Image::Type::Filled;
+    bar->raycastTarget = false;
+    settings.graphicsQualityImage = bar;
+}
+
 void GeneralItems(GameObject& box, SettingsManager& settings) {
     GameObject& items =
         UF::Box(box, "General Items", {.position = {-150, 0}, .size = {kRowWidth, 600}})
@@ -88,26 +111,9 @@ void GeneralItems(GameObject& box, SettingsManager& settings) {
         [s] {
             if (s) s->IncreaseMusicVolume();
         });
-    RectTransform* row =
-        UF::Box(items, "Graphics", {.position = {0, -90}, .size = {kRowWidth, 110}});
-    UF::AddText(row->gameObject(), "Label", Phrase("Settings/Graphics"),
-                {.position = {-250, 0}, .size = {400, 100}}, 50)
-        ->alignment = TextAnchor::MiddleLeft;
-    Button* toggle = UF::AddButton(row->gameObject(), "Toggle", "",
-                                   {.position = {210, 0}, .size = {460, 100}}, [s] {
-                                       if (s) s->ToggleGraphicsQuality();
-                                   });
-    Image* bar = UF::AddImage(toggle->gameObject(), "Bar", "", {.size = {400, 40}},
-                              Color::FromHex("#8ED16B"));
-    bar->type = Image::Type::Filled;
-    bar->raycastTarget = false;
-    settings.graphicsQualityImage = bar;
-    RectTransform* language =
-        UF::Box(items, "Language", {.position = {0, -220}, .size = {kRowWidth, 110}});
-    UF::AddText(language->gameObject(), "Label", Phrase("Settings/Language"),
-                {.position = {-250, 0}, .size = {400, 100}}, 50)
-        ->alignment = TextAnchor::MiddleLeft;
-    UF::AddButton(language->gameObject(), "Next Language", Phrase("Settings/Language Name"),
+    GraphicsRow(items, settings);
+    GameObject& language = LabelledRow(items, "Language", Phrase("Settings/Language"), -220);
+    UF::AddButton(language, "Next Language", Phrase("Settings/Language Name"),
                   {.position = {210, 0}, .size = {460, 100}}, [s] {
                       if (s) s->NextLanguage();
                   });
