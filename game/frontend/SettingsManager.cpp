@@ -56,9 +56,13 @@ bool IsTarvino(TargetAppstore store) {
     return store == TargetAppstore::Tarvino_iOS || store == TargetAppstore::Tarvino_Android;
 }
 
+// At or below the lowest audible volume is silence, as the decibel rule hears it; above it the
+// nearest step, never below the first.
 int StepOf(float volume) {
     const float clamped = std::clamp(std::isfinite(volume) ? volume : 0.0f, 0.0f, 1.0f);
-    return static_cast<int>(std::lround(clamped * SettingsManager::kVolumeSteps));
+    if (clamped <= Decibels::kLowestAudibleVolume) return 0;
+    const auto step = static_cast<int>(std::lround(clamped * SettingsManager::kVolumeSteps));
+    return std::max(1, step);
 }
 
 float VolumeAt(int step) {
@@ -90,9 +94,14 @@ float SettingsManager::StepDown(float volume) {
     return VolumeAt(StepOf(volume) - 1);
 }
 
+// A value saved between steps (by an older version) is heard as the step the panel shows.
+float SettingsManager::StoredVolume(DataStorage::SettingSections section) {
+    return VolumeAt(StepOf(DataStorage::GetSettings(section)));
+}
+
 void SettingsManager::ApplyStoredVolumes() {
-    SetMixerLevel(kMusicMixer, kMusicParameter, DataStorage::GetSettings(Section::Music));
-    SetMixerLevel(kSfxMixer, kSfxParameter, DataStorage::GetSettings(Section::SFX));
+    SetMixerLevel(kMusicMixer, kMusicParameter, StoredVolume(Section::Music));
+    SetMixerLevel(kSfxMixer, kSfxParameter, StoredVolume(Section::SFX));
 }
 
 std::string SettingsManager::NextLanguageName(const std::string& current, TargetAppstore store) {
@@ -130,8 +139,8 @@ void SettingsManager::ApplyFirstSessionDefaults() {
 }
 
 void SettingsManager::LoadSettings() {
-    sfxVolume = VolumeAt(StepOf(DataStorage::GetSettings(Section::SFX)));
-    musicVolume = VolumeAt(StepOf(DataStorage::GetSettings(Section::Music)));
+    sfxVolume = StoredVolume(Section::SFX);
+    musicVolume = StoredVolume(Section::Music);
     const float graphics = DataStorage::GetSettings(Section::Graphics);
     graphicsQuality = graphics >= kHighGraphics ? kHighGraphics : kLowGraphics;
     SetBar(sfxVolumeImage, sfxVolume);

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/common/TargetAppstore.h"
+#include "game/economy/DataStorage.h"
 #include "game/frontend/MusicManager.h"
 
 namespace skyrun {
@@ -67,6 +68,8 @@ public:
     static float StepDown(float volume);
     // The stored volumes on the menus' two mixer parameters (start-up and every menu start).
     static void ApplyStoredVolumes();
+    // The saved volume of `section`, on its step.
+    static float StoredVolume(DataStorage::SettingSections section);
     // The language after `current` in the cycle of `store`; one outside the cycle goes to
     // English, so a press always leads back into it.
     static std::string NextLanguageName(const std::string& current, TargetAppstore store);

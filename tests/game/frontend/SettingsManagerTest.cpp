@@ -112,6 +112,11 @@ TEST_F(SettingsManagerTest, StoredVolumesReachTheMixersAtStart) {
     EXPECT_NEAR(Level(SettingsManager::kMusicMixer, SettingsManager::kMusicParameter), -12.04f,
                 0.01f);
     EXPECT_EQ(SfxLevel(), -80.0f);
+    // One step up from silence as an older version saved it: silent, and the bar shows so.
+    DataStorage::SaveSettings(Section::SFX, 0.1666666f);
+    SettingsManager::ApplyStoredVolumes();
+    EXPECT_EQ(SfxLevel(), -80.0f);
+    EXPECT_EQ(Open().sfxVolume, 0.0f);
 }
 
 TEST_F(SettingsManagerTest, StartUpAppliesTheStoredVolumesBeforeAnyMenu) {
