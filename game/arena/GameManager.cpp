@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/IPreferenceStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -262,8 +263,12 @@ void GameManager::showResults() {
         panel->transform().SetPosition(at);
         panel->gameObject().SetActive(true);
     }
-    XpCounter();
-    if (panel) panel->Init(playerScore, erasersCollected, deathType);
+    {
+        // The run's results and the panel's coins reach the disk together or not at all.
+        PreferenceTransaction payout(Platform::Prefs());
+        XpCounter();
+        if (panel) panel->Init(playerScore, erasersCollected, deathType);
+    }
     if (deathType == DeathType::BulletHitDeath) playerController->PlayDieAnimation();
 }
 

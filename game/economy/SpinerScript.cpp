@@ -109,7 +109,8 @@ void SpinerScript::Spin() {
     if (spinnerMachineAnimator) spinnerMachineAnimator->SetBool("working", true);
     isSlowDown = tickOneByOne = reachSnapTarget = false;
     const TimeStamp now = TimeStamp::Now();
-    DataStorage::SaveLastSpinTime(now);
+    // Saved with the reward when the wheel stops, so a crash mid-spin loses neither.
+    spinStartedAt_ = now;
     spinnerHandle->isReady = false;
     // The reminder comes when this wait is over, whatever the remote setting makes it.
     RewardReminders::Current().GenerateSpinnerNotification(
@@ -209,6 +210,8 @@ SpinnerSlotItem* SpinerScript::PaidSlot() const {
 }
 
 void SpinerScript::Pay(SpinnerSlotItem& slot) {
+    PreferenceTransaction spin(Platform::Prefs());
+    DataStorage::SaveLastSpinTime(spinStartedAt_);
     const LootItemsClass reward = slot.Reward();
     const bool empty = reward.lootType == LootItemType::Null;
     Trigger(spinnerCharacterAnimator, empty ? "fuck" : "yeah");

@@ -12,6 +12,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "game/common/TimeStamp.h"
 
 namespace skyrun {
 
@@ -96,6 +97,8 @@ private:
     void PlayOnce(const AudioClipPtr& clip);
     Routine ShowRewardPanel();
     Routine LoadMainMenu();
+
+    TimeStamp spinStartedAt_ = TimeStamp::Now();
 };
 
 }  // namespace skyrun

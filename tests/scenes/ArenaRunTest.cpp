@@ -522,6 +522,21 @@ TEST_F(ArenaRunTest, CollectedErasersAndCoinsAreCreditedWithTheResults) {
     EXPECT_EQ(Events("Level Failed", "Level"), 1);
 }
 
+TEST_F(ArenaRunTest, TheRunsResultsAndTheirCoinsReachTheDiskInOneCommit) {
+    StartLevel();
+    game->playerScore = 5000;  // a new best, coins for the score and experience to carry
+    game->isHighscoreChanged = true;
+    game->erasersCollected = 3;
+    game->coinsCollected = 40;
+    Kill();
+    Frames(1);
+    const int commits = prefs.SyncCount();
+    Seconds(0.6f);
+    ASSERT_TRUE(ResultsShown());
+    EXPECT_EQ(prefs.SyncCount(), commits + 1)
+        << "best score, last level, run items, experience and score coins land together";
+}
+
 TEST_F(ArenaRunTest, BulletDeathLeavesAHoleAndShowsResultsAfterHalfASecond) {
     StartLevel();
     player->transform().SetPosition({4.0f, 6.0f, 0.0f});

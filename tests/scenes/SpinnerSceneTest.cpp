@@ -170,6 +170,24 @@ TEST_P(SpinnerSpinTest, WheelEndsCentredOnTheNearestSlotAndPaysIt) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SpinnerSpinTest, ::testing::Values(1u, 7u, 42u));
 
+TEST_F(SpinnerSceneTest, ASpinsTimeAndRewardReachTheDiskInOneCommitWhenTheWheelStops) {
+    LastSpunAgo(4h);
+    Open();
+    const std::string before = prefs.GetString("last_spin_time");
+    lever->StartDrag(600.0f);
+    lever->DragHandle(100.0f);
+    lever->EndDrag();
+    Seconds(0.8f);
+    // While the wheel races nothing is saved: a crash now loses neither the spin nor a reward.
+    EXPECT_EQ(prefs.GetString("last_spin_time"), before);
+    const int commits = prefs.SyncCount();
+    for (int frame = 0; frame < 60 * 30 && !spinner->reachSnapTarget; ++frame) Frames(1);
+    ASSERT_TRUE(spinner->reachSnapTarget);
+    EXPECT_NE(prefs.GetString("last_spin_time"), before);
+    EXPECT_NEAR(DataStorage::GetSpinTime(), 0.0, 40.0);
+    EXPECT_EQ(prefs.SyncCount(), commits + 1) << "the time and the reward land together";
+}
+
 TEST_F(SpinnerSceneTest, ASpinLocksTheLeverAndItsReminderFollowsTheWait) {
     remote.Set("Spinner_wait_seconds", 3600);
     LastSpunAgo(4h);
