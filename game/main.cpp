@@ -17,10 +17,14 @@
 #include "engine/ui/Text.h"
 #include "game/arena/GameOverScript.h"
 #include "game/autoplay/AutoPilotInput.h"
+#include "game/economy/DataStorage.h"
 #include "game/frontend/GameVersion.h"
 #include "game/frontend/MainMenuManager.h"
 #include "game/main/GameLaunch.h"
 #include "game/main/GameOptions.h"
+#include "game/services/GameServicesPanel.h"
+#include "game/services/PluginManager.h"
+#include "game/services/SocialCatalogue.h"
 
 using namespace skyrun;
 
@@ -50,6 +54,19 @@ void ConnectTextsToLocalization() {
     Platform::Localization().AddLanguageListener([] { Text::PhrasesChanged(); });
 }
 
+// The desktop's own game-services account stands in for the store's, with the in-game views.
+void ConnectPlatformServices(DesktopPlatform& platform) {
+    LocalGameServices& account = platform.GameServices();
+    account.SetCatalogue(SocialCatalogue::Definitions());
+    account.SetViewers(
+        [](const std::vector<LeaderboardScore>& scores) { GameServicesPanel::ShowScores(scores); },
+        [](const std::vector<AchievementProgress>& progress) {
+            GameServicesPanel::ShowAchievements(progress);
+        });
+    PluginManager::UseGameServices(&account, &DataStorage::GetHighscore);
+    PluginManager::UseActivityStarter(&platform.Activities());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +92,7 @@ int main(int argc, char** argv) {
         AudioSystem::SetDriverPreference(AudioDriver::Null);
     Log::Info("Gorvik: Skyrun " + GameVersion::Installed());
     ConnectTextsToLocalization();
+    ConnectPlatformServices(platform);
     GameLaunch::RegisterScenes(options);
     // Declared before the host so it outlives the app that reads from it.
     std::unique_ptr<AutoPilotInput> autopilot;

@@ -20,6 +20,7 @@
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/arena/RunRules.h"
+#include "game/arena/SelectedCharacter.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/PrefsNames.h"
 #include "game/services/PluginManager.h"
@@ -41,7 +42,7 @@ void GameManager::Start() {
 }
 
 void GameManager::SpawnPlayer() {
-    int index = DataStorage::LoadSelectedCharacter();
+    int index = static_cast<int>(SelectedCharacter::Owned());
     if (index < 0 || index >= kCharacterCount ||
         !playerTemplates[static_cast<std::size_t>(index)]) {
         Log::Warning("no template for character " + std::to_string(index) + "; using Robot");

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/PhraseText.h"
-#include "game/economy/RewardReminders.h"
+#include "game/services/PushNotificationInitializer.h"
 #include "game/services/MessagePopup.h"
 #include "game/services/PluginManager.h"
 
@@ -154,8 +154,9 @@ void DailyRewardManager::GiveReward(int rewardMultiplier) {
     const AudioClipPtr& sound =
         GetDayRewardType(d) == CurrencyName::Eraser ? eraserSound : coinSound;
     if (audioSource && sound) audioSource->PlayOneShot(sound);
-    RewardReminders::Current().CancelDailyRewardNotification();
-    RewardReminders::Current().GenerateDailyRewardNotification();
+    PushNotificationInitializer::CancelNotificationsOfType(
+        PushNotificationInitializer::NOTIFICATION_TYPE_DAILY_REWARD);
+    PushNotificationInitializer::GenerateDailyRewardNotification();
     dailyRewardCollected = true;
     Log::Info("Daily reward day " + std::to_string(d + 1) + " collected");
     ShowPath(d);

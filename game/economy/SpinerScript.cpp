@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/PhraseText.h"
-#include "game/economy/RewardReminders.h"
+#include "game/services/PushNotificationInitializer.h"
 #include "game/economy/SpinnerHandleScript.h"
 #include "game/economy/SpinnerSlotItem.h"
 
@@ -113,7 +113,7 @@ void SpinerScript::Spin() {
     spinStartedAt_ = now;
     spinnerHandle->isReady = false;
     // The reminder comes when this wait is over, whatever the remote setting makes it.
-    RewardReminders::Current().GenerateSpinnerNotification(
+    PushNotificationInitializer::GenerateSpinnerNotification(
         now.AddSeconds(spinnerHandle->waitSeconds));
     SpinnerEvent("Event", "Started");
 }

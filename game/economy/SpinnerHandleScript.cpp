@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/DataStorage.h"
-#include "game/economy/RewardReminders.h"
+#include "game/services/PushNotificationInitializer.h"
 #include "game/economy/SpinerScript.h"
 #include "game/services/PluginManager.h"
 
@@ -110,7 +110,8 @@ void SpinnerHandleScript::OnSkipVideoDone(bool success) {
     spinnerSecondsRemained = SecondsRemained();
     SetSpinnerTime();
     Platform::Analytics().LogEvent("Watch Video Ad", {{"Skip Spinner Reward", "Skip Spinner"}});
-    RewardReminders::Current().CancelSpinnerNotification();
+    PushNotificationInitializer::CancelNotificationsOfType(
+        PushNotificationInitializer::NOTIFICATION_TYPE_SPINNER);
 }
 
 Vec2 SpinnerHandleScript::HeadPosition() const {

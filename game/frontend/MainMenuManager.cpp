@@ -62,6 +62,7 @@ void MainMenuManager::Start() {
     ConnectDailyReward();
     // The menu offers the reward by itself when it is due.
     CheckDailyReward();
+    if (askForRating) ShowRateRequestPanel();
     for (const Ref<GameObject>& hidden : hiddenAtStart)
         if (GameObject* object = hidden.Get()) object->SetActive(false);
 }
@@ -91,6 +92,9 @@ void MainMenuManager::SpinnerTick() {
 }
 
 void MainMenuManager::Update() {
+    // A panel that closed itself (its own controls, its hide animation) leaves the stack.
+    std::erase_if(panelTransformList_,
+                  [](const Ref<GameObject>& open) { return !open || !open->activeSelf(); });
     if (Input::GetKeyDown(Key::Escape)) OnEscape();
 }
 

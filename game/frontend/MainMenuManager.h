@@ -49,6 +49,8 @@ public:
     Ref<GameObject> characterPreviewSlot;
     // The rate panel's answer (1: remind later); set by the scene to the review manager.
     std::function<void(int)> handleRateReview;
+    // Set by the scene when the rating is due: the panel opens as the menu does.
+    bool askForRating = false;
 
     void Start() override;
     void Update() override;

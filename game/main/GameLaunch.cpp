@@ -11,6 +11,8 @@
 #include "game/arena/GameManager.h"
 #include "game/scenes/CreditsScene.h"
 #include "game/scenes/DailyRewardScene.h"
+#include "game/scenes/DodgerScene.h"
+#include "game/scenes/ItemSelectionScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/SpinnerScene.h"
@@ -19,6 +21,7 @@
 #include "game/services/DemoAdsPlugin.h"
 #include "game/services/PluginManager.h"
 #include "game/templates/DemoAdPanelTemplate.h"
+#include "game/templates/GameServicesPanelTemplate.h"
 
 namespace skyrun {
 
@@ -50,10 +53,13 @@ void GameLaunch::RegisterScenes(const GameOptions& options) {
     MainMenuScene::Register();
     CreditsScene::Register();
     LevelScene::Register();
+    ItemSelectionScene::Register();
     SpinnerScene::Register();
     DailyRewardScene::Register();
     StoreScene::Register();
+    DodgerScene::Register();
     DemoAdPanelTemplate::Register();
+    GameServicesPanelTemplate::Register();
 }
 
 void GameLaunch::Begin(World& world, const GameOptions& options) {

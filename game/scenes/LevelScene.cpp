@@ -14,6 +14,7 @@
 #include "game/arena/LevelManager.h"
 #include "game/arena/LevelsJson.h"
 #include "game/arena/MenuNavigationSwitch.h"
+#include "game/characters/ItemCatalogue.h"
 #include "game/characters/ItemManager.h"
 #include "game/common/Tags.h"
 #include "game/enemies/EnemyAIBase.h"
@@ -21,7 +22,9 @@
 #include "game/frontend/KLVInit.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/ArenaPanels.h"
+#include "game/templates/CharacterDressing.h"
 #include "game/templates/CharacterTemplate.h"
+#include "game/templates/FollowerTemplates.h"
 #include "game/templates/FieldEnemyTemplates.h"
 #include "game/templates/GroundEnemyTemplates.h"
 #include "game/templates/HeartBarTemplate.h"
@@ -103,14 +106,26 @@ void BuildArena(World& world) {
 void SetCharacterTemplates(GameManager& game) {
     for (int index = 0; index < kCharacterCount; ++index)
         game.playerTemplates[static_cast<std::size_t>(index)] =
-            Template::Find(CharacterTemplate::TemplateName(static_cast<CharacterNames>(index)));
+            Template::Find(CharacterDressing::DressedName(static_cast<CharacterNames>(index)));
     game.paperHoleTemplate = Template::Find(kPaperHole);
+}
+
+ItemManager* BuildItemManager(World& world, GameManager& game) {
+    auto* items = world.CreateObject("ItemManager")->AddComponent<ItemManager>();
+    items->gameManager = &game;
+    items->characterItems = ItemCatalogue::Build();
+    for (int index = 0; index < kFollowerCount; ++index)
+        items->followerTemplates[static_cast<std::size_t>(index)] =
+            Template::Find(FollowerTemplates::TemplateName(static_cast<FollowerNames>(index)));
+    return items;
 }
 
 }  // namespace
 
 void LevelScene::RegisterTemplates() {
     CharacterTemplate::RegisterAll();
+    CharacterDressing::Register();
+    FollowerTemplates::Register();
     GroundEnemyTemplates::Register();
     FieldEnemyTemplates::Register();
     // After the real enemies, so only the kinds still missing get a stand-in.
@@ -136,7 +151,7 @@ void LevelScene::Build(World& world) {
     managers->AddComponent<MenuNavigationSwitch>()->gameManager = game;
     auto* level = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
     game->levelManager = level;
-    game->itemManager = world.CreateObject("ItemManager")->AddComponent<ItemManager>();
+    game->itemManager = BuildItemManager(world, *game);
     BuildCamera(world, *game, *level);
     SetUpLevels(*level, *game);
     FieldEnemyTemplates::Assign(*game);

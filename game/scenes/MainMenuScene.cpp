@@ -11,6 +11,7 @@
 #include "engine/render/VignetteEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +19,12 @@
 #include "game/common/CharacterNames.h"
 #include "game/common/Tags.h"
 #include "game/economy/DataStorage.h"
-#include "game/frontend/DisableInPlatform.h"
+#include "game/frontend/PanelAnimEvents.h"
+#include "engine/platform/Platform.h"
+#include "game/economy/PrefsNames.h"
+#include "game/services/PluginManager.h"
+#include "game/services/PushNotificationInitializer.h"
+#include "game/services/ReviewManager.h"
 #include "game/frontend/MainMenuButton.h"
 #include "game/frontend/MainMenuCameraController.h"
 #include "game/frontend/MainMenuManager.h"
@@ -75,6 +81,78 @@ MainMenuButton* AddWorldButton(World& world, MainMenuManager& menu, const MenuBu
     button->mainMenuManager = &menu;
     AddWorldLabel(world, *object, "Label", def.size * 0.5f + 0.45f)->SetPhrase(def.label);
     return button;
+}
+
+// Rate and never keep the panel away for good; remind later asks again on a later visit.
+bool RatingDue() {
+    return DataStorage::GetCurrentPlayedRound() >= MainMenuScene::kRoundsBeforeRating &&
+           !DataStorage::LoadRateRequestStatus() &&
+           Platform::Prefs().GetInt(PrefsNames::STORE_REVIEW_DISPLAYED, 0) != 1;
+}
+
+void SaveRatingAnswer(int displayed, bool rated) {
+    IPreferenceStore& prefs = Platform::Prefs();
+    PreferenceTransaction together(prefs);
+    prefs.SetInt(PrefsNames::STORE_REVIEW_DISPLAYED, displayed);
+    if (rated) DataStorage::SaveRateRequestStatus(true);
+}
+
+void AddAnswers(GameObject& box, ReviewManager& review) {
+    GameObject& answers = UF::Box(box, "Answers", {.position = {0, -170}, .size = {1000, 130}})
+                              ->gameObject();
+    review.buttonsGroup = &answers;
+    const Phrase labels[] = {Phrase("Rating/Rate Now"), Phrase("Rating/Later"),
+                             Phrase("Rating/Never")};
+    const int answersInOrder[] = {ReviewManager::kRateNow, ReviewManager::kRemindLater,
+                                  ReviewManager::kNever};
+    for (int i = 0; i < 3; ++i) {
+        Ref<ReviewManager> ref = &review;
+        UF::AddButton(answers, labels[i].key, labels[i],
+                      {.position = {-330.0f + 330.0f * i, 0}, .size = {300, 120}},
+                      [ref, answer = answersInOrder[i]] {
+                          if (ref) ref->HandleRateReview(answer);
+                      });
+    }
+}
+
+ReviewManager* BuildRatePanel(World& world) {
+    GameObject& root = UF::ScreenCanvas(world, "Rate Request", 60)->gameObject();
+    UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color =
+        Color{0.16f, 0.16f, 0.2f, 0.45f};
+    GameObject& box = UF::Box(root, "Box", {.size = {1100, 620}})->gameObject();
+    UF::AddImage(box, "Paper", "ui/panel", {.size = {1100, 620}});
+    UF::AddText(box, "Title", Phrase("Rating/Title"), {.position = {0, 210}, .size = {1000, 110}},
+                72);
+    UF::AddText(box, "Message", Phrase("Rating/Message"),
+                {.position = {0, 50}, .size = {960, 200}}, 48);
+    auto* review = root.AddComponent<ReviewManager>();
+    review->saveAnswer = SaveRatingAnswer;
+    AddAnswers(box, *review);
+    review->pleaseWait = &UF::AddText(box, "Please Wait", Phrase("General/Please Wait"),
+                                      {.position = {0, -170}, .size = {800, 120}}, 56)
+                              ->gameObject();
+    review->myAnimator = EconomyUi::Animated(root, "warning_popup");
+    Ref<Animator> animator = review->myAnimator;
+    review->doneButton = &UF::AddButton(box, "Done", Phrase("Rating/Done"),
+                                        {.position = {0, -170}, .size = {360, 120}},
+                                        [animator] {
+                                            if (animator) animator->SetTrigger("hide");
+                                        })
+                              ->gameObject();
+    root.AddComponent<PanelAnimEvents>();
+    root.SetActive(false);
+    return review;
+}
+
+// The reminders are set up once the phrase table is loaded, which it is by the menu.
+void BuildNotifications(World& world) {
+    auto* reminders =
+        world.CreateObject("Push Notifications")->AddComponent<PushNotificationInitializer>();
+    reminders->loadNotificationStatus = &DataStorage::LoadNotificationStatus;
+    reminders->saveNotificationStatus = &DataStorage::SaveNotificationStatus;
+    reminders->spinnerWaitSeconds = Platform::RemoteSettings().GetInt(
+        "Spinner_wait_seconds", reminders->spinnerWaitSeconds);
+    reminders->InitializePushNotification();
 }
 
 void BuildScenery(World& world) {
@@ -194,10 +272,10 @@ void MainMenuScene::Build(World& world) {
     auto* menu = hub->AddComponent<MainMenuManager>();
     menu->mainMenuCameraController = rig;
     for (const MenuButtonDef& def : kButtons) AddWorldButton(world, *menu, def);
-    // That store has no game services: its build shows neither board.
-    for (const char* social : {"Leaderboard Button", "Achievements Button"})
-        world.Find(social)->AddComponent<DisableInPlatform>()->platformToDisable =
-            TargetAppstore::Tarvino_Android;
+    // Without a game service there is no board to show.
+    if (PluginManager::SocialServiceIsEmpty())
+        for (const char* social : {"Leaderboard Button", "Achievements Button"})
+            world.Find(social)->SetActive(false);
     menu->characterPreviewSlot = BuildCharacterPreview(world);
     BuildSpinnerCountdown(world, *menu);
     BuildHud(world, *menu);
@@ -205,6 +283,14 @@ void MainMenuScene::Build(World& world) {
     menu->audioSource = EconomyUi::Player(*hub, UF::kClickSound);
     menu->buttonSound = SoundBank::Get(UF::kClickSound);
     menu->loadingImage = StartupScene::BuildLoadingCover(world);
+    ReviewManager* review = BuildRatePanel(world);
+    menu->rateReviewRequest = &review->gameObject();
+    Ref<ReviewManager> reviewRef = review;
+    menu->handleRateReview = [reviewRef](int answer) {
+        if (reviewRef) reviewRef->HandleRateReview(answer);
+    };
+    menu->askForRating = RatingDue();
+    BuildNotifications(world);
 }
 
 }  // namespace skyrun

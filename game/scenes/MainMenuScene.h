@@ -9,6 +9,8 @@ class World;
 class MainMenuScene {
 public:
     static constexpr const char* kName = "Main Menu";
+    // Rounds played before the menu asks for a store rating.
+    static constexpr int kRoundsBeforeRating = 3;
 
     // Registers the scene "Main Menu".
     static void Register();

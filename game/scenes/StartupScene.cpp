@@ -16,7 +16,11 @@
 #include "game/frontend/Initialize.h"
 #include "game/frontend/KLVInit.h"
 #include "game/frontend/UpdateManager.h"
+#include "game/scenes/DodgerScene.h"
+#include "game/services/AdsManager.h"
 #include "game/services/PluginManager.h"
+#include "game/services/PushNotificationInitializer.h"
+#include "game/services/TestPluginsManager.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun {
@@ -109,6 +113,31 @@ Toggle* AddToggle(GameObject& parent, const char* name, const Phrase& label, flo
     return toggle;
 }
 
+// The service checks and the dodger practice, in a column beside the toggles.
+void AddDeveloperTools(GameObject& root, KLVInit& panel) {
+    auto* tests = root.AddComponent<TestPluginsManager>();
+    auto* ads = root.AddComponent<AdsManager>();
+    const UiBox column{.position = {700, 240}, .size = {460, 120}};
+    auto at = [&column](int row) {
+        UiBox box = column;
+        box.position.y -= 150.0f * static_cast<float>(row);
+        return box;
+    };
+    UF::AddButton(root, "Request Video", Phrase("Settings/Request Video"), at(0),
+                  [tests] { tests->TestRequestRewardedAd(); });
+    UF::AddButton(root, "Test Rating", Phrase("Settings/Test Rating"), at(1),
+                  [tests] { tests->TestRating(); });
+    UF::AddButton(root, "Ads Test Suite", Phrase("Settings/Ads Test Suite"), at(2),
+                  [ads] { ads->showAdsSuite(); });
+    UF::AddButton(root, "Test Notification", Phrase("Settings/Test Notification"), at(3),
+                  [] { PushNotificationInitializer::GenerateTestNotification(); });
+    // The toggles apply to the practice too.
+    UF::AddButton(root, "Dodger", Phrase("Settings/Dodger"), at(4), [&panel] {
+        panel.SetOptions();
+        panel.gameObject().world().RequestSceneLoad(DodgerScene::kName);
+    });
+}
+
 void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator* cover) {
     // The developer scene has no Initialize: the registry and frame rate are set up here.
     Time::SetTargetFrameRate(60);
@@ -132,6 +161,7 @@ void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator
             panel->StartGame();
         });
     UF::AddText(start->gameObject(), "Label", Phrase("General/Start"), {.size = {420, 160}}, 64);
+    AddDeveloperTools(root, *panel);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@ namespace skyrun {
 class EmptyRatingPlugin final : public IStoreRating {
 public:
     void RequestStoreReview() override;
+    bool CanRequestReview() const override { return false; }
 };
 
 }  // namespace skyrun

@@ -1,10 +1,16 @@
 #include "game/services/PluginManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/desktop/DesktopActivityStarter.h"
+#include "game/services/AppstoreRatingPlugin.h"
+#include "game/services/CafeBazaarRatingPlugin.h"
+#include "game/services/CharkhooneRatingPlugin.h"
 #include "game/services/EmptyAdsPlugin.h"
 #include "game/services/EmptyPushNotificationPlugin.h"
 #include "game/services/EmptyRatingPlugin.h"
 #include "game/services/EmptySocialPlugin.h"
+#include "game/services/GooglePlayRatingPlugin.h"
+#include "game/services/GooglePlaySocialPlugin.h"
 #include "game/services/OwnedServiceSlot.h"
 
 namespace skyrun {
@@ -22,7 +28,32 @@ OwnedServiceSlot<ISocialPlugin> social{&StandIn<ISocialPlugin, EmptySocialPlugin
 OwnedServiceSlot<IStoreRating> rating{&StandIn<IStoreRating, EmptyRatingPlugin>};
 OwnedServiceSlot<IPushNotificationPlugin> push{
     &StandIn<IPushNotificationPlugin, EmptyPushNotificationPlugin>};
+IActivityStarter& NoActivities() {
+    static DesktopActivityStarter none;
+    return none;
+}
 }  // namespace
+
+std::unique_ptr<IStoreRating> PluginManager::RatingFor(TargetAppstore store) {
+    switch (store) {
+        case TargetAppstore::Appstore: return std::make_unique<AppstoreRatingPlugin>();
+        case TargetAppstore::GooglePlay: return std::make_unique<GooglePlayRatingPlugin>();
+        case TargetAppstore::CafeBazaar:
+            return std::make_unique<CafeBazaarRatingPlugin>(activities_ ? *activities_
+                                                                        : NoActivities());
+        case TargetAppstore::Charkhoone: return std::make_unique<CharkhooneRatingPlugin>();
+        default: return std::make_unique<EmptyRatingPlugin>();
+    }
+}
+
+std::unique_ptr<ISocialPlugin> PluginManager::SocialFor(TargetAppstore store) {
+    if (store != TargetAppstore::GooglePlay || !gameServices_)
+        return std::make_unique<EmptySocialPlugin>();
+    auto googlePlay = std::make_unique<GooglePlaySocialPlugin>(*gameServices_, storedBest_);
+    // Nothing else signs in, and without it nothing would be reported or shown.
+    googlePlay->Initialize(true);
+    return googlePlay;
+}
 
 PluginManager::PluginManager(TargetAppstore targetAppstore,
                              const std::function<void()>& initializeStoreProducts) {
@@ -31,8 +62,9 @@ PluginManager::PluginManager(TargetAppstore targetAppstore,
     Log::Info("plugin manager started.");
     if (static_cast<int>(targetAppstore) < static_cast<int>(TargetAppstore::CafeBazaar))
         Log::Info("All plugins are ready...");
-    social.Install(std::make_unique<EmptySocialPlugin>());
+    social.Install(SocialFor(targetAppstore));
     ads.Install(adsFactory_ ? adsFactory_() : std::make_unique<EmptyAdsPlugin>());
+    rating.Install(RatingFor(targetAppstore));
 }
 
 void PluginManager::UseAdsFactory(AdsFactory factory) {
@@ -65,6 +97,19 @@ bool PluginManager::HasSocialPlugin() { return social.IsInstalled(); }
 bool PluginManager::HasStoreRatingPlugin() { return rating.IsInstalled(); }
 bool PluginManager::HasPushNotificationPlugin() { return push.IsInstalled(); }
 
+bool PluginManager::SocialServiceIsEmpty() {
+    return dynamic_cast<EmptySocialPlugin*>(&socialPlugin()) != nullptr;
+}
+
+void PluginManager::UseGameServices(IGameServices* services, std::function<int()> storedBest) {
+    gameServices_ = services;
+    storedBest_ = std::move(storedBest);
+}
+
+void PluginManager::UseActivityStarter(IActivityStarter* activities) {
+    activities_ = activities;
+}
+
 void PluginManager::Reset() {
     targetAppStore = TargetAppstore::Appstore;
     pleaseWaitAnimator.Reset();
@@ -74,6 +119,9 @@ void PluginManager::Reset() {
     rating.Install(nullptr);
     push.Install(nullptr);
     adsFactory_ = nullptr;
+    gameServices_ = nullptr;
+    storedBest_ = nullptr;
+    activities_ = nullptr;
 }
 
 }  // namespace skyrun

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/platform/IActivityStarter.h"
+#include "engine/platform/IGameServices.h"
 #include "game/common/TargetAppstore.h"
 #include "game/services/IAdsPlugin.h"
 #include "game/services/IPushNotificationPlugin.h"
@@ -20,8 +22,10 @@ class PluginManager {
 public:
     // Fills the registry for `targetAppstore`: records the store, runs
     // `initializeStoreProducts` (the per-store prices, which live outside this folder), logs,
-    // and installs a fresh empty social service and a fresh ads service (empty unless an
-    // ads factory is in use). Other slots keep what they hold.
+    // and installs a fresh social service (the game-services one for GooglePlay when an
+    // account is in use, else the empty one, which signs in at once), a fresh ads service
+    // (empty unless an ads factory is in use) and the store's rating service. The push slot
+    // keeps what it holds.
     explicit PluginManager(TargetAppstore targetAppstore,
                            const std::function<void()>& initializeStoreProducts = {});
 
@@ -53,12 +57,28 @@ public:
     using AdsFactory = std::function<std::unique_ptr<IAdsPlugin>()>;
     static void UseAdsFactory(AdsFactory factory);
 
+    // True when the social slot holds the empty service (its buttons are then hidden).
+    static bool SocialServiceIsEmpty();
+
+    // The game-services account a GooglePlay registry reports to (borrowed; nullptr: none),
+    // and how it reads the player's stored best score.
+    static void UseGameServices(IGameServices* services, std::function<int()> storedBest = {});
+    // Starts Android activities for the rating services that need them (borrowed; nullptr:
+    // none, as on a desktop).
+    static void UseActivityStarter(IActivityStarter* activities);
+
     // Back to the state before any construction: empty slots, Appstore, no UI objects, no
-    // ads factory.
+    // ads factory, no game-services account, no activity starter.
     static void Reset();
 
 private:
+    static std::unique_ptr<ISocialPlugin> SocialFor(TargetAppstore store);
+    static std::unique_ptr<IStoreRating> RatingFor(TargetAppstore store);
+
     static inline AdsFactory adsFactory_;
+    static inline IGameServices* gameServices_ = nullptr;
+    static inline std::function<int()> storedBest_;
+    static inline IActivityStarter* activities_ = nullptr;
 };
 
 }  // namespace skyrun

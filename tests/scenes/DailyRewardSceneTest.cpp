@@ -9,7 +9,7 @@
 #include "game/economy/DailyRewardManager.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/EconomyFixture.h"
-#include "game/economy/RewardReminders.h"
+#include "game/services/PushNotificationInitializer.h"
 #include "game/frontend/WarningPopup.h"
 
 namespace skyrun {
@@ -59,7 +59,7 @@ TEST_F(DailyRewardSceneTest, SecondDayPaysTheFirstRewardAndAdvances) {
     EXPECT_EQ(DataStorage::GetLastSessionTime(), 0);
     EXPECT_TRUE(DailyRewardManager::dailyRewardCollected);
     ASSERT_EQ(notifications.Pending().size(), 1u);
-    EXPECT_EQ(notifications.Pending()[0].id, RewardReminders::kDailyRewardId);
+    EXPECT_EQ(notifications.Pending()[0].id, PushNotificationInitializer::NOTIFICATION_TYPE_DAILY_REWARD);
 }
 
 TEST_F(DailyRewardSceneTest, EraserDayShowsTheEraser) {

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/EconomyFixture.h"
-#include "game/economy/RewardReminders.h"
+#include "game/services/PushNotificationInitializer.h"
 #include "game/economy/SpinerScript.h"
 #include "game/economy/SpinnerHandleScript.h"
 #include "game/economy/SpinnerSlotItem.h"
@@ -208,7 +208,7 @@ TEST_F(SpinnerSceneTest, ASpinLocksTheLeverAndItsReminderFollowsTheWait) {
     PullAndRun();
     pending = notifications.Pending();
     ASSERT_EQ(pending.size(), 1u);
-    EXPECT_EQ(pending[0].id, RewardReminders::kSpinnerId);
+    EXPECT_EQ(pending[0].id, PushNotificationInitializer::NOTIFICATION_TYPE_SPINNER);
     EXPECT_EQ(pending[0].fireTime, clock.now() + 1h);
 }
 

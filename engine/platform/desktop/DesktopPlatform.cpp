@@ -22,6 +22,8 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& remoteSettingsFile
     haptics_ = std::make_unique<SdlHaptics>();
     share_ = std::make_unique<DesktopShare>();
     urlOpener_ = std::make_unique<SdlUrlOpener>();
+    gameServices_ =
+        std::make_unique<LocalGameServices>(*serviceRecord_, std::vector<AchievementProgress>{});
 
     Platform::SetPrefs(prefs_.get());
     Platform::SetLocalization(localization_.get());

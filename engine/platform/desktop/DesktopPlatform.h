@@ -7,9 +7,11 @@
 
 #include "engine/platform/Localization.h"
 #include "engine/platform/NotificationScheduler.h"
+#include "engine/platform/desktop/DesktopActivityStarter.h"
 #include "engine/platform/desktop/DesktopShare.h"
 #include "engine/platform/desktop/FileAnalytics.h"
 #include "engine/platform/desktop/FileRemoteSettings.h"
+#include "engine/platform/desktop/LocalGameServices.h"
 #include "engine/platform/desktop/SdlHaptics.h"
 #include "engine/platform/desktop/SdlUrlOpener.h"
 #include "engine/platform/desktop/SqlitePreferenceStore.h"
@@ -31,6 +33,10 @@ public:
     void ListNotifications(std::ostream& out) const;
 
     SqlitePreferenceStore& Prefs() { return *prefs_; }
+    // The local game-services account, kept in platform.db (a fresh game keeps it, as an
+    // online account would); the game gives it its achievements and views.
+    LocalGameServices& GameServices() { return *gameServices_; }
+    IActivityStarter& Activities() { return activities_; }
 
 private:
     std::unique_ptr<SqlitePreferenceStore> prefs_;
@@ -42,6 +48,8 @@ private:
     std::unique_ptr<SdlHaptics> haptics_;
     std::unique_ptr<DesktopShare> share_;
     std::unique_ptr<SdlUrlOpener> urlOpener_;
+    std::unique_ptr<LocalGameServices> gameServices_;
+    DesktopActivityStarter activities_;
 };
 
 }  // namespace skyrun

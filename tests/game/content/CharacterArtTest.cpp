@@ -44,6 +44,7 @@ TEST_F(CharacterArtTest, TheArenaSpawnsEachSelectedCharacterDrawnFromItsOwnArt) 
     for (int index = 0; index < kCharacterCount; ++index) {
         const auto character = static_cast<CharacterNames>(index);
         SCOPED_TRACE(EnumName(character));
+        DataStorage::PurchasedCharacter(character);
         DataStorage::SaveSelectedCharacter(character);
         StartLevel();
         EXPECT_EQ(player->characterName, character);

@@ -52,6 +52,7 @@ protected:
 TEST_F(MainMenuPanelsTest, ClosingTheDailyRewardLeavesThePanelUnderIt) {
     menu->ShowSettingsPanel();
     menu->ShowDailyRewardPanel();
+    popup->gameObject().SetActive(true);
     daily->showWarningPanel();
     ASSERT_EQ(Stack().size(), 3u);
     menu->HideDailyRewardPanel();
@@ -62,6 +63,7 @@ TEST_F(MainMenuPanelsTest, ClosingTheDailyRewardLeavesThePanelUnderIt) {
 TEST_F(MainMenuPanelsTest, EscapeClosesTheTopPanelFirst) {
     menu->ShowSettingsPanel();
     menu->ShowDailyRewardPanel();
+    popup->gameObject().SetActive(true);
     daily->showWarningPanel();
     Escape();
     EXPECT_EQ(Stack().back(), &daily->gameObject()) << "the popup went first";

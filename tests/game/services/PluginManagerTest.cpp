@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/services/AppstoreRatingPlugin.h"
+#include "game/services/CafeBazaarRatingPlugin.h"
+#include "game/services/CharkhooneRatingPlugin.h"
 #include "game/services/EmptyAdsPlugin.h"
+#include "game/services/EmptyRatingPlugin.h"
+#include "game/services/GooglePlayRatingPlugin.h"
 #include "game/services/EmptySocialPlugin.h"
 
 namespace skyrun {
@@ -14,6 +19,11 @@ protected:
     PluginManagerTest() { PluginManager::Reset(); }
     ~PluginManagerTest() override { PluginManager::Reset(); }
 };
+
+template <typename T>
+bool Is(IStoreRating& rating) {
+    return dynamic_cast<T*>(&rating) != nullptr;
+}
 
 // An ads service that is always ready, to tell an installed service from the empty one.
 class ReadyAds final : public IAdsPlugin {
@@ -34,7 +44,7 @@ TEST_F(PluginManagerTest, EveryStoreGetsTheEmptyAdsAndSocialServices) {
         EXPECT_EQ(static_cast<int>(PluginManager::targetAppStore), store);
         EXPECT_NE(dynamic_cast<EmptyAdsPlugin*>(&PluginManager::adsPlugin()), nullptr) << store;
         EXPECT_NE(dynamic_cast<EmptySocialPlugin*>(&PluginManager::socialPlugin()), nullptr);
-        EXPECT_FALSE(PluginManager::HasStoreRatingPlugin()) << "the constructor fills no more";
+        EXPECT_TRUE(PluginManager::HasStoreRatingPlugin()) << "no rate request finds it empty";
         EXPECT_FALSE(PluginManager::HasPushNotificationPlugin());
         EXPECT_TRUE(log.Contains("plugin manager started."));
         EXPECT_TRUE(log.Contains("Empty Ads plugin created"));
@@ -63,6 +73,26 @@ TEST_F(PluginManagerTest, AnAdsFactoryOutlivesEveryConstructionUntilReset) {
     PluginManager::Reset();
     PluginManager registry(TargetAppstore::GooglePlay);
     EXPECT_NE(dynamic_cast<EmptyAdsPlugin*>(&PluginManager::adsPlugin()), nullptr);
+}
+
+TEST_F(PluginManagerTest, EachStoreGetsItsOwnRatingService) {
+    struct Case {
+        TargetAppstore store;
+        bool (*isExpected)(IStoreRating&);
+    } cases[] = {
+        {TargetAppstore::Appstore, [](IStoreRating& r) { return Is<AppstoreRatingPlugin>(r); }},
+        {TargetAppstore::GooglePlay, [](IStoreRating& r) { return Is<GooglePlayRatingPlugin>(r); }},
+        {TargetAppstore::CafeBazaar, [](IStoreRating& r) { return Is<CafeBazaarRatingPlugin>(r); }},
+        {TargetAppstore::Charkhoone, [](IStoreRating& r) { return Is<CharkhooneRatingPlugin>(r); }},
+        {TargetAppstore::Amazon, [](IStoreRating& r) { return Is<EmptyRatingPlugin>(r); }},
+        {TargetAppstore::Tarvino_iOS, [](IStoreRating& r) { return Is<EmptyRatingPlugin>(r); }},
+        {TargetAppstore::Tarvino_Android, [](IStoreRating& r) { return Is<EmptyRatingPlugin>(r); }},
+        {TargetAppstore::Morvex, [](IStoreRating& r) { return Is<EmptyRatingPlugin>(r); }},
+    };
+    for (const Case& c : cases) {
+        PluginManager registry(c.store);
+        EXPECT_TRUE(c.isExpected(PluginManager::storeRatingPlugin())) << static_cast<int>(c.store);
+    }
 }
 
 TEST_F(PluginManagerTest, SlotsNeverFilledAnswerWithTheEmptyServices) {

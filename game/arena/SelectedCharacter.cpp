@@ -1,0 +1,26 @@
+#include "game/arena/SelectedCharacter.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "game/economy/DataStorage.h"
+#include "game/economy/PrefsNames.h"
+
+namespace skyrun {
+
+CharacterNames SelectedCharacter::Owned() {
+    constexpr auto kRobot = static_cast<int>(CharacterNames::Robot);
+    // Read as stored: the facade turns a number out of range into Alien, which may be owned.
+    const int stored =
+        Platform::Prefs().GetInt(PrefsNames::SELECTED_PLAYER_CHARACTER_INDEX, kRobot);
+    const auto character = static_cast<CharacterNames>(stored);
+    if (stored == kRobot) return CharacterNames::Robot;
+    if (stored >= 0 && stored < kCharacterCount && DataStorage::IsCharacterPurchased(character))
+        return character;
+    Log::Warning("selected character " + std::to_string(stored) +
+                 " is not one the player owns; showing the Robot");
+    return CharacterNames::Robot;
+}
+
+}  // namespace skyrun

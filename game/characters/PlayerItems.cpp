@@ -1,0 +1,29 @@
+#include "game/characters/PlayerItems.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "game/economy/PrefsNames.h"
+
+namespace skyrun {
+
+void PlayerItems::Start() {
+    selectedTopAccessoryIndex = Platform::Prefs().GetInt(PrefsNames::SELECTED_TOP_ACCESSORY_INDEX);
+    if (selectedTopAccessoryIndex < 0 ||
+        selectedTopAccessoryIndex >= static_cast<int>(topAccessories.size())) {
+        // Damaged or outdated saved data: show nothing rather than read past the list.
+        Log::Warning("no top accessory " + std::to_string(selectedTopAccessoryIndex));
+        return;
+    }
+    GameObject* parent = topAccessoriesParent.Get();
+    Instantiate(topAccessories[static_cast<std::size_t>(selectedTopAccessoryIndex)],
+                parent ? &parent->transform() : &transform());
+}
+
+void PlayerItems::SelectTopAccessory(int index) {
+    Platform::Prefs().SetInt(PrefsNames::SELECTED_TOP_ACCESSORY_INDEX, index);
+}
+
+}  // namespace skyrun

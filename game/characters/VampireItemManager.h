@@ -1,0 +1,26 @@
+#pragma once
+// Where Vampire's items sit on the head; in the arena it dresses by the player's character name.
+#include "engine/core/Ref.h"
+#include "game/characters/CharacterItemManagerBase.h"
+
+namespace skyrun {
+
+class GameObject;
+
+class VampireItemManager : public CharacterItemManagerBase {
+public:
+    Ref<GameObject> hatsTransform;
+    Ref<GameObject> earsTransform;
+    Ref<GameObject> glassesTransform;
+    Ref<GameObject> capeTransform;
+    Ref<GameObject> bowTieTransform;
+
+    void AssignItems() override;
+    void AssignItem(const ItemClass& item) override;
+    void UnAssignItem(const ItemClass& item) override;
+
+private:
+    static GameObject* PointOf(const CharacterItemManagerBase& self, ItemTypes type);
+};
+
+}  // namespace skyrun

@@ -1,0 +1,43 @@
+#pragma once
+// The rate-request panel: rate now, remind later or never. Rate now asks the store's rating
+// service and keeps the panel open, first waiting and then, 7 real seconds later, with a close
+// button for when the player comes back from the store.
+#include <functional>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+namespace skyrun {
+
+class Animator;
+class GameObject;
+
+class ReviewManager : public Component {
+public:
+    static constexpr int kRateNow = 0;
+    static constexpr int kRemindLater = 1;
+    static constexpr int kNever = 2;
+    static constexpr float kDoneDelaySeconds = 7.0f;
+
+    // Scene-configured.
+    Ref<Animator> myAnimator;
+    Ref<GameObject> buttonsGroup;
+    Ref<GameObject> pleaseWait;
+    Ref<GameObject> doneButton;
+    // Keeps the answer with the player's progress: `displayed` is the "store_review_displayed"
+    // value (1 asked no more, 0 ask again later) and `rated` whether the game was rated.
+    std::function<void(int displayed, bool rated)> saveAnswer;
+
+    // Every showing starts with the three answers.
+    void OnEnable() override;
+    // 0 rate now, 1 remind later, 2 never; any other value does nothing.
+    void HandleRateReview(int status);
+
+private:
+    void RateNow();
+    void Save(int displayed, bool rated);
+    Routine ShowDoneButtonLater();
+};
+
+}  // namespace skyrun

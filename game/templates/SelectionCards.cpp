@@ -1,0 +1,212 @@
+#include "game/templates/SelectionCards.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/arena/FollowerController.h"
+#include "game/characters/CharacterCardScript.h"
+#include "game/characters/FollowerCardScript.h"
+#include "game/characters/ItemIconScript.h"
+#include "game/characters/ItemSelectionManager.h"
+#include "game/common/EnumNames.h"
+#include "game/templates/UiFactory.h"
+
+namespace skyrun {
+
+namespace {
+
+using UF = UiFactory;
+constexpr float kW = SelectionCards::kCardWidth;
+constexpr float kH = SelectionCards::kCardHeight;
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+Vec2 SlotPosition(int slot) {
+    return {kW * 0.5f + SelectionCards::kCardGap +
+                static_cast<float>(slot) * (kW + SelectionCards::kCardGap),
+            0.0f};
+}
+
+// The card's frame, its two sides and the animator that flips them.
+GameObject& CardFrame(int slot, SelectionCard& card, int slots) {
+    GameObject& frame = card.gameObject();
+    auto* rect = frame.GetComponent<RectTransform>();
+    rect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    rect->SetSizeDelta({kW, kH});
+    rect->SetAnchoredPosition(SlotPosition(slot));
+    GameObject& sides = UF::Fill(frame, "Sides")->gameObject();
+    // A tap on either side turns the card over.
+    Ref<SelectionCard> ref = &card;
+    for (const bool front : {true, false}) {
+        Image* side = UF::AddImage(sides, front ? "Front" : "Back", "ui/panel", {.size = {kW, kH}},
+                                   front ? Color::White() : Color::FromHex("#FFF3B0"));
+        auto* flip = side->gameObject().AddComponent<Button>();
+        flip->targetGraphic = side;
+        flip->onClick.AddListener([ref] {
+            if (ref) ref->FlipOver();
+        });
+    }
+    card.myAnimator = sides.AddComponent<Animator>();
+    // The sides turn over with a quick squeeze.
+    card.myAnimator->SetController(AnimatorControllerLoader::Load("card_flip"));
+    card.myAnimator->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
+    card.horizontalPosition =
+        slots > 1 ? static_cast<float>(slot) / static_cast<float>(slots - 1) : 0.0f;
+    return sides;
+}
+
+GameObject& Side(GameObject& sides, const char* name) {
+    return sides.transform().Find(name)->gameObject();
+}
+
+// Price and buy on the back; select, the selected mark and the flip hint on the front.
+void AddControls(GameObject& sides, SelectionCard& card, std::function<void()> buy,
+                 std::function<void()> select) {
+    GameObject& back = Side(sides, "Back");
+    card.priceText =
+        UF::AddText(back, "Price", "0", {.position = {0, -40}, .size = {280, 70}}, 52, true);
+    card.buyButton = &UF::AddButton(back, "Buy", Phrase("Item Selection/Buy"),
+                                    {.position = {0, -150}, .size = {240, 110}}, std::move(buy))
+                          ->gameObject();
+    GameObject& front = Side(sides, "Front");
+    card.flipToText = UF::AddText(front, "Flip", Phrase("Item Selection/Flip to buy"),
+                                  {.position = {0, -212}, .size = {300, 36}}, 24);
+    card.selectButton =
+        &UF::AddButton(front, "Select", Phrase("Item Selection/Select"),
+                       {.position = {0, -170}, .size = {240, 100}}, std::move(select))
+             ->gameObject();
+    card.selectedText = &UF::AddText(front, "Selected", Phrase("Item Selection/Selected"),
+                                     {.position = {0, -170}, .size = {280, 80}}, 44)
+                             ->gameObject();
+    card.selectedText->SetActive(false);
+}
+
+void AddStatBar(GameObject& front, const char* name, const Phrase& label, float y,
+                Ref<Image>& fill) {
+    UF::AddText(front, std::string(name) + " Label", label,
+                {.position = {-70, y}, .size = {140, 40}}, 28);
+    UF::AddImage(front, std::string(name) + " Bar", "", {.position = {70, y}, .size = {140, 24}},
+                 Color::FromHex("#E3DCC8"));
+    Image* bar = UF::AddImage(front, name, "", {.position = {70, y}, .size = {140, 24}},
+                              Color::FromHex("#6BB86B"));
+    bar->type = Image::Type::Filled;
+    fill = bar;
+}
+
+}  // namespace
+
+CharacterCardScript* SelectionCards::AddCharacterCard(GameObject& list, CharacterNames character,
+                                                      int slot, int slots,
+                                                      ItemSelectionManager& screen) {
+    GameObject& object = UF::Box(list, "Card " + EnumName(character), {})->gameObject();
+    auto* card = object.AddComponent<CharacterCardScript>();
+    card->characterName = character;
+    card->itemSelectionManager = &screen;
+    GameObject& sides = CardFrame(slot, *card, slots);
+    AddControls(
+        sides, *card, [card] { card->Purchase(); }, [card] { card->Select(true); });
+    GameObject& front = Side(sides, "Front");
+    GameObject& back = Side(sides, "Back");
+    card->characterSprite = "characters/" + Lower(EnumName(character)) + "/head";
+    card->characterImage =
+        UF::AddImage(front, "Picture", "", {.position = {0, 80}, .size = {200, 200}});
+    card->characterNameText =
+        UF::AddText(front, "Name", "", {.position = {0, 195}, .size = {300, 60}}, 44);
+    UF::AddText(back, "Name", "Character Names/" + EnumName(character),
+                {.position = {0, 185}, .size = {300, 60}}, 44);
+    UF::AddImage(back, "Picture", card->characterSprite, {.position = {0, 70}, .size = {150, 150}});
+    AddStatBar(front, "Speed", Phrase("Item Selection/Speed"), -50, card->speedFillImage);
+    AddStatBar(front, "Health", Phrase("Item Selection/Health"), -95, card->healthFillImage);
+    return card;
+}
+
+FollowerCardScript* SelectionCards::AddFollowerCard(GameObject& list, FollowerNames follower,
+                                                    int slot, int slots,
+                                                    ItemSelectionManager& screen) {
+    const std::string name = FollowerController::GetFollowerName(follower);
+    GameObject& object = UF::Box(list, "Card " + name, {})->gameObject();
+    auto* card = object.AddComponent<FollowerCardScript>();
+    card->followerName = follower;
+    card->itemSelectionManager = &screen;
+    GameObject& sides = CardFrame(slot, *card, slots);
+    AddControls(
+        sides, *card, [card] { card->Purchase(); }, [card] { card->Select(true); });
+    GameObject& front = Side(sides, "Front");
+    GameObject& back = Side(sides, "Back");
+    card->followerImage = UF::AddImage(front, "Picture", "followers/" + Lower(name),
+                                       {.position = {0, 90}, .size = {170, 170}});
+    card->followerNameText =
+        UF::AddText(front, "Name", "", {.position = {0, 195}, .size = {300, 60}}, 44);
+    card->followerDescriptionText =
+        UF::AddText(front, "Description", "", {.position = {0, -55}, .size = {300, 110}}, 28, true);
+    UF::AddText(back, "Name", "Item Selection/Follower Names/" + name,
+                {.position = {0, 185}, .size = {300, 60}}, 44);
+    UF::AddImage(back, "Picture", "followers/" + Lower(name),
+                 {.position = {0, 70}, .size = {130, 130}});
+    return card;
+}
+
+namespace {
+
+// The scratch card over the picture, the worn mark, the video mark and the eraser.
+void AddIconParts(GameObject& root, ItemIconScript& icon) {
+    Image* scratch =
+        UF::AddImage(root, "Scratch", "", {.size = {124, 124}}, Color::FromHex("#B9B7C4"));
+    scratch->type = Image::Type::Filled;
+    scratch->fillMethod = Image::FillMethod::Vertical;
+    scratch->raycastTarget = false;
+    icon.scratchImage = scratch;
+    icon.selectedCheckMark =
+        &UF::AddImage(root, "Worn", "ui/check_mark", {.position = {45, 45}, .size = {50, 50}})
+             ->gameObject();
+    icon.selectedCheckMark->SetActive(false);
+    icon.videoIcon =
+        &UF::Box(root, "Video", {.position = {-45, 45}, .size = {40, 40}})->gameObject();
+    icon.videoIcon->SetActive(false);
+    Ref<ItemIconScript> ref = &icon;
+    Button* eraser = UF::AddButton(
+        root, "Eraser", "", {.size = {120, 120}},
+        [ref] {
+            if (ref) ref->ClearScratch();
+        },
+        "ui/eraser");
+    UF::AddText(eraser->gameObject(), "Hint", Phrase("Item Selection/Scratch to unlock"),
+                {.position = {0, -52}, .size = {150, 30}}, 20);
+    icon.eraserButton = &eraser->gameObject();
+    icon.eraserButton->SetActive(false);
+}
+
+}  // namespace
+
+Template SelectionCards::ItemIcon() {
+    return Template{"Item Icon", [](GameObject& root) {
+                        auto* rect = root.AddComponent<RectTransform>();
+                        rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+                        rect->SetPivot({0.0f, 1.0f});
+                        rect->SetSizeDelta({kIconSize, kIconSize});
+                        auto* icon = root.AddComponent<ItemIconScript>();
+                        Image* frame = UF::AddImage(root, "Frame", "ui/panel",
+                                                    {.size = {kIconSize, kIconSize}});
+                        auto* tap = frame->gameObject().AddComponent<Button>();
+                        tap->targetGraphic = frame;
+                        tap->onClick.AddListener([icon] { icon->SelectItem(); });
+                        icon->iconSprite = UF::AddImage(root, "Picture", "", {.size = {110, 110}});
+                        icon->iconSprite->raycastTarget = false;
+                        AddIconParts(root, *icon);
+                    }};
+}
+
+}  // namespace skyrun

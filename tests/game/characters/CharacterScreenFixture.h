@@ -1,0 +1,107 @@
+#pragma once
+// The character screen "Item Selection" built headless over in-memory saved data, with a
+// scripted ad service and a social service that counts achievements.
+#include <memory>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/fakes/RecordingAnalytics.h"
+#include "engine/scene/World.h"
+#include "game/arena/LevelFixture.h"
+#include "game/characters/ItemIconScript.h"
+#include "game/characters/ItemSelectionManager.h"
+#include "game/economy/DataStorage.h"
+#include "game/economy/SavedDataFixture.h"
+#include "game/frontend/Initialize.h"
+#include "game/scenes/ItemSelectionScene.h"
+#include "game/services/ISocialPlugin.h"
+#include "game/services/PluginManager.h"
+#include "support/AppFixture.h"
+
+namespace skyrun::test {
+
+class CountingSocial final : public ISocialPlugin {
+public:
+    int beCool = 0;
+    void Initialize(bool) override {}
+    void SignIn(std::function<void(bool)>) override {}
+    void SignOut() override {}
+    void SumbitScoreToLeaderboard(int) override {}
+    void ShowLeaderboardUI() override {}
+    void ShowAchievementsUI() override {}
+    void IncrementAchievement(float) override {}
+    void UnlockAchievement() override {}
+    void IncrementBreak50() override {}
+    void IncrementBreak150() override {}
+    void UnlockNoHurt() override {}
+    void UnlockFirstKill() override {}
+    void IncrementUltimateKiller() override {}
+    void IncrementProKiller() override {}
+    void IncrementBigGuyHunter() override {}
+    void IncrementSniperHunter() override {}
+    void UnlockWakeUp() override {}
+    void UnlockTriggerHim() override {}
+    void UnlockIAmDelicious() override {}
+    void UnlockVacuumed() override {}
+    void UnlockBeCool() override { ++beCool; }
+};
+
+class CharacterScreenFixture : public AppFixture, public SavedDataScope {
+protected:
+    CharacterScreenFixture() {
+        Platform::SetAnalytics(&analytics);
+        auto scripted = std::make_unique<ScriptedAds>();
+        ads = scripted.get();
+        PluginManager::SetAdsPlugin(std::move(scripted));
+        auto counting = std::make_unique<CountingSocial>();
+        social = counting.get();
+        PluginManager::SetSocialPlugin(std::move(counting));
+        ItemSelectionScene::Register();
+        World::RegisterScene("Main Menu", [](World& w) { w.CreateObject("Menu Stand-in"); });
+        World::RegisterScene("Level", [](World& w) { w.CreateObject("Arena Stand-in"); });
+        Time::SetTimeScale(1.0f);
+        // What a first launch leaves that this screen relies on.
+        DataStorage::PurchasedCharacter(CharacterNames::Robot);
+        DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
+        DataStorage::SaveAssignedItem(CharacterNames::Robot, "Propler", true);
+    }
+    ~CharacterScreenFixture() override {
+        Initialize::IS_UNLIMITED = false;
+        ItemSelectionManager::showLastAvailableCharacter = false;
+        Platform::SetAnalytics(nullptr);
+    }
+
+    void Open() {
+        ASSERT_TRUE(world().LoadSceneNow(ItemSelectionScene::kName));
+        Frames(2);
+        screen = world().FindObjectOfType<ItemSelectionManager>();
+        ASSERT_NE(screen, nullptr);
+    }
+
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    void PressBack() {
+        input.KeyDown(Key::Escape);
+        Frames(1);
+        input.KeyUp(Key::Escape);
+        Frames(1);
+    }
+
+    // The grid icon of the shown character's item `name`.
+    ItemIconScript* Icon(const std::string& name) {
+        for (ItemIconScript* icon : world().FindObjectsOfType<ItemIconScript>())
+            if (icon->GetItemClass().itemName == name) return icon;
+        ADD_FAILURE() << "no icon " << name;
+        return nullptr;
+    }
+
+    static bool Shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
+
+    RecordingAnalytics analytics;
+    ScriptedAds* ads = nullptr;
+    CountingSocial* social = nullptr;
+    ItemSelectionManager* screen = nullptr;
+};
+
+}  // namespace skyrun::test
