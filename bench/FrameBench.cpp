@@ -1,28 +1,10 @@
 // Frame-step cost with many active objects, and the heap allocations a steady frame makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The counting replacements pair malloc with free; GCC cannot see that and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace skyrun {
 namespace {
@@ -43,9 +25,9 @@ void BM_FrameStep1000Objects(benchmark::State& state) {
     app.RunFrames(10);  // past Start and list merges: measure the steady state
     long allocations = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long before = bench::AllocationCount();
         app.Step();
-        allocations += g_allocations.load() - before;
+        allocations += bench::AllocationCount() - before;
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

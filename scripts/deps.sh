@@ -8,7 +8,7 @@ SKYRUN_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-droid-fallback fontconfig libfontconfig-dev
   libbox2d-dev libopenal-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
-  libgtest-dev libgmock-dev libbenchmark-dev sox
+  libgtest-dev libgmock-dev libbenchmark-dev sox tzdata
 )
 
 skyrun_install_missing() {

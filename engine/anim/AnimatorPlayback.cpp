@@ -156,9 +156,11 @@ void Animator::FireEvents(float from, float to) {
 bool Animator::DispatchEvent(const AnimationEvent& event) {
     // Every component of this object that offers the operation hears it; a handler may switch
     // the animator off or change its state, which ends this frame's events.
-    const std::vector<Component*> receivers = gameObject().GetComponents<Component>();
-    for (Component* component : receivers) {
-        component->CallEvent(event.function, event.arg);
+    // By index over the count at the start: a handler may add components (which grows the
+    // list), and none is freed before the frame ends.
+    const std::size_t count = gameObject().components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        gameObject().components()[i]->CallEvent(event.function, event.arg);
         if (!controller_ || !isActiveAndEnabled()) return false;
     }
     return true;

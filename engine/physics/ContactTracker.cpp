@@ -34,16 +34,16 @@ void ContactTracker::Update(std::vector<Pair>& triggers, std::vector<Pair>& soli
 
 void ContactTracker::Diff(std::vector<Key>& previous, std::vector<Pair>& current, Kind enter,
                           bool exits) {
-    std::vector<std::pair<Key, const Pair*>> now;
-    now.reserve(current.size());
+    std::vector<std::pair<Key, const Pair*>>& now = sorted_;
+    now.clear();
     for (const Pair& pair : current) now.emplace_back(MakeKey(*pair.a, *pair.b), &pair);
     std::sort(now.begin(), now.end(),
               [](const auto& x, const auto& y) { return x.first < y.first; });
     now.erase(std::unique(now.begin(), now.end(),
                           [](const auto& x, const auto& y) { return x.first == y.first; }),
               now.end());
-    std::vector<Key> next;
-    next.reserve(now.size());
+    std::vector<Key>& next = nextKeys_;
+    next.clear();
     auto old = previous.begin();
     for (const auto& [key, pair] : now) {
         for (; old != previous.end() && *old < key; ++old)
@@ -104,23 +104,29 @@ void ContactTracker::DeliverOne(const Event& event) {
     }
 }
 
-std::vector<GameObject*> ContactTracker::Receivers(Collider2D& collider) {
-    std::vector<GameObject*> objects{&collider.gameObject()};
-    if (Rigidbody2D* body = collider.attachedRigidbody(); body && &body->gameObject() != objects[0])
-        objects.push_back(&body->gameObject());
-    return objects;
+ContactTracker::ReceiverList ContactTracker::Receivers(Collider2D& collider) {
+    ReceiverList list;
+    list.objects[list.count++] = &collider.gameObject();
+    if (Rigidbody2D* body = collider.attachedRigidbody(); body && &body->gameObject() != list.objects[0])
+        list.objects[list.count++] = &body->gameObject();
+    return list;
+}
+
+template <typename Send>
+void ContactTracker::ForEachComponent(GameObject& object, Send send) {
+    const std::size_t count = object.components().size();
+    for (std::size_t i = 0; i < count; ++i) send(*object.components()[i]);
 }
 
 void ContactTracker::SendTrigger(Kind kind, Collider2D& self, Collider2D& other) {
+    // Disabled behaviours hear contacts too.
     for (GameObject* object : Receivers(self))
-        // Components are freed only at the end of the frame, so this list stays valid even
-        // when a handler destroys objects; disabled behaviours hear contacts too.
-        for (Component* component : object->GetComponents<Component>()) {
+        ForEachComponent(*object, [kind, &other](Component& component) {
             if (kind == Kind::TriggerEnter)
-                component->OnTriggerEnter2D(other);
+                component.OnTriggerEnter2D(other);
             else
-                component->OnTriggerExit2D(other);
-        }
+                component.OnTriggerExit2D(other);
+        });
 }
 
 void ContactTracker::SendCollision(const Event& event, Collider2D& self, Collider2D& other,
@@ -133,8 +139,7 @@ void ContactTracker::SendCollision(const Event& event, Collider2D& self, Collide
     const Collision2D collision(&other, &self, std::move(points),
                                 event.contact.relativeVelocity * -flip);
     for (GameObject* object : Receivers(self))
-        for (Component* component : object->GetComponents<Component>())
-            component->OnCollisionEnter2D(collision);
+        ForEachComponent(*object, [&collision](Component& component) { component.OnCollisionEnter2D(collision); });
 }
 
 }  // namespace skyrun

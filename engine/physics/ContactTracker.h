@@ -58,11 +58,25 @@ private:
     static void SendTrigger(Kind kind, Collider2D& self, Collider2D& other);
     static void SendCollision(const Event& event, Collider2D& self, Collider2D& other,
                               bool selfIsA);
-    static std::vector<GameObject*> Receivers(Collider2D& collider);
+    // The collider's object, then its body's object when that is another one.
+    struct ReceiverList {
+        std::array<GameObject*, 2> objects{};
+        std::size_t count = 0;
+        GameObject* const* begin() const { return objects.data(); }
+        GameObject* const* end() const { return objects.data() + count; }
+    };
+    static ReceiverList Receivers(Collider2D& collider);
+    // Calls `send` on every component of `object` there at the start, by index so that a
+    // handler adding components cannot invalidate the walk (none is freed before the frame ends).
+    template <typename Send>
+    static void ForEachComponent(GameObject& object, Send send);
 
     std::vector<Key> triggers_;
     std::vector<Key> solids_;
     std::vector<Event> events_;
+    // Scratch of each step's diff, kept so a steady step allocates nothing.
+    std::vector<std::pair<Key, const Pair*>> sorted_;
+    std::vector<Key> nextKeys_;
 };
 
 }  // namespace skyrun

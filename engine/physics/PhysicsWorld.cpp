@@ -77,11 +77,12 @@ void PhysicsWorld::FixedStep(float seconds) {
     listener_->Clear();
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     WriteBackBodies();
-    std::vector<ContactTracker::Pair> triggers;
-    std::vector<ContactTracker::Pair> solids;
-    CollectTriggerPairs(triggers);
-    CollectSolidPairs(solids);
-    tracker_.Update(triggers, solids);
+    // Reused every step so a steady frame allocates nothing.
+    triggerPairs_.clear();
+    solidPairs_.clear();
+    CollectTriggerPairs(triggerPairs_);
+    CollectSolidPairs(solidPairs_);
+    tracker_.Update(triggerPairs_, solidPairs_);
     // Messages last: the world is unlocked and every pair was read, so handlers may do anything.
     World::DispatchScope scope(World::CurrentOrNull());
     tracker_.Deliver();

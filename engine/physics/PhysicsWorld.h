@@ -78,6 +78,8 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsContactListener> listener_;
     std::unique_ptr<TriggerIndex> triggers_;
+    std::vector<ContactTracker::Pair> triggerPairs_;
+    std::vector<ContactTracker::Pair> solidPairs_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     ContactTracker tracker_;

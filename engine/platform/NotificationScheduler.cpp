@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -33,6 +34,21 @@ std::int64_t Within(std::int64_t value, std::int64_t limit, const char* what) {
     if (value < -limit || value > limit)
         throw std::out_of_range(std::string(what) + " out of range");
     return value;
+}
+
+// A repeat of whole days keeps the local hour on the wall: across a daylight-saving change a
+// week is 167 or 169 hours, not 168. Other intervals are plain durations.
+Clock::time_point AddRepeats(Clock::time_point time, std::chrono::seconds interval, long long count) {
+    constexpr long long kDay = 24 * 3600;
+    if (interval.count() % kDay != 0) return time + count * interval;
+    const std::time_t seconds = Clock::to_time_t(time);
+    std::tm local{};
+    if (localtime_r(&seconds, &local) == nullptr) return time + count * interval;
+    local.tm_mday += static_cast<int>(count * (interval.count() / kDay));
+    local.tm_isdst = -1;
+    const std::time_t moved = std::mktime(&local);
+    if (moved == static_cast<std::time_t>(-1)) return time + count * interval;
+    return Clock::from_time_t(moved) + (time - Clock::from_time_t(seconds));
 }
 
 Clock::time_point FromMillis(std::int64_t millis) {
@@ -149,8 +165,10 @@ void NotificationScheduler::DeliverDue(Clock::time_point now) {
         delivered_.push_back(n);
         if (!Repeats(n)) continue;
         // Missed repeats while the game was closed collapse into this one showing.
-        auto missed = (now - n.fireTime) / *n.repeatInterval;
-        n.fireTime += (missed + 1) * *n.repeatInterval;
+        const long long missed = (now - n.fireTime) / *n.repeatInterval;
+        n.fireTime = AddRepeats(n.fireTime, *n.repeatInterval, missed + 1);
+        // A day-based step can land an hour short across a clock change: one more then.
+        if (n.fireTime <= now) n.fireTime = AddRepeats(n.fireTime, *n.repeatInterval, 1);
         Insert(std::move(n));
     }
     Save();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/routine/RoutineFramePool.h"
 #include "engine/routine/RoutineWait.h"
 
 namespace skyrun {
@@ -18,6 +19,10 @@ public:
         RoutineScheduler* scheduler = nullptr;
         const void* owner = nullptr;
 
+        static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFramePool::Release(frame, size);
+        }
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

@@ -46,11 +46,11 @@ void Component::RegisterEvent(std::string name, EventHandler handler) {
 }
 
 bool Component::HasEvent(std::string_view name) const {
-    return events_.find(std::string(name)) != events_.end();
+    return events_.find(name) != events_.end();
 }
 
 bool Component::CallEvent(std::string_view name, const AnimationEventArg& arg) {
-    auto it = events_.find(std::string(name));
+    auto it = events_.find(name);
     if (it == events_.end()) return false;
     it->second(arg);
     return true;

@@ -83,7 +83,12 @@ private:
     bool started_ = false;
     bool waitingForBuild_ = false;
     bool destroyed_ = false;
-    std::unordered_map<std::string, EventHandler> events_;
+    // Looked up by string_view, so calling an event by name builds no string.
+    struct EventNameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, EventHandler, EventNameHash, std::equal_to<>> events_;
 };
 
 }  // namespace skyrun

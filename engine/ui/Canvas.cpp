@@ -84,27 +84,31 @@ void Canvas::CollectGraphics(Transform& node, std::vector<Graphic*>& out) const 
     if (!object.activeInHierarchy()) return;
     if (RectTransform* rect = object.GetComponent<RectTransform>(); rect && &node != &transform())
         rect->ApplyLayout();
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->enabled()) out.push_back(graphic);
+    for (const auto& component : object.components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled())
+            out.push_back(graphic);
     for (Transform* child : node.children()) CollectGraphics(*child, out);
 }
 
-std::vector<Graphic*> Canvas::GraphicsInOrder() {
+const std::vector<Graphic*>& Canvas::GraphicsInOrder() {
     UpdateRoot();
-    std::vector<Graphic*> graphics;
-    CollectGraphics(transform(), graphics);
-    return graphics;
+    graphics_.clear();
+    CollectGraphics(transform(), graphics_);
+    return graphics_;
 }
 
-std::vector<Canvas*> Canvas::ActiveCanvasesTopFirst() {
-    std::vector<Canvas*> canvases = Registry();
-    std::reverse(canvases.begin(), canvases.end());
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+const std::vector<Canvas*>& Canvas::ActiveCanvasesTopFirst() {
+    // Refilled on every call; a stable insertion sort, as stable_sort takes a heap buffer.
+    static std::vector<Canvas*> canvases;
+    canvases.assign(Registry().rbegin(), Registry().rend());
+    const auto above = [](const Canvas* a, const Canvas* b) {
         const bool aOverlay = a->renderMode == RenderMode::ScreenSpaceOverlay;
         const bool bOverlay = b->renderMode == RenderMode::ScreenSpaceOverlay;
         if (aOverlay != bOverlay) return aOverlay;
         return a->sortingOrder > b->sortingOrder;
-    });
+    };
+    for (auto it = canvases.begin(); it != canvases.end(); ++it)
+        std::rotate(std::upper_bound(canvases.begin(), it, *it, above), it, it + 1);
     return canvases;
 }
 

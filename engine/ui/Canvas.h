@@ -27,9 +27,10 @@ public:
     // Game-view pixels per canvas unit (1 for world-space canvases).
     float scaleFactor() const;
     // Lays out the tree, then lists the drawn graphics in drawing order (back to front).
-    std::vector<Graphic*> GraphicsInOrder();
+    // The list is the canvas's own and is refilled by the next call.
+    const std::vector<Graphic*>& GraphicsInOrder();
     // Every active screen-space or world-space canvas, topmost first.
-    static std::vector<Canvas*> ActiveCanvasesTopFirst();
+    static const std::vector<Canvas*>& ActiveCanvasesTopFirst();
     static float ScaleFor(Vec2 reference, float match, Vec2 screen);
 
     void Awake() override;
@@ -44,6 +45,8 @@ public:
 
 private:
     void CollectGraphics(Transform& node, std::vector<Graphic*>& out) const;
+
+    std::vector<Graphic*> graphics_;
 };
 
 }  // namespace skyrun

@@ -24,12 +24,12 @@
 #include "game/templates/ArenaPanels.h"
 #include "game/templates/CharacterDressing.h"
 #include "game/templates/CharacterTemplate.h"
-#include "game/templates/FollowerTemplates.h"
+#include "game/templates/EnemyTemplateNames.h"
 #include "game/templates/FieldEnemyTemplates.h"
+#include "game/templates/FollowerTemplates.h"
 #include "game/templates/GroundEnemyTemplates.h"
 #include "game/templates/HeartBarTemplate.h"
 #include "game/templates/LevelHud.h"
-#include "game/templates/StandInEnemyTemplates.h"
 #include "game/templates/StarTemplate.h"
 #include "game/templates/UiFactory.h"
 
@@ -62,7 +62,7 @@ void SetUpLevels(LevelManager& level, GameManager& game) {
         if (auto* ai = dynamic_cast<EnemyAIBase*>(&enemy)) ai->gameManager = run;
     };
     level.godMode = KLVInit::IS_GOD_MODE;
-    const auto& names = StandInEnemyTemplates::TemplateNames();
+    const auto& names = EnemyTemplateNames::All();
     for (std::size_t i = 0; i < names.size(); ++i) level.enemyTemplates[i] = Template::Find(names[i]);
     level.starTemplate = Template::Find(StarTemplate::kName);
     level.cloudSpawnPoints = {{-6.0f, 9.5f, 0.0f}, {0.0f, 9.5f, 0.0f}, {6.0f, 9.5f, 0.0f}};
@@ -128,8 +128,6 @@ void LevelScene::RegisterTemplates() {
     FollowerTemplates::Register();
     GroundEnemyTemplates::Register();
     FieldEnemyTemplates::Register();
-    // After the real enemies, so only the kinds still missing get a stand-in.
-    StandInEnemyTemplates::Register();
     StarTemplate::Register();
     HeartBarTemplate::Register();
     Template::Register(kPaperHole, [](GameObject& root) {

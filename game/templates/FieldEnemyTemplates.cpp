@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/arena/GameManager.h"
-#include "game/arena/LevelManager.h"
 #include "game/arena/LootScript.h"
 #include "game/common/Tags.h"
 #include "game/enemies/AirForceEnemyAI.h"
@@ -259,17 +258,6 @@ void Register() {
 
 void Assign(GameManager& game) {
     game.bonusScoreText = Template::Find(kBonusScore);
-    LevelManager& level = *game.levelManager;
-    const auto set = [&level](EnemyTypes type, const char* name) {
-        level.enemyTemplates[static_cast<std::size_t>(type)] = Template::Find(name);
-    };
-    set(EnemyTypes::CanibalTree, "Enemy/CanibalTree");
-    set(EnemyTypes::VacuumTree, "Enemy/VacuumTree");
-    set(EnemyTypes::AirPlane, "Enemy/AirPlane");
-    set(EnemyTypes::wind, "Enemy/wind");
-    set(EnemyTypes::Cloud01, "Enemy/Cloud01");
-    set(EnemyTypes::Cloud02, "Enemy/Cloud02");
-    set(EnemyTypes::Cloud03, "Enemy/Cloud03");
 }
 
 }  // namespace skyrun::FieldEnemyTemplates

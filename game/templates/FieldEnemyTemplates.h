@@ -8,7 +8,7 @@ class GameManager;
 namespace skyrun::FieldEnemyTemplates {
 
 void Register();
-// Gives the run its score pop-up and the level director the field kinds' enemy templates.
+// Gives the run its score pop-up.
 void Assign(GameManager& game);
 
 }  // namespace skyrun::FieldEnemyTemplates

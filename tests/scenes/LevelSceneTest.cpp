@@ -14,6 +14,9 @@
 #include "game/arena/LevelFixture.h"
 #include "game/characters/ItemManager.h"
 #include "game/economy/DataStorage.h"
+#include "game/enemies/AirForceEnemyAI.h"
+#include "game/enemies/VacuumScript.h"
+#include "game/templates/EnemyTemplateNames.h"
 
 namespace skyrun::test {
 namespace {
@@ -144,6 +147,29 @@ TEST_F(LevelSceneTest, DrawsThePausePanelAndTheResultsAsPaperNotes) {
     if (const char* out = std::getenv("SKYRUN_SCREENSHOT_DIR")) {
         paused.SavePng((std::filesystem::path(out) / "level_paused.png").string());
         results.SavePng((std::filesystem::path(out) / "level_results.png").string());
+    }
+}
+
+TEST_F(LevelSceneTest, EveryEnemyKindHasARealTemplateAndThePlaneFiresRealRockets) {
+    ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
+    Frames(1);
+    game = world().FindObjectOfType<GameManager>();
+    const LevelManager& level = *game->levelManager;
+    for (int index = 0; index < kEnemyTypeCount; ++index) {
+        const auto kind = static_cast<EnemyTypes>(index);
+        const Template& slot = level.enemyTemplates[static_cast<std::size_t>(index)];
+        ASSERT_TRUE(slot) << index;
+        EXPECT_EQ(slot.name, EnemyTemplateNames::All()[static_cast<std::size_t>(index)]);
+        GameObject* enemy = Instantiate(slot, {30.0f, 5.0f, 0.0f}, IdentityQuat());
+        // The wind is no fighter: a mystery box releases it as a zone.
+        if (kind == EnemyTypes::wind) {
+            EXPECT_NE(enemy->GetComponent<VacuumScript>(), nullptr);
+        } else {
+            EXPECT_NE(enemy->GetComponentInChildren<ArenaEnemy>(), nullptr) << slot.name;
+        }
+        if (kind == EnemyTypes::AirPlane) {
+            EXPECT_EQ(enemy->GetComponent<AirForceEnemyAI>()->bulletTemplate.name, "Projectile/AirPlaneRocket");
+        }
     }
 }
 

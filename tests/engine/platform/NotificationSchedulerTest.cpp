@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/platform/TempDir.h"
 #include "engine/platform/desktop/SqlitePreferenceStore.h"
@@ -105,6 +108,31 @@ TEST(NotificationScheduler, DueOnesAreShownOnceAndRepeatingOnesMoveOn) {
     ASSERT_EQ(Ids(pending), (std::vector<int>{1001}));
     EXPECT_EQ(pending[0].fireTime, kStart + 1h + 96h);
     EXPECT_EQ(Ids(NotificationScheduler(record).Pending()), (std::vector<int>{1001}));
+}
+
+TEST(NotificationScheduler, AWeeklyRepeatKeepsItsLocalHourAcrossAClockChange) {
+    const char* previous = std::getenv("TZ");
+    const std::string saved = previous ? previous : "";
+    ::setenv("TZ", "Europe/Berlin", 1);
+    ::tzset();
+    // Saturday 2026-03-28 18:45 in Berlin (UTC+1); the clocks go forward the next night.
+    const Clock::time_point first = Clock::from_time_t(1'774'719'900);
+    MemoryPreferenceStore record;
+    NotificationScheduler scheduler(record);
+    scheduler.RegisterChannel(Channel());
+    Notification login = Reminder(1001, "login", 0s, std::chrono::seconds(7 * 24h));
+    login.fireTime = first;
+    scheduler.Send(login);
+    scheduler.DeliverDue(first + 1min);
+    ASSERT_EQ(scheduler.Pending().size(), 1u);
+    // A week later it is 18:45 summer time (UTC+2): 167 hours on, not 168.
+    EXPECT_EQ(scheduler.Pending()[0].fireTime, first + 167h);
+    if (previous) {
+        ::setenv("TZ", saved.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
 }
 
 TEST(NotificationScheduler, DamagedRecordStartsEmptyWithAWarning) {
