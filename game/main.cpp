@@ -22,6 +22,7 @@
 #include "game/economy/DataStorage.h"
 #include "game/frontend/GameVersion.h"
 #include "game/main/AutoplayRunLog.h"
+#include "game/frontend/MainMenuManager.h"
 #include "game/main/GameLaunch.h"
 #include "game/main/GameOptions.h"
 #include "game/services/GameServicesPanel.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     }
     // Sharing a score sends the whole screen as last drawn.
     GameOverScript::screenCapture = [&host] { return host.app().render().CaptureFrame(true); };
+    MainMenuManager::quitApplication = [&host] { host.app().RequestQuit(); };
     GameLaunch::Begin(host.app().world(), options);
     if (options.autoplay) StartRunLog(host, options.runs);
     const int result = host.Run(app.FrameLimit());

@@ -6,7 +6,7 @@ set -euo pipefail
 SKYRUN_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  fonts-dejavu-core fonts-droid-fallback fontconfig libfontconfig-dev
+  fonts-dejavu-core fonts-dejavu-extra fonts-droid-fallback fontconfig libfontconfig-dev
   libbox2d-dev libopenal-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev sox tzdata
 )

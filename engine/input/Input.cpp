@@ -14,6 +14,7 @@ void Input::Reset() {
     mouseHeld_ = mouseDown_ = mouseUp_ = {};
     keyHeld_ = keyDown_ = keyUp_ = keyUpPending_ = {};
     mousePosition_ = {0, 0};
+    mouseScroll_ = 0.0f;
     hasFocus_ = true;
     focusChanges_.clear();
     quitRequested_ = false;
@@ -21,6 +22,7 @@ void Input::Reset() {
 
 void Input::BeginFrame(std::span<const InputEvent> events) {
     mouseDown_ = mouseUp_ = {};
+    mouseScroll_ = 0.0f;
     keyDown_ = keyUp_ = {};
     for (std::size_t i = 0; i < keyUpPending_.size(); ++i)
         if (std::exchange(keyUpPending_[i], false)) {
@@ -63,6 +65,7 @@ void Input::Apply(const InputEvent& event) {
             mousePosition_ = event.position;
             break;
         case Type::MouseMove: mousePosition_ = event.position; break;
+        case Type::MouseWheel: mouseScroll_ += event.wheel; break;
         case Type::KeyDown:
             if (!keyHeld_[Index(event.key)]) keyDown_[Index(event.key)] = true;
             keyHeld_[Index(event.key)] = true;

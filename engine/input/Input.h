@@ -27,6 +27,8 @@ public:
     static bool GetMouseButtonDown(MouseButton b) { return mouseDown_[Index(b)]; }
     static bool GetMouseButtonUp(MouseButton b) { return mouseUp_[Index(b)]; }
     static Vec2 mousePosition() { return mousePosition_; }
+    // Wheel notches turned this frame, positive away from the user.
+    static float mouseScrollDelta() { return mouseScroll_; }
 
     static bool GetKey(Key key) { return keyHeld_[Index(key)]; }
     static bool GetKeyDown(Key key) { return keyDown_[Index(key)]; }
@@ -71,6 +73,7 @@ private:
     static inline std::vector<Touch> touches_;
     static inline std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
     static inline Vec2 mousePosition_{0, 0};
+    static inline float mouseScroll_ = 0.0f;
     static inline std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld_{}, keyDown_{},
         keyUp_{}, keyUpPending_{};
     static inline bool hasFocus_ = true;

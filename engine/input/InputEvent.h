@@ -22,7 +22,8 @@ struct InputEvent {
         MouseDown, MouseUp, MouseMove,
         KeyDown, KeyUp,
         FocusGained, FocusLost,
-        Resize, Quit
+        Resize, Quit,
+        MouseWheel
     };
     Type type = Type::MouseMove;
     int fingerId = 0;
@@ -31,6 +32,7 @@ struct InputEvent {
     Key key = Key::Unknown;
     int width = 0;   // Resize
     int height = 0;  // Resize
+    float wheel = 0.0f;  // MouseWheel: notches turned, positive away from the user
 };
 
 }  // namespace skyrun

@@ -30,6 +30,10 @@ void ScriptedInput::MouseDown(MouseButton button, Vec2 position) {
 void ScriptedInput::MouseUp(MouseButton button, Vec2 position) {
     queued_.push_back({.type = Type::MouseUp, .position = position, .button = button});
 }
+void ScriptedInput::MouseWheel(float notches) {
+    queued_.push_back({.type = Type::MouseWheel, .wheel = notches});
+}
+
 void ScriptedInput::MouseMove(Vec2 position) {
     queued_.push_back({.type = Type::MouseMove, .position = position});
 }

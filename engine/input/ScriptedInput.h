@@ -20,6 +20,7 @@ public:
     void MouseDown(MouseButton button, Vec2 position);
     void MouseUp(MouseButton button, Vec2 position);
     void MouseMove(Vec2 position);
+    void MouseWheel(float notches);
     void Focus(bool hasFocus);
     void Resize(int width, int height);
     void Quit();

@@ -149,6 +149,12 @@ void SdlInputSource::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
         case SDL_MOUSEMOTION:
             MouseEvent(e, out);
             break;
+        case SDL_MOUSEWHEEL:
+            out.push_back({.type = InputEvent::Type::MouseWheel,
+                           .wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                        ? -e.wheel.preciseY
+                                        : e.wheel.preciseY});
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:

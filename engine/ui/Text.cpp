@@ -19,6 +19,10 @@ Text::PhraseResolver& Resolver() {
     return resolver;
 }
 unsigned g_phraseGeneration = 1;
+Text::PhraseFont& FontHook() {
+    static Text::PhraseFont hook;
+    return hook;
+}
 
 }  // namespace
 
@@ -36,6 +40,15 @@ void Text::SetText(std::string text) {
     phraseKey_.clear();
 }
 
+void Text::SetPhraseFont(PhraseFont phraseFont) {
+    FontHook() = std::move(phraseFont);
+}
+
+void Text::SetPhraseFilter(PhraseFilter filter) {
+    filter_ = std::move(filter);
+    resolvedGeneration_ = 0;
+}
+
 void Text::SetPhrase(std::string key) {
     phraseKey_ = std::move(key);
     resolvedGeneration_ = 0;
@@ -45,9 +58,15 @@ const std::string& Text::text() const {
     if (phraseKey_.empty()) return text_;
     if (resolvedGeneration_ != g_phraseGeneration) {
         resolved_ = Resolver() ? Resolver()(phraseKey_) : phraseKey_;
+        if (filter_) resolved_ = filter_(std::move(resolved_));
         resolvedGeneration_ = g_phraseGeneration;
     }
     return resolved_;
+}
+
+std::string Text::shownFont() const {
+    std::string face = phraseKey_.empty() || !FontHook() ? std::string() : FontHook()();
+    return face.empty() ? font : face;
 }
 
 const TextLayout& Text::LayoutFor(FrameBuilder& frame, const std::string& shown,
@@ -66,15 +85,23 @@ const TextLayout& Text::LayoutFor(FrameBuilder& frame, const std::string& shown,
     return layout_;
 }
 
+// On a world canvas the scale changes with every camera move; glyphs are rasterised on a
+// ladder of quarter octaves (rounded up, so they stay sharp) instead of at every new size, which
+// would fill the atlas within seconds and drop pages still in use.
+static float RasterScale(const UiDrawContext& context) {
+    if (!context.camera || context.pixelsPerUnit <= 0.0f) return context.pixelsPerUnit;
+    return std::exp2(std::ceil(std::log2(context.pixelsPerUnit) * 4.0f) / 4.0f);
+}
+
 void Text::Draw(FrameBuilder& frame, const UiDrawContext& context) {
     const std::string& shown = text();
     const Color c = DrawColor();
     if (shown.empty() || c.a <= 0.0f) return;
-    const float ppu = context.pixelsPerUnit;
+    const float ppu = RasterScale(context);
     const Rect r = rectTransform().rect();
     const int pixelSize =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ppu)));
-    const TextStyle style{font, pixelSize, wrap ? r.width * ppu : 0.0f, lineSpacing,
+    const TextStyle style{shownFont(), pixelSize, wrap ? r.width * ppu : 0.0f, lineSpacing,
                           AnchorColumn(alignment)};
     const TextLayout& layout = LayoutFor(frame, shown, style);
     // Place the laid-out block in the rect (pixels from the rect's top left).

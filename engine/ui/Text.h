@@ -14,6 +14,8 @@ namespace skyrun {
 class Text : public Graphic {
 public:
     using PhraseResolver = std::function<std::string(std::string_view key)>;
+    using PhraseFont = std::function<std::string()>;
+    using PhraseFilter = std::function<std::string(std::string resolved)>;
 
     // Literal text (clears any phrase key).
     void SetText(std::string text);
@@ -22,6 +24,8 @@ public:
     const std::string& phraseKey() const { return phraseKey_; }
     // What the label shows now.
     const std::string& text() const;
+    // The face it draws with now: the phrase font hook's for a phrase label, else `font`.
+    std::string shownFont() const;
 
     int fontSize = 40;  // canvas units
     // fontconfig family, e.g. "DejaVu Sans:bold"; empty uses the library's default face.
@@ -34,6 +38,12 @@ public:
     static void SetPhraseResolver(PhraseResolver resolver);
     // Call after a language change: phrase labels fetch their text again.
     static void PhrasesChanged();
+    // Installed by the game: the face phrase labels use for the current language; an empty
+    // answer (or no hook) keeps each label's own font.
+    static void SetPhraseFont(PhraseFont phraseFont);
+    // Rewrites this label's phrase text each time it is fetched again (after a language change
+    // or a new key); nullptr removes it.
+    void SetPhraseFilter(PhraseFilter filter);
 
     void Draw(FrameBuilder& frame, const UiDrawContext& context) override;
 
@@ -49,6 +59,7 @@ private:
     unsigned layoutGeneration_ = 0;
     std::string text_;
     std::string phraseKey_;
+    PhraseFilter filter_;
     mutable std::string resolved_;
     mutable unsigned resolvedGeneration_ = 0;
 };

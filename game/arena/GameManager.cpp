@@ -66,7 +66,7 @@ void GameManager::SpawnPlayer() {
 
 void GameManager::Update() {
     if (Input::GetKeyDown(Key::Escape) && !isTutorial) OnEscape();
-    if (Input::GetKeyDown(Key::K)) DebugKill();
+    if (DEVELOPER_KEYS && Input::GetKeyDown(Key::K)) DebugKill();
 }
 
 void GameManager::OnEscape() {

@@ -11,6 +11,7 @@
 #include "game/economy/StoreProducts.h"
 #include "game/frontend/FirstSessionContents.h"
 #include "game/frontend/KLVInit.h"
+#include "game/frontend/SettingsManager.h"
 #include "game/frontend/UpdateManager.h"
 #include "game/services/PluginManager.h"
 
@@ -21,6 +22,8 @@ void Initialize::Start() {
     Time::SetTargetFrameRate(60);
     PluginManager{targetAppStore, &StoreProducts::InitializeStoreProducts};
     SetOptions();
+    // The menus' mixers live for the whole process: every screen hears the stored volumes.
+    SettingsManager::ApplyStoredVolumes();
     if (savedDataNotice && !Platform::Prefs().KeepsChanges()) savedDataNotice->SetActive(true);
     StartRoutine(StartGame(1.0f));
 }

@@ -5,8 +5,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "game/frontend/FPSDisplay.h"
+#include "game/frontend/FontSettings.h"
 #include "game/frontend/NotificationPump.h"
 #include "game/scenes/CatalogueScene.h"
+#include "game/arena/GameManager.h"
+#include "game/scenes/CreditsScene.h"
 #include "game/scenes/DailyRewardScene.h"
 #include "game/scenes/DodgerScene.h"
 #include "game/scenes/ItemSelectionScene.h"
@@ -25,6 +29,12 @@ namespace skyrun {
 
 namespace {
 
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
 // Every later registry fill (the start-up object's or the developer panel's) installs it.
 void ChooseAdService(const GameOptions& options) {
     if (!options.demoAds) {
@@ -37,8 +47,13 @@ void ChooseAdService(const GameOptions& options) {
 }  // namespace
 
 void GameLaunch::RegisterScenes(const GameOptions& options) {
-    StartupScene::Register({.targetAppStore = options.store, .developer = options.dev});
+    // Debug builds and --dev get the testing options and the developer keys.
+    const bool developer = options.dev || kDebugBuild;
+    GameManager::DEVELOPER_KEYS = developer;
+    StartupScene::Register(
+        {.targetAppStore = options.store, .developer = options.dev, .debugBuild = developer});
     MainMenuScene::Register();
+    CreditsScene::Register();
     LevelScene::Register();
     ItemSelectionScene::Register();
     SpinnerScene::Register();
@@ -57,6 +72,10 @@ void GameLaunch::Begin(World& world, const GameOptions& options) {
     world.LoadSceneNow(StartupScene::kName);
     GameObject* services = world.CreateObject("Services");
     services->AddComponent<NotificationPump>();
+    services->AddComponent<FPSDisplay>();
+    // Every screen's phrase labels: the longer European texts take the condensed face.
+    services->AddComponent<FontSettings>()->fonts = {"DejaVu Sans:bold",
+                                                     "DejaVu Sans Condensed:bold"};
     SceneManager::DontDestroyOnLoad(*services);
 }
 

@@ -3,7 +3,12 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/platform/Platform.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/VignetteEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -11,25 +16,72 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/CharacterNames.h"
+#include "game/common/Tags.h"
 #include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
-#include "game/frontend/MainMenuStandIn.h"
-#include "game/frontend/MusicManager.h"
 #include "game/frontend/PanelAnimEvents.h"
-#include "game/scenes/CatalogueScene.h"
-#include "game/scenes/DailyRewardScene.h"
-#include "game/scenes/ItemSelectionScene.h"
-#include "game/scenes/SpinnerScene.h"
-#include "game/scenes/StartupScene.h"
+#include "engine/platform/Platform.h"
+#include "game/economy/PrefsNames.h"
+#include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
 #include "game/services/ReviewManager.h"
+#include "game/frontend/MainMenuButton.h"
+#include "game/frontend/MainMenuCameraController.h"
+#include "game/frontend/MainMenuManager.h"
+#include "game/frontend/MusicManager.h"
+#include "game/frontend/SettingsManager.h"
+#include "game/scenes/StartupScene.h"
+#include "game/templates/CharacterTemplate.h"
 #include "game/templates/EconomyUi.h"
+#include "game/templates/MenuPanels.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun {
 
 namespace {
 using UF = UiFactory;
+
+// World units per canvas unit of the labels under the diorama's objects.
+constexpr float kLabelUnit = 0.01f;
+
+struct MenuButtonDef {
+    const char* name;
+    const char* art;
+    const char* label;
+    Vec3 position;
+    float size;
+};
+
+GameObject* Prop(World& world, const std::string& name, const std::string& sprite, Vec3 at,
+                 Vec2 size, int order = 0) {
+    GameObject* object = world.CreateObject(name);
+    object->transform().SetPosition(at);
+    object->AddComponent<SpriteRenderer>(
+        SpriteDef{.sprite = sprite, .size = size, .sortingOrder = order});
+    return object;
+}
+
+// A sticky-note label standing under a diorama object, in the object's own plane.
+Text* AddWorldLabel(World& world, GameObject& owner, const std::string& name, float below) {
+    Canvas* canvas = UF::WorldCanvas(world, name, {500, 130}, kLabelUnit);
+    canvas->transform().SetParent(&owner.transform(), false);
+    canvas->transform().SetLocalPosition({0.0f, -below, -0.01f});
+    UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = {500, 130}})
+        ->raycastTarget = false;
+    Text* text = UF::AddText(canvas->gameObject(), "Label", "", {.size = {480, 120}}, 52, true);
+    text->raycastTarget = false;
+    return text;
+}
+
+MainMenuButton* AddWorldButton(World& world, MainMenuManager& menu, const MenuButtonDef& def) {
+    GameObject* object = Prop(world, def.name, std::string("menu/") + def.art, def.position,
+                              {def.size, def.size}, 1);
+    object->AddComponent<BoxCollider2D>(Vec2{def.size, def.size});
+    auto* button = object->AddComponent<MainMenuButton>();
+    button->mainMenuManager = &menu;
+    AddWorldLabel(world, *object, "Label", def.size * 0.5f + 0.45f)->SetPhrase(def.label);
+    return button;
+}
 
 // Rate and never keep the panel away for good; remind later asks again on a later visit.
 bool RatingDue() {
@@ -92,19 +144,6 @@ ReviewManager* BuildRatePanel(World& world) {
     return review;
 }
 
-void AddSocialButtons(GameObject& root, MainMenuStandIn& menu) {
-    if (!MainMenuStandIn::ShowsSocialButtons()) return;
-    Ref<MainMenuStandIn> ref = &menu;
-    UF::AddButton(root, "Leaderboard Button", Phrase("Main Menu/Leaderboard"),
-                  {.position = {-360, -475}, .size = {380, 110}}, [ref] {
-                      if (ref) ref->ShowLeaderboard();
-                  });
-    UF::AddButton(root, "Achievements Button", Phrase("Main Menu/Achievements"),
-                  {.position = {360, -475}, .size = {380, 110}}, [ref] {
-                      if (ref) ref->ShowAchievements();
-                  });
-}
-
 // The reminders are set up once the phrase table is loaded, which it is by the menu.
 void BuildNotifications(World& world) {
     auto* reminders =
@@ -116,40 +155,107 @@ void BuildNotifications(World& world) {
     reminders->InitializePushNotification();
 }
 
-void BuildMenu(World& world, Animator* cover) {
-    Canvas* canvas = UF::ScreenCanvas(world, "Menu", 0);
+void BuildScenery(World& world) {
+    Prop(world, "Sun", "menu/sun", {14.0f, 11.0f, 26.0f}, {5.0f, 5.0f}, -9);
+    Prop(world, "Cloud", "menu/cloud", {-3.0f, 10.0f, 24.0f}, {7.0f, 3.5f}, -9);
+    Prop(world, "Cloud", "menu/cloud", {20.0f, 8.5f, 24.0f}, {6.0f, 3.0f}, -9);
+    Prop(world, "Far Hills", "menu/hills_far", {5.0f, -3.0f, 20.0f}, {64.0f, 16.0f}, -8);
+    Prop(world, "Tree", "menu/tree", {-7.0f, 0.5f, 17.0f}, {3.0f, 6.0f}, -7);
+    Prop(world, "Tree", "menu/tree", {17.0f, 0.0f, 16.0f}, {2.6f, 5.2f}, -7);
+    Prop(world, "Near Hills", "menu/hills_near", {5.0f, -5.5f, 15.0f}, {56.0f, 12.0f}, -6);
+}
+
+const MenuButtonDef kButtons[] = {
+    {"Go Button", "go_button", "Main Menu/Play", {3.6f, 1.6f, 9.0f}, 3.6f},
+    {"Character Button", "character_button", "Main Menu/Characters", {-1.2f, 0.0f, 8.0f}, 2.6f},
+    {"Spinner Button", "spinner_button", "Main Menu/Spinner", {8.6f, 1.4f, 10.0f}, 2.8f},
+    {"Setting Button", "setting_button", "Main Menu/Settings", {13.0f, 6.4f, 12.0f}, 2.2f},
+    {"Catalogue Button", "catalogue_button", "Main Menu/Catalogue", {-5.2f, 5.4f, 12.0f}, 2.6f},
+    {"Credits Button", "credits_button", "Main Menu/Credits", {15.4f, 1.0f, 12.0f}, 2.2f},
+    {"Leaderboard Button",
+     "leaderboard_button",
+     "Main Menu/Leaderboard",
+     {0.4f, 6.2f, 13.0f},
+     2.2f},
+    {"Achievements Button",
+     "achievements_button",
+     "Main Menu/Achievements",
+     {6.4f, 6.8f, 14.0f},
+     2.2f},
+    {"DailyReward Button",
+     "daily_reward_button",
+     "Main Menu/Daily Reward/Title",
+     {11.6f, -1.0f, 8.0f},
+     2.2f},
+};
+
+// The selected head stands on the character podium; the character screen's reduced preview
+// replaces this picture when it is built.
+GameObject* BuildCharacterPreview(World& world) {
+    const auto character = static_cast<CharacterNames>(DataStorage::LoadSelectedCharacter());
+    const CharacterLook look = CharacterTemplate::Look(character);
+    GameObject* slot = world.CreateObject("Character Preview");
+    slot->transform().SetPosition({-1.2f, 1.9f, 8.0f});
+    slot->AddComponent<SpriteRenderer>(
+        SpriteDef{.sprite = look.artGroup + "/head", .size = {2.2f, 2.2f}, .sortingOrder = 2});
+    return slot;
+}
+
+void BuildSpinnerCountdown(World& world, MainMenuManager& menu) {
+    GameObject* spinner = world.Find("Spinner Button");
+    Text* time = AddWorldLabel(world, *spinner, "Countdown", 2.85f);
+    menu.spinnerTimeText = time;
+    Text* ready = UF::AddText(time->transform().parent()->gameObject(), "Ready",
+                              Phrase("Spinner/Ready"), {.size = {400, 120}}, 52);
+    ready->raycastTarget = false;
+    menu.spinnerReadyText = ready;
+    ready->gameObject().SetActive(false);
+}
+
+MainMenuCameraController* BuildRig(World& world) {
+    GameObject* rig = world.CreateObject("Camera Rig");
+    auto* controller = rig->AddComponent<MainMenuCameraController>();
+    GameObject* camera = world.CreateObject("Main Camera", &rig->transform());
+    camera->SetTag(Tags::kMainCamera);
+    auto* lens = camera->AddComponent<Camera>();
+    lens->backgroundColor = UF::Paper();
+    lens->fieldOfView = 55.0f;
+    camera->AddComponent<VignetteEffect>();
+    controller->menuCamera = camera;
+    return controller;
+}
+
+void BuildHud(World& world, MainMenuManager& menu) {
+    Canvas* canvas = UF::ScreenCanvas(world, "Menu HUD", 10);
     GameObject& root = canvas->gameObject();
-    StartupScene::BuildPaperBackdrop(root);
-    UF::AddText(
-        root, "Title", "Gorvik: Skyrun",
-        {.position = {0, -80}, .size = {1400, 160}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}}, 110,
-        true);
-    // The menu is rebuilt on every visit, so the translated caption is read once here.
-    const std::string best = Platform::Localization().Translate("Game/Game Over/High Score");
-    UF::AddText(root, "Best", best + ": " + std::to_string(DataStorage::GetHighscore()),
-                {.position = {0, -250}, .size = {900, 90}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}},
-                56, true);
-    auto* menu = root.AddComponent<MainMenuStandIn>();
-    menu->loadingImage = cover;
-    Button* go = UF::AddButton(root, "Go", "", {.size = {420, 220}}, [menu] { menu->Go(); });
-    UF::AddText(go->gameObject(), "Label", Phrase("Main Menu/Play"), {.size = {420, 220}}, 96);
-    UF::AddButton(root, "Spinner", Phrase("Main Menu/Spinner"),
-                  {.position = {-500, -330}, .size = {380, 140}},
-                  [menu] { menu->Open(SpinnerScene::kName); });
-    UF::AddButton(root, "Daily Reward", Phrase("Main Menu/Daily Reward/Title"),
-                  {.position = {500, -330}, .size = {380, 140}},
-                  [menu] { menu->Open(DailyRewardScene::kName); });
-    UF::AddButton(root, "Characters", Phrase("Main Menu/Characters"),
-                  {.position = {0, -330}, .size = {380, 140}},
-                  [menu] { menu->Open(ItemSelectionScene::kName); });
-    AddSocialButtons(root, *menu);
-    ReviewManager* review = BuildRatePanel(world);
-    menu->reviewManager = review;
-    menu->rateReviewRequest = &review->gameObject();
-    menu->askForRating = RatingDue();
-    UF::AddButton(root, "Catalogue", Phrase("Main Menu/Catalogue"),
-                  {.position = {0, -460}, .size = {380, 120}},
-                  [menu] { menu->Open(CatalogueScene::kName); });
+    UF::AddImage(root, "Best Note", "ui/sticky_button",
+                 {.position = {60, -50}, .size = {420, 150}, .anchor = {0, 1}, .pivot = {0, 1}})
+        ->raycastTarget = false;
+    UF::AddText(root, "Best", Phrase("Main Menu/Best"),
+                {.position = {80, -60}, .size = {380, 60}, .anchor = {0, 1}, .pivot = {0, 1}}, 40)
+        ->raycastTarget = false;
+    Text* score = UF::AddText(
+        root, "High Score", "00000",
+        {.position = {80, -115}, .size = {380, 70}, .anchor = {0, 1}, .pivot = {0, 1}}, 60, true);
+    score->raycastTarget = false;
+    menu.highscoreText = score;
+}
+
+void BuildPanels(World& world, MainMenuManager& menu) {
+    auto* settings = menu.gameObject().AddComponent<SettingsManager>();
+    settings->vignetteEffect = world.Find("Main Camera")->GetComponent<VignetteEffect>();
+    Ref<MainMenuManager> ref = &menu;
+    menu.settingPanel = MenuPanels::BuildSettings(world, *settings, [ref] {
+        if (ref) ref->HideSettingsPanel();
+    });
+    menu.quitMessage = MenuPanels::BuildQuit(
+        world,
+        [ref] {
+            if (ref) ref->QuitGame();
+        },
+        [ref] {
+            if (ref) ref->HideQuitPanel();
+        });
 }
 }  // namespace
 
@@ -158,11 +264,33 @@ void MainMenuScene::Register() {
 }
 
 void MainMenuScene::Build(World& world) {
-    StartupScene::BuildCamera(world);
-    BuildMenu(world, StartupScene::BuildLoadingCover(world));
+    // The one music player of the process: made by the first menu, kept across scenes.
+    MusicManager::Ensure(world);
+    MainMenuCameraController* rig = BuildRig(world);
+    BuildScenery(world);
+    GameObject* hub = world.CreateObject("Main Menu Manager");
+    auto* menu = hub->AddComponent<MainMenuManager>();
+    menu->mainMenuCameraController = rig;
+    for (const MenuButtonDef& def : kButtons) AddWorldButton(world, *menu, def);
+    // Without a game service there is no board to show.
+    if (PluginManager::SocialServiceIsEmpty())
+        for (const char* social : {"Leaderboard Button", "Achievements Button"})
+            world.Find(social)->SetActive(false);
+    menu->characterPreviewSlot = BuildCharacterPreview(world);
+    BuildSpinnerCountdown(world, *menu);
+    BuildHud(world, *menu);
+    BuildPanels(world, *menu);
+    menu->audioSource = EconomyUi::Player(*hub, UF::kClickSound);
+    menu->buttonSound = SoundBank::Get(UF::kClickSound);
+    menu->loadingImage = StartupScene::BuildLoadingCover(world);
+    ReviewManager* review = BuildRatePanel(world);
+    menu->rateReviewRequest = &review->gameObject();
+    Ref<ReviewManager> reviewRef = review;
+    menu->handleRateReview = [reviewRef](int answer) {
+        if (reviewRef) reviewRef->HandleRateReview(answer);
+    };
+    menu->askForRating = RatingDue();
     BuildNotifications(world);
-    // The menu music plays on across scenes; back in the menu it comes up again.
-    MusicManager::Ensure(world).SetMusicState(MainMenuMusicState::Normal);
 }
 
 }  // namespace skyrun

@@ -1,7 +1,6 @@
 #pragma once
-// "Main Menu" as it stands until the real menu is built: the title, the best score and a Go
-// button that starts the tutorial on the first run and the arena afterwards, the spinner, the
-// daily reward, the leaderboard and achievements, and the rate-request panel.
+// "Main Menu": a small paper diorama seen through a camera rig that the player pans and zooms;
+// its nine named objects lead to the other screens and panels.
 
 namespace skyrun {
 
@@ -10,7 +9,7 @@ class World;
 class MainMenuScene {
 public:
     static constexpr const char* kName = "Main Menu";
-    // The rate-request panel opens on visits after this many rounds, until answered for good.
+    // Rounds played before the menu asks for a store rating.
     static constexpr int kRoundsBeforeRating = 3;
 
     // Registers the scene "Main Menu".

@@ -143,6 +143,7 @@ void AddDeveloperTools(GameObject& root, KLVInit& panel) {
 void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator* cover) {
     // The developer scene has no Initialize: the registry and frame rate are set up here.
     Time::SetTargetFrameRate(60);
+    Initialize::DEBUG_BUILD = settings.debugBuild;
     PluginManager{settings.targetAppStore, &StoreProducts::InitializeStoreProducts};
     Canvas* canvas = UF::ScreenCanvas(world, "Developer Panel", 0);
     GameObject& root = canvas->gameObject();

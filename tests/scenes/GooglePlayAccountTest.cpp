@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/arena/LevelFixture.h"
 #include "game/economy/DataStorage.h"
+#include "game/frontend/MainMenuButton.h"
+#include "game/frontend/MainMenuManager.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/GameServicesPanel.h"
 #include "game/services/PushNotificationInitializer.h"
@@ -75,9 +77,8 @@ protected:
     GameServicesPanel* OpenFromMenu(const char* button) {
         world().LoadSceneNow(MainMenuScene::kName);
         Frames(1);
-        GameObject* object = world().Find(button);
-        if (!object) return nullptr;
-        object->GetComponent<Button>()->onClick.Invoke();
+        if (!world().Find(button)) return nullptr;
+        MainMenuButton::Act(*world().FindObjectOfType<MainMenuManager>(), button);
         Frames(1);
         return world().FindObjectOfType<GameServicesPanel>();
     }

@@ -18,7 +18,8 @@
 #include "engine/ui/Button.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/PrefsNames.h"
-#include "game/frontend/MainMenuStandIn.h"
+#include "game/frontend/MainMenuButton.h"
+#include "game/frontend/MainMenuManager.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/CafeBazaarRatingPlugin.h"
 #include "game/services/EmptySocialPlugin.h"
@@ -121,11 +122,14 @@ protected:
     void Press(const char* name) {
         GameObject* object = world().Find(name);
         ASSERT_NE(object, nullptr) << name;
-        object->GetComponent<Button>()->onClick.Invoke();
+        if (auto* button = object->GetComponent<Button>())
+            button->onClick.Invoke();
+        else
+            MainMenuButton::Act(*world().FindObjectOfType<MainMenuManager>(), name);
     }
     // The panel is looked up through the menu, since lookups by name find only active objects.
     GameObject* Panel() {
-        auto* menu = world().FindObjectOfType<MainMenuStandIn>();
+        auto* menu = world().FindObjectOfType<MainMenuManager>();
         return menu ? menu->rateReviewRequest.Get() : nullptr;
     }
     bool Shown(const char* name) {
@@ -156,7 +160,7 @@ TEST_F(MainMenuServicesTest, WithTheEmptySocialServiceTheButtonsAreHidden) {
     OpenMenu(TargetAppstore::Amazon, false);
     EXPECT_EQ(world().Find("Leaderboard Button"), nullptr);
     EXPECT_EQ(world().Find("Achievements Button"), nullptr);
-    EXPECT_NE(world().Find("Go"), nullptr);
+    EXPECT_NE(world().Find("Go Button"), nullptr);
 }
 
 TEST_F(MainMenuServicesTest, ThePanelOpensAfterEnoughRoundsUntilAnsweredForGood) {

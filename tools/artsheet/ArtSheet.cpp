@@ -105,8 +105,11 @@ bool ArtSheet::Render(const std::filesystem::path& artDir, const std::string& pn
     // The game view is 16:9: widen or heighten the sheet to match.
     sheet = sheet.x * 9.0f < sheet.y * 16.0f ? Vec2(sheet.y * 16.0f / 9.0f, sheet.y)
                                              : Vec2(sheet.x, sheet.x * 9.0f / 16.0f);
-    const int width = std::min(kMaxPixels, static_cast<int>(std::ceil(sheet.x * kPixelsPerUnit)));
-    const int height = width * 9 / 16;
+    // A whole number of 16:9 steps, so the view fills the sheet exactly with no letterbox row.
+    const int wanted = static_cast<int>(std::ceil(sheet.x * kPixelsPerUnit));
+    const int steps = std::min(kMaxPixels, wanted) / 16;
+    const int width = steps * 16;
+    const int height = steps * 9;
     // A sheet has nothing to hear.
     AudioSystem::SetDriverPreference(AudioDriver::Null);
     App app(std::make_unique<FixedFrameClock>(), nullptr);

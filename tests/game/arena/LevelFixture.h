@@ -62,6 +62,8 @@ protected:
         auto scripted = std::make_unique<ScriptedAds>();
         ads = scripted.get();
         PluginManager::SetAdsPlugin(std::move(scripted));
+        // The tests end runs with the developer kill key.
+        GameManager::DEVELOPER_KEYS = true;
         LevelScene::Register();
         World::RegisterScene("Main Menu", [](World& w) { w.CreateObject("Menu Stand-in"); });
         Screen::SetSize(1920, 1080);
@@ -74,6 +76,7 @@ protected:
             DataStorage::SetCatalogueShownStatus(page);
     }
     ~LevelFixture() override {
+        GameManager::DEVELOPER_KEYS = false;
         Time::SetTimeScale(1.0f);
         PluginManager::Reset();
         Platform::SetPrefs(nullptr);

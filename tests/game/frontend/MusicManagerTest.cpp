@@ -10,7 +10,8 @@
 #include "engine/scene/World.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
-#include "game/frontend/MainMenuStandIn.h"
+#include "game/frontend/MainMenuButton.h"
+#include "game/frontend/MainMenuManager.h"
 #include "game/frontend/MusicManager.h"
 #include "game/scenes/MainMenuScene.h"
 #include "support/AppFixture.h"
@@ -26,6 +27,7 @@ protected:
         app.audio().UseBackend(std::move(recording));
         MainMenuScene::Register();
         World::RegisterScene("Level", [](World& w) { w.CreateObject("arena stand-in"); });
+        World::RegisterScene("Spinner", [](World& w) { w.CreateObject("spinner stand-in"); });
     }
     MusicManager& Player() { return *world().FindObjectOfType<MusicManager>(); }
     AudioMixer& Mixer() { return *app.audio().Mixer(MusicManager::kMixer); }
@@ -109,11 +111,8 @@ TEST_F(MusicManagerTest, TheMenuMutesItForTheRunAndMufflesItForASubScreen) {
                                                                  "LowPass Snapshot"}}) {
         SCOPED_TRACE(c.name);
         OpenMenu();
-        auto* menu = world().FindObjectOfType<MainMenuStandIn>();
-        if (c.go)
-            menu->Go();
-        else
-            menu->Open("Level");
+        auto* menu = world().FindObjectOfType<MainMenuManager>();
+        MainMenuButton::Act(*menu, c.go ? "Go Button" : "Spinner Button");
         EXPECT_EQ(Mixer().targetSnapshot(), c.snapshot);
     }
 }

@@ -1,0 +1,209 @@
+#include "game/templates/MenuPanels.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/frontend/FPSDisplay.h"
+#include "game/frontend/PanelAnimEvents.h"
+#include "game/frontend/SettingsManager.h"
+#include "game/services/ISocialPlugin.h"
+#include "game/services/PluginManager.h"
+#include "game/templates/EconomyUi.h"
+#include "game/templates/UiFactory.h"
+
+namespace skyrun {
+
+namespace {
+using UF = UiFactory;
+
+constexpr float kRowWidth = 900.0f;
+
+// A shaded screen with a paper box "Box"; the warning popup's animation pops it in and out
+// and ends by deactivating it.
+GameObject& PanelShell(World& world, const char* name, int order, Vec2 size) {
+    Canvas* canvas = UF::ScreenCanvas(world, name, order);
+    GameObject& root = canvas->gameObject();
+    UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color =
+        Color{0.16f, 0.16f, 0.2f, 0.45f};
+    UF::AddImage(root, "Box", "ui/panel", {.size = size});
+    EconomyUi::Animated(root, "warning_popup");
+    root.AddComponent<PanelAnimEvents>();
+    return root;
+}
+
+GameObject& BoxOf(GameObject& panel) {
+    return panel.transform().Find("Box")->gameObject();
+}
+
+// A label on the left, then − bar + on the right; answers the bar.
+Image* VolumeRow(GameObject& parent, const char* name, const Phrase& label, float y,
+                 std::function<void()> down, std::function<void()> up) {
+    RectTransform* row = UF::Box(parent, name, {.position = {0, y}, .size = {kRowWidth, 110}});
+    GameObject& r = row->gameObject();
+    UF::AddText(r, "Label", label, {.position = {-250, 0}, .size = {400, 100}}, 50)->alignment =
+        TextAnchor::MiddleLeft;
+    UF::AddButton(r, "Down", "", {.position = {30, 0}, .size = {100, 100}}, std::move(down));
+    UF::AddText(r, "Minus", "-", {.position = {30, 0}, .size = {100, 100}}, 70, true)
+        ->raycastTarget = false;
+    UF::AddImage(r, "Track", "", {.position = {210, 0}, .size = {240, 40}},
+                 Color::FromHex("#E8E1CF"));
+    Image* bar = UF::AddImage(r, "Bar", "", {.position = {210, 0}, .size = {240, 40}},
+                              Color::FromHex("#4C8BE0"));
+    bar->type = Image::Type::Filled;
+    bar->raycastTarget = false;
+    UF::AddButton(r, "Up", "", {.position = {390, 0}, .size = {100, 100}}, std::move(up));
+    UF::AddText(r, "Plus", "+", {.position = {390, 0}, .size = {100, 100}}, 70, true)
+        ->raycastTarget = false;
+    return bar;
+}
+
+// A labelled row; answers the row for its control.
+GameObject& LabelledRow(GameObject& parent, const char* name, const Phrase& label, float y) {
+    GameObject& row =
+        UF::Box(parent, name, {.position = {0, y}, .size = {kRowWidth, 110}})->gameObject();
+    UF::AddText(row, "Label", label, {.position = {-250, 0}, .size = {400, 100}}, 50)->alignment =
+        TextAnchor::MiddleLeft;
+    return row;
+}
+
+void GraphicsRow(GameObject& items, SettingsManager& settings) {
+    Ref<SettingsManager> s = &settings;
+    GameObject& row = LabelledRow(items, "Graphics", Phrase("Settings/Graphics"), -90);
+    Button* toggle =
+        UF::AddButton(row, "Toggle", "", {.position = {210, 0}, .size = {460, 100}}, [s] {
+            if (s) s->ToggleGraphicsQuality();
+        });
+    Image* bar = UF::AddImage(toggle->gameObject(), "Bar", "", {.size = {400, 40}},
+                              Color::FromHex("#8ED16B"));
+    bar->type = Image::Type::Filled;
+    bar->raycastTarget = false;
+    settings.graphicsQualityImage = bar;
+}
+
+void GeneralItems(GameObject& box, SettingsManager& settings) {
+    GameObject& items =
+        UF::Box(box, "General Items", {.position = {-150, 0}, .size = {kRowWidth, 600}})
+            ->gameObject();
+    Ref<SettingsManager> s = &settings;
+    settings.generalItems = &items;
+    settings.sfxVolumeImage = VolumeRow(
+        items, "Sound Effects", Phrase("Settings/Sound Effects"), 170,
+        [s] {
+            if (s) s->DecreaseSFXVolume();
+        },
+        [s] {
+            if (s) s->IncreaseSFXVolume();
+        });
+    settings.musicVolumeImage = VolumeRow(
+        items, "Music", Phrase("Settings/Music"), 40,
+        [s] {
+            if (s) s->DecreaseMusicolume();
+        },
+        [s] {
+            if (s) s->IncreaseMusicVolume();
+        });
+    GraphicsRow(items, settings);
+    GameObject& language = LabelledRow(items, "Language", Phrase("Settings/Language"), -220);
+    UF::AddButton(language, "Next Language", Phrase("Settings/Language Name"),
+                  {.position = {210, 0}, .size = {460, 100}}, [s] {
+                      if (s) s->NextLanguage();
+                  });
+}
+
+// The second group: the game services, which one store does not have.
+void MoreItems(GameObject& box, SettingsManager& settings) {
+    GameObject& more =
+        UF::Box(box, "More Items", {.position = {520, 0}, .size = {320, 500}})->gameObject();
+    settings.moreItems = &more;
+    UF::AddButton(more, "Leaderboard", Phrase("Main Menu/Leaderboard"),
+                  {.position = {0, 90}, .size = {300, 120}},
+                  [] { PluginManager::socialPlugin().ShowLeaderboardUI(); });
+    UF::AddButton(more, "Achievements", Phrase("Main Menu/Achievements"),
+                  {.position = {0, -60}, .size = {300, 120}},
+                  [] { PluginManager::socialPlugin().ShowAchievementsUI(); });
+}
+
+Toggle* AddToggle(GameObject& parent, const char* name, const Phrase& label, Vec2 at,
+                  std::function<void()> changed) {
+    Image* box = UF::AddImage(parent, name, "ui/sticky_button", {.position = at, .size = {90, 90}});
+    auto* toggle = box->gameObject().AddComponent<Toggle>();
+    toggle->targetGraphic = box;
+    toggle->graphic =
+        &UF::AddText(box->gameObject(), "Check", "X", {.size = {90, 90}}, 70, true)->gameObject();
+    toggle->SetIsOnWithoutNotify(false);
+    toggle->onValueChanged.AddListener([changed = std::move(changed)](bool) { changed(); });
+    UF::AddText(parent, std::string(name) + " Label", label,
+                {.position = {at.x + 250, at.y}, .size = {400, 90}}, 40)
+        ->alignment = TextAnchor::MiddleLeft;
+    return toggle;
+}
+
+// Under the settings box; shown only in builds with the testing options.
+void TestingOptions(GameObject& panel, SettingsManager& settings) {
+    GameObject& strip = UF::Box(panel, "Testing Options",
+                                {.position = {0, 70}, .size = {1800, 130}, .anchor = {0.5f, 0}})
+                            ->gameObject();
+    strip.AddComponent<Image>()->color = Color::FromHex("#FFE89A");
+    Ref<SettingsManager> s = &settings;
+    settings.unlimitedToggle =
+        AddToggle(strip, "Unlimited", Phrase("Settings/Unlimited"), {-820, 0}, [s] {
+            if (s) s->ToggleUnlimited();
+        });
+    settings.godModeToggle =
+        AddToggle(strip, "God Mode", Phrase("Settings/God Mode"), {-380, 0}, [s] {
+            if (s) s->ToggleGodMode();
+        });
+    UF::AddButton(strip, "Rewarded Video", Phrase("Settings/Rewarded Video"),
+                  {.position = {150, 0}, .size = {300, 100}}, [s] {
+                      if (s) s->RequestRewardedAd();
+                  });
+    UF::AddButton(strip, "Ads Test Suite", Phrase("Settings/Ads Test Suite"),
+                  {.position = {480, 0}, .size = {300, 100}}, [s] {
+                      if (s) s->ShowAdsTestSuite();
+                  });
+    UF::AddButton(strip, "Frame Time", Phrase("Settings/Frame Time"),
+                  {.position = {780, 0}, .size = {260, 100}}, [] { FPSDisplay::Toggle(); });
+    settings.testingOptionsPanel = &strip;
+    strip.SetActive(false);
+}
+}  // namespace
+
+GameObject* MenuPanels::BuildSettings(World& world, SettingsManager& settings,
+                                      std::function<void()> close) {
+    GameObject& panel = PanelShell(world, "Settings Panel", 40, {1500, 820});
+    GameObject& box = BoxOf(panel);
+    UF::AddText(box, "Title", Phrase("Settings/Title"), {.position = {0, 320}, .size = {1000, 120}},
+                80);
+    GeneralItems(box, settings);
+    MoreItems(box, settings);
+    UF::AddButton(box, "Close", Phrase("General/Close"),
+                  {.position = {0, -330}, .size = {340, 110}}, std::move(close));
+    TestingOptions(panel, settings);
+    panel.SetActive(false);
+    return &panel;
+}
+
+GameObject* MenuPanels::BuildQuit(World& world, std::function<void()> quit,
+                                  std::function<void()> stay) {
+    GameObject& panel = PanelShell(world, "Quit Panel", 42, {1000, 520});
+    GameObject& box = BoxOf(panel);
+    UF::AddText(box, "Question", Phrase("Main Menu/Quit Question"),
+                {.position = {0, 100}, .size = {900, 200}}, 64);
+    UF::AddButton(box, "Yes", Phrase("General/Yes"), {.position = {-200, -140}, .size = {300, 120}},
+                  std::move(quit));
+    UF::AddButton(box, "No", Phrase("General/No"), {.position = {200, -140}, .size = {300, 120}},
+                  std::move(stay));
+    panel.SetActive(false);
+    return &panel;
+}
+
+}  // namespace skyrun

@@ -1,0 +1,198 @@
+// The settings panel as a player steps it: volumes on the menus' mixers and in the saved data,
+// graphics quality with the vignette, the language cycle per store and first-launch defaults.
+#include "game/frontend/SettingsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/fakes/PlatformFakes.h"
+#include "engine/render/VignetteEffect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/common/EnumNames.h"
+#include "game/economy/DataStorage.h"
+#include "game/economy/PrefsNames.h"
+#include "game/frontend/Initialize.h"
+#include "game/services/PluginManager.h"
+#include "support/AppFixture.h"
+
+namespace skyrun {
+namespace {
+
+using Section = DataStorage::SettingSections;
+
+class SettingsManagerTest : public test::AppFixture {
+protected:
+    SettingsManagerTest() {
+        PluginManager::Reset();
+        Initialize::IS_FIRST_SESSION = Initialize::DEBUG_BUILD = false;
+    }
+    ~SettingsManagerTest() override {
+        Initialize::IS_FIRST_SESSION = false;
+        PluginManager::Reset();
+    }
+
+    SettingsManager& Open() {
+        GameObject* object = world().CreateObject("Settings");
+        settings = object->AddComponent<SettingsManager>();
+        settings->sfxVolumeImage = object->AddComponent<Image>();
+        settings->vignetteEffect = object->AddComponent<VignetteEffect>();
+        Frames(1);
+        return *settings;
+    }
+    float Level(const char* mixer, const char* parameter) {
+        float level = 0.0f;
+        EXPECT_TRUE(app.audio().Mixer(mixer)->GetFloat(parameter, level));
+        return level;
+    }
+    float SfxLevel() { return Level(SettingsManager::kSfxMixer, SettingsManager::kSfxParameter); }
+    int Haptics() const { return static_cast<int>(fakes.haptics.Played().size()); }
+
+    PlatformFakes fakes;
+    SettingsManager* settings = nullptr;
+};
+
+TEST_F(SettingsManagerTest, VolumeWalksTheSixStepsDownToSilenceAndBack) {
+    SettingsManager& panel = Open();
+    const std::vector<float> down{5.0f / 6, 4.0f / 6, 3.0f / 6, 2.0f / 6, 1.0f / 6, 0.0f, 0.0f};
+    for (float expected : down) {
+        panel.DecreaseSFXVolume();
+        EXPECT_FLOAT_EQ(panel.sfxVolume, expected);
+        EXPECT_FLOAT_EQ(DataStorage::GetSettings(Section::SFX), expected);
+        EXPECT_FLOAT_EQ(settings->sfxVolumeImage->fillAmount(), expected);
+        const float rule = expected > 0 ? 40.0f * std::log10(expected) : -80.0f;
+        EXPECT_NEAR(SfxLevel(), rule, 1e-3f) << "at " << expected;
+    }
+    for (int step = 1; step <= 7; ++step) panel.IncreaseSFXVolume();
+    EXPECT_EQ(panel.sfxVolume, 1.0f) << "the top step is exactly full volume";
+    EXPECT_NEAR(SfxLevel(), 0.0f, 1e-4f);
+}
+
+// The lowest step sets what a reload of it sets, never the mixer's floor for one and an audible
+// level for the other; a value between steps snaps, so nothing is left just above silence.
+TEST_F(SettingsManagerTest, OneDecibelRuleBothWays) {
+    DataStorage::SaveSettings(Section::SFX, 0.0f);
+    SettingsManager& panel = Open();
+    panel.IncreaseSFXVolume();
+    const float stepped = SfxLevel();
+    EXPECT_NEAR(stepped, 40.0f * std::log10(1.0f / 6), 1e-3f);
+    app.audio().Mixer(SettingsManager::kSfxMixer)->SetFloat(SettingsManager::kSfxParameter, 0.0f);
+    SettingsManager::ApplyStoredVolumes();
+    EXPECT_FLOAT_EQ(SfxLevel(), stepped);
+
+    DataStorage::SaveSettings(Section::SFX, 0.1666669f);
+    panel.sfxVolume = 0.1666669f;
+    panel.DecreaseSFXVolume();
+    EXPECT_EQ(panel.sfxVolume, 0.0f);
+    EXPECT_EQ(SfxLevel(), -80.0f);
+}
+
+TEST_F(SettingsManagerTest, HapticOnlyWhenTheVolumeMoves) {
+    SettingsManager& panel = Open();
+    panel.IncreaseMusicVolume();
+    EXPECT_EQ(Haptics(), 0) << "increase at full volume";
+    EXPECT_EQ(DataStorage::GetSettings(Section::Music), 1.0f);
+    panel.DecreaseMusicolume();
+    EXPECT_EQ(Haptics(), 1);
+    EXPECT_NEAR(Level(SettingsManager::kMusicMixer, SettingsManager::kMusicParameter),
+                40.0f * std::log10(5.0f / 6), 1e-3f);
+    panel.musicVolume = 0.0f;
+    panel.DecreaseMusicolume();
+    EXPECT_EQ(Haptics(), 1) << "decrease at silence";
+}
+
+TEST_F(SettingsManagerTest, StoredVolumesReachTheMixersAtStart) {
+    DataStorage::SaveSettings(Section::Music, 0.5f);
+    DataStorage::SaveSettings(Section::SFX, 0.1f);
+    Open();
+    EXPECT_NEAR(Level(SettingsManager::kMusicMixer, SettingsManager::kMusicParameter), -12.04f,
+                0.01f);
+    EXPECT_EQ(SfxLevel(), -80.0f);
+    // One step up from silence as an older version saved it: silent, and the bar shows so.
+    DataStorage::SaveSettings(Section::SFX, 0.1666666f);
+    SettingsManager::ApplyStoredVolumes();
+    EXPECT_EQ(SfxLevel(), -80.0f);
+    EXPECT_EQ(Open().sfxVolume, 0.0f);
+}
+
+TEST_F(SettingsManagerTest, StartUpAppliesTheStoredVolumesBeforeAnyMenu) {
+    fakes.prefs.SetInt(PrefsNames::IS_FIRST_SESSION, 1);
+    DataStorage::SaveSettings(Section::SFX, 0.5f);
+    DataStorage::SaveSettings(Section::Music, 0.0f);
+    world().CreateObject("Initialize")->AddComponent<Initialize>();
+    Frames(1);
+    EXPECT_NEAR(SfxLevel(), -12.04f, 0.01f) << "every screen's clicks go through this mixer";
+    EXPECT_EQ(Level(SettingsManager::kMusicMixer, SettingsManager::kMusicParameter), -80.0f);
+}
+
+TEST_F(SettingsManagerTest, GraphicsQualitySwitchesTheVignetteAndAlwaysSaves) {
+    SettingsManager& panel = Open();
+    EXPECT_EQ(panel.graphicsQuality, 0.5f) << "nothing stored reads low";
+    EXPECT_FALSE(settings->vignetteEffect->enabled());
+    panel.IncreaseGraphicsQuality();
+    EXPECT_TRUE(settings->vignetteEffect->enabled());
+    panel.IncreaseGraphicsQuality();
+    EXPECT_EQ(DataStorage::GetSettings(Section::Graphics), 1.0f);
+    EXPECT_EQ(Haptics(), 2) << "an increase at high still confirms";
+    panel.ToggleGraphicsQuality();
+    EXPECT_FALSE(settings->vignetteEffect->enabled());
+    EXPECT_EQ(DataStorage::GetSettings(Section::Graphics), 0.5f);
+}
+
+struct FirstSessionCase {
+    TargetAppstore store;
+    float graphics;
+};
+
+class FirstSessionDefaultsTest : public SettingsManagerTest,
+                                 public ::testing::WithParamInterface<FirstSessionCase> {};
+
+TEST_P(FirstSessionDefaultsTest, HighGraphicsOnlyOnTheStoresThatStartHigh) {
+    PluginManager::targetAppStore = GetParam().store;
+    Initialize::IS_FIRST_SESSION = true;
+    EXPECT_EQ(Open().graphicsQuality, GetParam().graphics);
+    EXPECT_TRUE(fakes.prefs.HasKey(PrefsNames::FIRST_SESSION_DEFAULT_SETTING));
+    DataStorage::SaveSettings(Section::Graphics, 0.5f);
+    Open();
+    EXPECT_EQ(settings->graphicsQuality, 0.5f) << "the defaults are written once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, FirstSessionDefaultsTest,
+                         ::testing::Values(FirstSessionCase{TargetAppstore::Appstore, 1.0f},
+                                           FirstSessionCase{TargetAppstore::Tarvino_iOS, 1.0f},
+                                           FirstSessionCase{TargetAppstore::Tarvino_Android, 1.0f},
+                                           FirstSessionCase{TargetAppstore::GooglePlay, 0.5f},
+                                           FirstSessionCase{TargetAppstore::CafeBazaar, 0.5f}),
+                         [](const auto& info) { return EnumName(info.param.store); });
+
+TEST_F(SettingsManagerTest, LanguageCycleDependsOnTheStore) {
+    struct Case {
+        TargetAppstore store;
+        std::vector<std::string> cycle;
+    };
+    const std::vector<Case> cases{
+        {TargetAppstore::Tarvino_Android,
+         {"English", "ChineseSimplified", "ChineseTraditional", "English"}},
+        {TargetAppstore::GooglePlay,
+         {"English", "ChineseSimplified", "ChineseTraditional", "German", "Spanish", "French",
+          "Italian", "Japanese", "Portuguese(Brazil)", "English"}},
+    };
+    for (const Case& c : cases) {
+        PluginManager::targetAppStore = c.store;
+        fakes.localization.SetCurrentLanguage(c.cycle.front());
+        SettingsManager& panel = Open();
+        for (std::size_t i = 1; i < c.cycle.size(); ++i) {
+            panel.NextLanguage();
+            EXPECT_EQ(fakes.localization.CurrentLanguage(), c.cycle[i]) << "press " << i;
+        }
+    }
+    EXPECT_EQ(SettingsManager::NextLanguageName("Persian", TargetAppstore::GooglePlay), "English");
+    EXPECT_EQ(SettingsManager::NextLanguageName("", TargetAppstore::GooglePlay), "English");
+}
+
+}  // namespace
+}  // namespace skyrun
