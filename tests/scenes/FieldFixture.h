@@ -15,11 +15,12 @@
 #include "game/enemies/EnemyAIBase.h"
 #include "game/services/ISocialPlugin.h"
 #include "game/services/PluginManager.h"
+#include "game/services/SilentSocialPlugin.h"
 
 namespace skyrun::test {
 
 // Counts every achievement report by name.
-class RecordingSocial final : public ISocialPlugin {
+class RecordingSocial final : public SilentSocialPlugin {
 public:
     std::map<std::string, int> calls;
     int Count(const std::string& name) const {
@@ -27,17 +28,6 @@ public:
         return it == calls.end() ? 0 : it->second;
     }
 
-    void Initialize(bool) override {}
-    void SignIn(std::function<void(bool)>) override {}
-    void SignOut() override {}
-    void SumbitScoreToLeaderboard(int) override {}
-    void ShowLeaderboardUI() override {}
-    void ShowAchievementsUI() override {}
-    void IncrementAchievement(float) override {}
-    void UnlockAchievement() override {}
-    void IncrementBreak50() override {}
-    void IncrementBreak150() override {}
-    void UnlockNoHurt() override {}
     void UnlockFirstKill() override { ++calls["UnlockFirstKill"]; }
     void IncrementUltimateKiller() override { ++calls["IncrementUltimateKiller"]; }
     void IncrementProKiller() override { ++calls["IncrementProKiller"]; }
@@ -47,7 +37,6 @@ public:
     void UnlockTriggerHim() override { ++calls["UnlockTriggerHim"]; }
     void UnlockIAmDelicious() override { ++calls["UnlockIAmDelicious"]; }
     void UnlockVacuumed() override { ++calls["UnlockVacuumed"]; }
-    void UnlockBeCool() override {}
 };
 
 class FieldFixture : public LevelFixture {

@@ -24,6 +24,7 @@
 #include "game/enemies/EnemyAIBase.h"
 #include "game/economy/DataStorage.h"
 #include "game/services/ISocialPlugin.h"
+#include "game/services/SilentSocialPlugin.h"
 
 namespace skyrun::test {
 namespace {
@@ -38,30 +39,10 @@ public:
 };
 
 // Game services that count the no-hurt achievement.
-class CountingSocial final : public ISocialPlugin {
+class CountingSocial final : public SilentSocialPlugin {
 public:
     int noHurt = 0;
-    void Initialize(bool) override {}
-    void SignIn(std::function<void(bool)>) override {}
-    void SignOut() override {}
-    void SumbitScoreToLeaderboard(int) override {}
-    void ShowLeaderboardUI() override {}
-    void ShowAchievementsUI() override {}
-    void IncrementAchievement(float) override {}
-    void UnlockAchievement() override {}
-    void IncrementBreak50() override {}
-    void IncrementBreak150() override {}
     void UnlockNoHurt() override { ++noHurt; }
-    void UnlockFirstKill() override {}
-    void IncrementUltimateKiller() override {}
-    void IncrementProKiller() override {}
-    void IncrementBigGuyHunter() override {}
-    void IncrementSniperHunter() override {}
-    void UnlockWakeUp() override {}
-    void UnlockTriggerHim() override {}
-    void UnlockIAmDelicious() override {}
-    void UnlockVacuumed() override {}
-    void UnlockBeCool() override {}
 };
 
 using E = EnemyTypes;

@@ -28,35 +28,17 @@
 #include "game/services/RatingAddresses.h"
 #include "game/services/ReviewManager.h"
 #include "support/AppFixture.h"
+#include "game/services/SilentSocialPlugin.h"
 
 namespace skyrun {
 namespace {
 
 // Counts the views asked of it; everything else is dropped.
-class CountingSocial final : public ISocialPlugin {
+class CountingSocial final : public test::SilentSocialPlugin {
 public:
     explicit CountingSocial(std::vector<std::string>& calls) : calls_(calls) {}
-    void Initialize(bool) override {}
-    void SignIn(std::function<void(bool)>) override {}
-    void SignOut() override {}
-    void SumbitScoreToLeaderboard(int) override {}
     void ShowLeaderboardUI() override { calls_.push_back("leaderboard"); }
     void ShowAchievementsUI() override { calls_.push_back("achievements"); }
-    void IncrementAchievement(float) override {}
-    void UnlockAchievement() override {}
-    void IncrementBreak50() override {}
-    void IncrementBreak150() override {}
-    void UnlockNoHurt() override {}
-    void UnlockFirstKill() override {}
-    void IncrementUltimateKiller() override {}
-    void IncrementProKiller() override {}
-    void IncrementBigGuyHunter() override {}
-    void IncrementSniperHunter() override {}
-    void UnlockWakeUp() override {}
-    void UnlockTriggerHim() override {}
-    void UnlockIAmDelicious() override {}
-    void UnlockVacuumed() override {}
-    void UnlockBeCool() override {}
 
 private:
     std::vector<std::string>& calls_;

@@ -9,37 +9,20 @@
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelManager.h"
 #include "game/economy/DataStorage.h"
+#include "game/services/SilentSocialPlugin.h"
 
 namespace skyrun::test {
 namespace {
 
 // Writes down every report it gets, in order.
-class ReportLog final : public ISocialPlugin {
+class ReportLog final : public SilentSocialPlugin {
 public:
     explicit ReportLog(std::vector<std::string>& log) : log_(log) {}
-    void Initialize(bool) override {}
-    void SignIn(std::function<void(bool)>) override {}
-    void SignOut() override {}
     void SumbitScoreToLeaderboard(int score) override {
         log_.push_back("score " + std::to_string(score));
     }
-    void ShowLeaderboardUI() override {}
-    void ShowAchievementsUI() override {}
-    void IncrementAchievement(float) override {}
-    void UnlockAchievement() override {}
     void IncrementBreak50() override { log_.push_back("Break50"); }
     void IncrementBreak150() override { log_.push_back("Break150"); }
-    void UnlockNoHurt() override {}
-    void UnlockFirstKill() override {}
-    void IncrementUltimateKiller() override {}
-    void IncrementProKiller() override {}
-    void IncrementBigGuyHunter() override {}
-    void IncrementSniperHunter() override {}
-    void UnlockWakeUp() override {}
-    void UnlockTriggerHim() override {}
-    void UnlockIAmDelicious() override {}
-    void UnlockVacuumed() override {}
-    void UnlockBeCool() override {}
 
 private:
     std::vector<std::string>& log_;

@@ -18,32 +18,13 @@
 #include "game/services/ISocialPlugin.h"
 #include "game/services/PluginManager.h"
 #include "support/AppFixture.h"
+#include "game/services/SilentSocialPlugin.h"
 
 namespace skyrun::test {
 
-class CountingSocial final : public ISocialPlugin {
+class CountingSocial final : public SilentSocialPlugin {
 public:
     int beCool = 0;
-    void Initialize(bool) override {}
-    void SignIn(std::function<void(bool)>) override {}
-    void SignOut() override {}
-    void SumbitScoreToLeaderboard(int) override {}
-    void ShowLeaderboardUI() override {}
-    void ShowAchievementsUI() override {}
-    void IncrementAchievement(float) override {}
-    void UnlockAchievement() override {}
-    void IncrementBreak50() override {}
-    void IncrementBreak150() override {}
-    void UnlockNoHurt() override {}
-    void UnlockFirstKill() override {}
-    void IncrementUltimateKiller() override {}
-    void IncrementProKiller() override {}
-    void IncrementBigGuyHunter() override {}
-    void IncrementSniperHunter() override {}
-    void UnlockWakeUp() override {}
-    void UnlockTriggerHim() override {}
-    void UnlockIAmDelicious() override {}
-    void UnlockVacuumed() override {}
     void UnlockBeCool() override { ++beCool; }
 };
 
