@@ -34,7 +34,7 @@ namespace skyrun {
 namespace {
 
 // Counts the views asked of it; everything else is dropped.
-class CountingSocial final : public test::SilentSocialPlugin {
+class CountingSocial final : public SilentSocialPlugin {
 public:
     explicit CountingSocial(std::vector<std::string>& calls) : calls_(calls) {}
     void ShowLeaderboardUI() override { calls_.push_back("leaderboard"); }

@@ -21,6 +21,8 @@
 #include "game/scenes/StartupScene.h"
 #include "game/scenes/TutorialScene.h"
 
+#include "support/GameSources.h"
+
 namespace skyrun::test {
 namespace {
 
@@ -51,19 +53,11 @@ std::vector<KeyUse> KeysIn(const std::string& text, const std::string& file) {
 }
 
 std::vector<KeyUse> KeysInGameSources() {
-    const fs::path root = fs::path(SKYRUN_CONTENT_DIR).parent_path();
     std::vector<KeyUse> uses;
-    for (const auto& entry : fs::recursive_directory_iterator(root / "game")) {
-        const fs::path& path = entry.path();
-        if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h"))
-            continue;
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::vector<KeyUse> found =
-            KeysIn(text.str(), fs::relative(path, root).generic_string());
+    test::ForEachGameSource([&uses](const std::string& text, const std::string& file) {
+        const std::vector<KeyUse> found = KeysIn(text, file);
         uses.insert(uses.end(), found.begin(), found.end());
-    }
+    });
     return uses;
 }
 

@@ -14,6 +14,8 @@
 
 #include "support/SoundNames.h"
 
+#include "support/GameSources.h"
+
 namespace skyrun::test {
 namespace {
 
@@ -54,19 +56,11 @@ std::vector<SoundUse> SoundsIn(const std::string& text, const std::string& file)
 }
 
 std::vector<SoundUse> SoundsInGameSources() {
-    const fs::path root = fs::path(SKYRUN_CONTENT_DIR).parent_path();
     std::vector<SoundUse> uses;
-    for (const auto& entry : fs::recursive_directory_iterator(root / "game")) {
-        const fs::path& path = entry.path();
-        if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h"))
-            continue;
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::vector<SoundUse> found =
-            SoundsIn(text.str(), fs::relative(path, root).generic_string());
+    test::ForEachGameSource([&uses](const std::string& text, const std::string& file) {
+        const std::vector<SoundUse> found = SoundsIn(text, file);
         uses.insert(uses.end(), found.begin(), found.end());
-    }
+    });
     return uses;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// A game-services fake that ignores every call, for tests to override just what they watch.
-// Not the game's empty plugin: the game treats that one as "no game services at all".
+// Game services that ignore every call: the base of the empty plugin, and of any service that
+// only cares about a few reports (it overrides just those).
 #include "game/services/ISocialPlugin.h"
 
-namespace skyrun::test {
+namespace skyrun {
 
 class SilentSocialPlugin : public ISocialPlugin {
 public:
     void Initialize(bool) override {}
+    // Never calls back.
     void SignIn(std::function<void(bool)>) override {}
     void SignOut() override {}
     void SumbitScoreToLeaderboard(int) override {}
@@ -30,4 +31,4 @@ public:
     void UnlockBeCool() override {}
 };
 
-}  // namespace skyrun::test
+}  // namespace skyrun
