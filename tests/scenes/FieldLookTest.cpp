@@ -10,20 +10,10 @@
 #include "game/arena/LootScript.h"
 #include "scenes/FieldFixture.h"
 
+#include "support/PixelCount.h"
+
 namespace skyrun::test {
 namespace {
-
-int CountColor(const CapturedImage& image, int r, int g, int b, int tolerance) {
-    int count = 0;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint8_t* p = image.Pixel(x, y);
-            if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
-                std::abs(p[2] - b) <= tolerance)
-                ++count;
-        }
-    return count;
-}
 
 void Save(const CapturedImage& image, const char* name) {
     if (const char* out = std::getenv("SKYRUN_SCREENSHOT_DIR"))

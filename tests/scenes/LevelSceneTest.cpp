@@ -18,6 +18,8 @@
 #include "game/enemies/VacuumScript.h"
 #include "game/templates/EnemyTemplateNames.h"
 
+#include "support/PixelCount.h"
+
 namespace skyrun::test {
 namespace {
 
@@ -100,19 +102,6 @@ TEST_F(LevelSceneTest, MenuNavigationReturnsWhileAPanelWaitsAndAfterLeaving) {
     Seconds(1.0f);
     ASSERT_EQ(world().activeSceneName(), "Main Menu");
     EXPECT_TRUE(EventSystem::navigationEnabled()) << "left the arena";
-}
-
-// Counts pixels within `tolerance` of an RGB colour.
-int CountColor(const CapturedImage& image, int r, int g, int b, int tolerance) {
-    int count = 0;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint8_t* p = image.Pixel(x, y);
-            if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
-                std::abs(p[2] - b) <= tolerance)
-                ++count;
-        }
-    return count;
 }
 
 TEST_F(LevelSceneTest, DrawsThePaperArenaWithTheHeadOnIt) {

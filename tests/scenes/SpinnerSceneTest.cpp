@@ -18,10 +18,13 @@
 #include "game/economy/SpinnerHandleScript.h"
 #include "game/economy/SpinnerSlotItem.h"
 
+#include "support/PixelCount.h"
+
 namespace skyrun {
 namespace {
 
 using namespace std::chrono_literals;
+using test::CountColor;
 
 class SpinnerSceneTest : public test::EconomyFixture {
 protected:
@@ -229,18 +232,6 @@ TEST_F(SpinnerSceneTest, BackKeyIsIgnoredWhileSpinningAndLeavesOtherwise) {
     Seconds(0.6f);
     Frames(2);
     EXPECT_EQ(world().activeSceneName(), "Main Menu");
-}
-
-int CountColor(const CapturedImage& image, int r, int g, int b, int tolerance) {
-    int count = 0;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint8_t* p = image.Pixel(x, y);
-            if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
-                std::abs(p[2] - b) <= tolerance)
-                ++count;
-        }
-    return count;
 }
 
 TEST_F(SpinnerSceneTest, DrawsTheMachineAndThenTheRewardPanel) {
