@@ -32,8 +32,9 @@ skyrun_configure() {
   fi
 }
 
+# SKYRUN_JOBS caps the build and test jobs on a shared machine.
 skyrun_jobs() {
-  nproc 2>/dev/null || echo 2
+  echo "${SKYRUN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
 
 SKYRUN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
