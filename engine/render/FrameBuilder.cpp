@@ -53,6 +53,66 @@ SDL_Rect ToSdlRect(const Rect& r) {
             static_cast<int>(r.width + 0.5f), static_cast<int>(r.height + 0.5f)};
 }
 
+// SDL's software rasteriser reads outside the texture for triangles some 700 output pixels
+// across (a full-screen backdrop at 1280x720 crashed it), so it gets big quads cut into tiles
+// no larger than this. Neighbouring tiles share their corners exactly: no seam opens.
+constexpr float kSoftwareTilePixels = 256.0f;
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// Tiles along one pair of opposite edges (1 without tiling).
+int TilesAlong(bool tiled, Vec2 edgeA, Vec2 edgeB) {
+    if (!tiled) return 1;
+    const float extent = std::max(glm::length(edgeA), glm::length(edgeB));
+    return std::max(1, static_cast<int>(std::ceil(extent / kSoftwareTilePixels)));
+}
+
+// The point at (s, t) of the quad: s runs along its bottom and top edges, t from bottom to top.
+SDL_Vertex Bilinear(const Quad& q, float s, float t) {
+    const QuadVertex& bl = q.v[0];
+    const QuadVertex& br = q.v[1];
+    const QuadVertex& tr = q.v[2];
+    const QuadVertex& tl = q.v[3];
+    const Vec2 position =
+        glm::mix(glm::mix(bl.position, br.position, s), glm::mix(tl.position, tr.position, s), t);
+    const Vec2 uv = glm::mix(glm::mix(bl.uv, br.uv, s), glm::mix(tl.uv, tr.uv, s), t);
+    const Color color =
+        LerpColor(LerpColor(bl.color, br.color, s), LerpColor(tl.color, tr.color, s), t);
+    return {{position.x, position.y}, ToSdlColor(color), {uv.x, uv.y}};
+}
+
+// Appends `q` as two triangles, or when `tiled` as a grid of tiles sharing their corners.
+void AppendQuad(const Quad& q, bool tiled, std::vector<SDL_Vertex>& vertices,
+                std::vector<int>& indices) {
+    const int columns =
+        TilesAlong(tiled, q.v[1].position - q.v[0].position, q.v[2].position - q.v[3].position);
+    const int rows =
+        TilesAlong(tiled, q.v[3].position - q.v[0].position, q.v[2].position - q.v[1].position);
+    const int base = static_cast<int>(vertices.size());
+    if (columns == 1 && rows == 1) {
+        for (int corner : {0, 1, 3, 2})
+            vertices.push_back({{q.v[corner].position.x, q.v[corner].position.y},
+                                ToSdlColor(q.v[corner].color),
+                                {q.v[corner].uv.x, q.v[corner].uv.y}});
+    } else {
+        for (int row = 0; row <= rows; ++row)
+            for (int column = 0; column <= columns; ++column)
+                vertices.push_back(
+                    Bilinear(q, static_cast<float>(column) / static_cast<float>(columns),
+                             static_cast<float>(row) / static_cast<float>(rows)));
+    }
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const int bl = base + row * (columns + 1) + column;
+            const int br = bl + 1, tl = bl + columns + 1, tr = tl + 1;
+            for (int k : {bl, br, tr, bl, tr, tl}) indices.push_back(k);
+        }
+}
+
 }  // namespace
 
 FrameBuilder::FrameBuilder(SpriteCache* sprites, FontLibrary* fonts)
@@ -272,13 +332,10 @@ int FrameBuilder::Flush(SDL_Renderer* renderer) {
     std::vector<int> indices;
     vertices.reserve(quads_.size() * 4);
     indices.reserve(quads_.size() * 6);
+    const bool tiled = IsSoftware(renderer);
     for (std::size_t i = 0; i < quads_.size(); ++i) {
         const Quad& q = quads_[i];
-        const int base = static_cast<int>(vertices.size());
-        for (const QuadVertex& v : q.v)
-            vertices.push_back(
-                {{v.position.x, v.position.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}});
-        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+        AppendQuad(q, tiled, vertices, indices);
         const bool last = i + 1 == quads_.size();
         if (last || quads_[i + 1].page != q.page || !SameClip(quads_[i + 1], q)) {
             SDL_Texture* texture = atlas() && q.page >= 0 ? atlas()->Texture(q.page) : nullptr;

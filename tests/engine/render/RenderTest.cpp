@@ -183,11 +183,15 @@ bool SeesSprite(const Camera& camera, const SpriteRenderer& sprite, Vec2 screen)
 }
 
 // Pixels clearly inside the sprite (every neighbour too) are red, clearly outside are not.
-void ExpectCoverage(const Camera& camera, const SpriteRenderer& sprite,
-                    const std::function<Color(int, int)>& pixelAt, const std::string& what) {
+void ExpectCoverage(const Camera& camera, const SpriteRenderer& sprite, const CapturedImage& image,
+                    const std::string& what) {
+    auto pixelAt = [&image](int x, int y) {
+        const std::uint8_t* p = image.Pixel(x, image.height - 1 - y);
+        return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+    };
     int wrong = 0, inside = 0;
-    for (int y = 0; y < OffscreenFixture::kHeight; y += 3)
-        for (int x = 0; x < OffscreenFixture::kWidth; x += 3) {
+    for (int y = 0; y < image.height; y += 3)
+        for (int x = 0; x < image.width; x += 3) {
             int seen = 0;
             for (Vec2 d : {Vec2(0, 0), Vec2(-1.5f, -1.5f), Vec2(1.5f, -1.5f), Vec2(1.5f, 1.5f),
                            Vec2(-1.5f, 1.5f)})
@@ -227,11 +231,34 @@ TEST_F(RenderTest, LargeSpritesReachingOffScreenCoverEveryPixelTheyOverlap) {
         Frames(1);
         const CapturedImage image = app.render().CaptureFrame();
         ASSERT_FALSE(image.empty());
-        auto pixelAt = [&image](int x, int y) {
-            const std::uint8_t* p = image.Pixel(x, image.height - 1 - y);
-            return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
-        };
-        ExpectCoverage(*camera, *sprite, pixelAt, c.what);
+        ExpectCoverage(*camera, *sprite, image, c.what);
+    }
+}
+
+// At full window sizes a quad over the whole view makes triangles big enough for SDL's software
+// rasteriser to read outside the texture (it crashed on the menu's paper backdrop); each must
+// draw whole, on every pixel it covers.
+TEST_F(RenderTest, SpritesLargerThanAFullSizeTargetDrawWholeOffscreen) {
+    const struct {
+        const char* what;
+        int width;
+        Vec3 euler;
+    } cases[] = {
+        {"backdrop at 1280x720", 1280, {0, 0, 0}},
+        {"backdrop a little turned at 1280x720", 1280, {0, 0, 0.01f}},
+        {"backdrop turned at 1920x1080", 1920, {0, 0, 4}},
+        {"backdrop tilted at 1920x1080", 1920, {12, 0, 0}},
+    };
+    // The menu's far paper seen from where its camera starts.
+    Camera* camera = MakeCamera({1.0f, 1.5f, -6.0f}, 55.0f);
+    SpriteRenderer* backdrop = MakeSprite({5.0f, 3.0f, 30.0f}, kRed, -10, {74.0f, 41.6f});
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app.render().StartOffscreen(c.width, c.width * 9 / 16));
+        backdrop->transform().SetRotation(Euler(c.euler.x, c.euler.y, c.euler.z));
+        Frames(1);
+        const CapturedImage image = app.render().CaptureFrame();
+        ASSERT_EQ(image.width, c.width);
+        ExpectCoverage(*camera, *backdrop, image, c.what);
     }
 }
 
