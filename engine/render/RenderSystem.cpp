@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +19,9 @@
 #include "engine/render/ScreenEffects.h"
 #include "engine/render/SdlConversions.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace skyrun {
 
@@ -58,6 +64,11 @@ RenderSystem::~RenderSystem() {
 RenderSystem* RenderSystem::Current() {
     return g_current;
 }
+
+std::size_t RenderSystem::textureBytes() const {
+    return sprites_ ? sprites_->atlas().bytes() : 0;
+}
+
 FontLibrary& RenderSystem::fonts() {
     return FontLibrary::Shared();
 }
@@ -156,6 +167,7 @@ void RenderSystem::Render() {
     ++stats_.frames;
     if (!renderer_) return;
     RefreshOutputSize();
+    ForgetGoneScene();
     stats_.drawCalls = 0;
     stats_.quads = 0;
     if (drawEnabled_) {
@@ -164,6 +176,21 @@ void RenderSystem::Render() {
     }
     for (Camera* camera : Camera::allCameras()) DrawCamera(*camera);
     DrawOverlays();
+}
+
+void RenderSystem::ForgetGoneScene() {
+    static const std::string kNoScene;
+    const World* world = World::CurrentOrNull();
+    const std::string& scene = world ? world->activeSceneName() : kNoScene;
+    const bool changed = scene != drawnScene_;
+    sprites_->BeginFrame(changed);
+    if (!changed) return;
+    drawnScene_ = scene;
+    effects_->Release();
+#ifdef __GLIBC__
+    // What the textures and effects held goes back to the system, not only to the allocator.
+    malloc_trim(0);
+#endif
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {

@@ -2,6 +2,7 @@
 // Draws the frame: every visible sprite, particle and canvas, through the active backend.
 // Headless (the default) draws nothing; offscreen draws with SDL's software renderer into
 // memory (no display needed); window draws with SDL's OpenGL renderer.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,6 +88,8 @@ public:
     void SetDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
 
     SpriteCache& sprites() { return *sprites_; }
+    // Bytes of texture memory the atlas pages hold (0 without a renderer).
+    std::size_t textureBytes() const;
     FontLibrary& fonts();
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
@@ -98,6 +101,8 @@ public:
 
 private:
     bool AttachRenderer(SDL_Renderer* renderer);
+    // A new scene's first frame drops the textures the last one drew.
+    void ForgetGoneScene();
     void DrawCamera(Camera& camera);
     void DrawOverlays();
     void Submit();
@@ -109,6 +114,7 @@ private:
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     Rect gameView_;
+    std::string drawnScene_;
     RenderStats stats_;
     bool drawEnabled_ = true;
     std::unique_ptr<SpriteCache> sprites_;

@@ -26,9 +26,17 @@ const T* ActiveEffect(const Camera& camera) {
 ScreenEffects::ScreenEffects(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 ScreenEffects::~ScreenEffects() {
-    if (target_) SDL_DestroyTexture(target_);
-    if (vignette_) SDL_DestroyTexture(vignette_);
-    if (curvesTexture_) SDL_DestroyTexture(curvesTexture_);
+    Release();
+}
+
+void ScreenEffects::Release() {
+    for (SDL_Texture** texture : {&target_, &vignette_, &curvesTexture_}) {
+        if (*texture) SDL_DestroyTexture(*texture);
+        *texture = nullptr;
+    }
+    targetWidth_ = targetHeight_ = 0;
+    vignetteSmoothness_ = -1.0f;
+    std::vector<std::uint32_t>().swap(pixels_);
 }
 
 bool ScreenEffects::Wanted(const Camera& camera) {

@@ -29,6 +29,8 @@ public:
     bool BeginCamera(Rect view);
     // Composites the camera texture into `view` with the effects; returns the draw calls.
     int EndCamera(const Camera& camera, Rect view);
+    // Frees the textures and pixels kept between frames (made again when next needed).
+    void Release();
 
 private:
     int DrawFringed(const VignetteEffect* vignette, Rect view);

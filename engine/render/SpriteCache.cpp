@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -39,9 +41,13 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer)
 SpriteCache::~SpriteCache() = default;
 
 int SpriteCache::Bucket(float pixels) {
-    int bucket = kMinPixels;
-    while (bucket < pixels && bucket < kMaxPixels) bucket *= 2;
-    return bucket;
+    // Each step a half octave above the last, from kMinPixels to kMaxPixels.
+    static constexpr int kSteps[] = {16, 23, 32, 45, 64, 91, 128, 181, 256, 362, 512, 724, 1024};
+    static_assert(kSteps[0] == kMinPixels && std::size(kSteps) > 0 &&
+                  kSteps[std::size(kSteps) - 1] == kMaxPixels);
+    for (int step : kSteps)
+        if (step >= pixels) return step;
+    return std::isnan(pixels) ? kMinPixels : kMaxPixels;
 }
 
 std::string SpriteCache::ArtPath(const std::string& art) {
@@ -114,24 +120,27 @@ TextureRegion SpriteCache::Rasterise(const std::string& art, Source& source, int
     return region;
 }
 
+void SpriteCache::BeginFrame(bool sceneChanged) {
+    // A frame that alone needs more than the budget must not start over every frame.
+    constexpr int kSettleFrames = 300;
+    ++framesSinceClear_;
+    if (!sceneChanged && !(atlas_->overBudget() && framesSinceClear_ > kSettleFrames)) return;
+    atlas_->Clear();
+    framesSinceClear_ = 0;
+}
+
 TextureRegion SpriteCache::Get(const std::string& art, float pixels) {
     if (atlas_->generation() != atlasGeneration_) {
         regions_.clear();
         atlasGeneration_ = atlas_->generation();
     }
     const int bucket = Bucket(pixels);
-    const auto key = std::make_pair(art, bucket);
-    auto found = regions_.find(key);
-    if (found != regions_.end()) return found->second;
-    TextureRegion region = Rasterise(art, Load(art), bucket);
-    if (region.page < 0 && atlas_->pageCount() >= TextureAtlas::kMaxPages) {
-        // Every page is full: start over; what is still on screen is added again.
-        atlas_->Clear();
-        regions_.clear();
-        atlasGeneration_ = atlas_->generation();
-        region = Rasterise(art, Load(art), bucket);
-    }
-    regions_[key] = region;
+    // The smallest raster of the art at least this large, if it is at most twice as large.
+    auto found = regions_.lower_bound({art, bucket});
+    if (found != regions_.end() && found->first.first == art && found->first.second <= 2 * bucket)
+        return found->second;
+    const TextureRegion region = Rasterise(art, Load(art), bucket);
+    regions_[{art, bucket}] = region;
     return region;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// SVG art rasterised once per needed pixel size (rounded up to a power of two) and kept in
-// the texture atlas. A missing or broken file gives a placeholder and one logged message.
+// SVG art rasterised at the size it is drawn (rounded up to a half octave) and kept in the
+// texture atlas; a raster also serves the art drawn down to half its size, so one drawn at a
+// steady size costs one raster no more than 41% larger. A missing or broken file gives a
+// placeholder and one logged message.
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +24,9 @@ public:
     explicit SpriteCache(SDL_Renderer* renderer);
     ~SpriteCache();
 
+    // Between frames: starts the atlas over when the scene changed (what a scene that is gone
+    // drew is not kept) or its textures outgrew the budget; what is drawn next is added again.
+    void BeginFrame(bool sceneChanged);
     // The region for `art` drawn about `pixels` large on screen (its longer side).
     TextureRegion Get(const std::string& art, float pixels);
     // Width over height of the art's view box (1 when unknown).
@@ -34,6 +39,8 @@ public:
     TextureAtlas& atlas() { return *atlas_; }
     // Rasterisations done so far (each art and size once).
     int rasterCount() const { return rasterCount_; }
+    // The raster size for art drawn `pixels` large: the next half octave up from 16, at most
+    // kMaxPixels.
     static int Bucket(float pixels);
     static std::string ArtPath(const std::string& art);
 
@@ -53,6 +60,7 @@ private:
     std::map<std::pair<std::string, int>, TextureRegion> regions_;
     unsigned atlasGeneration_ = 0;
     int rasterCount_ = 0;
+    int framesSinceClear_ = 0;
 };
 
 }  // namespace skyrun

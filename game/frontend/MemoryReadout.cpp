@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
 #include "game/economy/PhraseText.h"
 
@@ -29,14 +30,22 @@ void MemoryReadout::Update() {
 }
 
 void MemoryReadout::Refresh() {
-    if (Text* text = label.Get()) text->SetText(Lines(MemoryBreakdown::OfThisProcess()));
+    // The pages live in the GL driver's allocations, which smaps counts as heap.
+    const RenderSystem* render = RenderSystem::Current();
+    const std::int64_t textureKb =
+        render ? static_cast<std::int64_t>(render->textureBytes() / 1024) : 0;
+    if (Text* text = label.Get()) text->SetText(Lines(MemoryBreakdown::OfThisProcess(), textureKb));
 }
 
-std::string MemoryReadout::Lines(const MemoryShares& shares) {
+std::string MemoryReadout::Lines(const MemoryShares& shares, std::int64_t textureKb) {
     const std::pair<const char*, std::int64_t> lines[] = {
-        {"Settings/Memory Resident", shares.residentKb}, {"Settings/Memory GL", shares.glDriverKb},
-        {"Settings/Memory Heap", shares.heapKb},         {"Settings/Memory Fonts", shares.fontsKb},
-        {"Settings/Memory Audio", shares.audioKb},       {"Settings/Memory Code", shares.codeKb},
+        {"Settings/Memory Resident", shares.residentKb},
+        {"Settings/Memory GL", shares.glDriverKb},
+        {"Settings/Memory Heap", shares.heapKb},
+        {"Settings/Memory Textures", textureKb},
+        {"Settings/Memory Fonts", shares.fontsKb},
+        {"Settings/Memory Audio", shares.audioKb},
+        {"Settings/Memory Code", shares.codeKb},
         {"Settings/Memory Libraries", shares.librariesKb},
     };
     std::string text;

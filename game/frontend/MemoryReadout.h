@@ -1,6 +1,7 @@
 #pragma once
 // The developer panel's memory lines: the process's resident memory and where it lives (see
-// MemoryBreakdown), read again every second.
+// MemoryBreakdown), with the share of the heap the renderer's texture pages take, read again
+// every second.
 #include <cstdint>
 #include <string>
 
@@ -20,8 +21,8 @@ public:
 
     void Start() override;
     void Update() override;
-    // The lines shown for `shares`, in the current language.
-    static std::string Lines(const MemoryShares& shares);
+    // The lines shown for `shares` and `textureKb` of texture pages, in the current language.
+    static std::string Lines(const MemoryShares& shares, std::int64_t textureKb);
 
 private:
     void Refresh();
