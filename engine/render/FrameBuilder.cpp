@@ -237,6 +237,20 @@ bool FrameBuilder::InFrustum(Vec3 view) const {
            std::fabs(view.y * camera_.scaleY) <= camera_.guardY * view.z;
 }
 
+bool FrameBuilder::MaySee(const Camera& camera, const Vec3 corners[4]) {
+    if (camera_.camera != &camera) SetCamera(camera);
+    // One bit per side of the view a corner lies beyond; a side all four share hides the quad.
+    unsigned shared = ~0u;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 v = ToView(corners[i]);
+        const float x = v.x * camera_.scaleX, y = v.y * camera_.scaleY;
+        shared &= (v.z <= camera_.nearClip ? 1u : 0u) | (v.z > camera_.farClip ? 2u : 0u) |
+                  (x < -camera_.guardX * v.z ? 4u : 0u) | (x > camera_.guardX * v.z ? 8u : 0u) |
+                  (y < -camera_.guardY * v.z ? 16u : 0u) | (y > camera_.guardY * v.z ? 32u : 0u);
+    }
+    return shared == 0u;
+}
+
 void FrameBuilder::AddWorldQuad(const Camera& camera, const Vec3 corners[4],
                                 const TextureRegion& region, Vec2 uvMin, Vec2 uvMax, Color color,
                                 DrawKey key) {

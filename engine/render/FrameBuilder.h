@@ -35,6 +35,9 @@ public:
                        Color color, DrawKey key);
     // Takes the camera's pose once, so the world quads after it project cheaply.
     void SetCamera(const Camera& camera);
+    // False when four world corners seen through `camera` all lie beyond one side of the view
+    // (or before the near plane, or past the far one): nothing of them can show.
+    bool MaySee(const Camera& camera, const Vec3 corners[4]);
     // A world point in game-view pixels through the current camera; z is the view depth.
     Vec3 ProjectToScreen(Vec3 world) const;
     // A quad from four world corners seen through `camera`; what lies outside the view or

@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -28,6 +29,18 @@ namespace skyrun {
 namespace {
 
 RenderSystem* g_current = nullptr;
+
+// Close enough to the process's start: statics are made before main, after the loader's few ms.
+const auto g_started = std::chrono::steady_clock::now();
+
+double MillisecondsSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_started)
+        .count();
+}
+
+std::string Milliseconds(double ms) {
+    return std::to_string(static_cast<long>(std::lround(ms))) + " ms";
+}
 
 std::vector<IWorldRenderable*>& WorldList() {
     static std::vector<IWorldRenderable*> list;
@@ -166,6 +179,8 @@ void RenderSystem::RefreshOutputSize() {
 void RenderSystem::Render() {
     ++stats_.frames;
     if (!renderer_) return;
+    frameStartMs_ = MillisecondsSinceStart();
+    rastersAtFrameStart_ = sprites_->rasterCount();
     RefreshOutputSize();
     ForgetGoneScene();
     stats_.drawCalls = 0;
@@ -185,7 +200,9 @@ void RenderSystem::ForgetGoneScene() {
     const bool changed = scene != drawnScene_;
     sprites_->BeginFrame(changed);
     if (!changed) return;
+    goneScene_ = drawnScene_;
     drawnScene_ = scene;
+    firstFrameOfScene_ = true;
     effects_->Release();
 #ifdef __GLIBC__
     // What the textures and effects held goes back to the system, not only to the allocator.
@@ -226,7 +243,24 @@ void RenderSystem::Submit() {
 }
 
 void RenderSystem::Present() {
-    if (backend_ == RenderBackend::Window && renderer_) SDL_RenderPresent(renderer_);
+    if (backend_ != RenderBackend::Window || !renderer_) return;
+    SDL_RenderPresent(renderer_);
+    const double shown = MillisecondsSinceStart();
+    if (firstFrameOfScene_) LogFirstFrame(shown);
+    firstFrameOfScene_ = false;
+    lastShownMs_ = shown;
+}
+
+void RenderSystem::LogFirstFrame(double shownMs) {
+    const int rasters = sprites_->rasterCount() - rastersAtFrameStart_;
+    std::string line =
+        "'" + drawnScene_ + "' first shown " + Milliseconds(shownMs) + " after start";
+    if (!goneScene_.empty())
+        line += ", " + Milliseconds(shownMs - lastShownMs_) + " after the last frame of '" +
+                goneScene_ + "'";
+    line += " (its frame: " + Milliseconds(shownMs - frameStartMs_) + ", " +
+            std::to_string(rasters) + (rasters == 1 ? " rasterisation)" : " rasterisations)");
+    Log::Info(line);
 }
 
 CapturedImage RenderSystem::CaptureFrame(bool wholeOutput) const {

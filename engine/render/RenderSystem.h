@@ -103,6 +103,9 @@ private:
     bool AttachRenderer(SDL_Renderer* renderer);
     // A new scene's first frame drops the textures the last one drew.
     void ForgetGoneScene();
+    // In a window, logs when a scene's first frame showed and what it cost (the cold start's
+    // figures: the first scene's frame, then each next scene's after the last frame before it).
+    void LogFirstFrame(double shownMs);
     void DrawCamera(Camera& camera);
     void DrawOverlays();
     void Submit();
@@ -115,6 +118,11 @@ private:
     int outputHeight_ = 0;
     Rect gameView_;
     std::string drawnScene_;
+    std::string goneScene_;  // the scene before drawnScene_, until its first frame is logged
+    bool firstFrameOfScene_ = false;
+    double frameStartMs_ = 0.0;
+    double lastShownMs_ = 0.0;
+    int rastersAtFrameStart_ = 0;
     RenderStats stats_;
     bool drawEnabled_ = true;
     std::unique_ptr<SpriteCache> sprites_;

@@ -124,9 +124,17 @@ void SpriteCache::BeginFrame(bool sceneChanged) {
     // A frame that alone needs more than the budget must not start over every frame.
     constexpr int kSettleFrames = 300;
     ++framesSinceClear_;
+    framePixels_ = 0;
     if (!sceneChanged && !(atlas_->overBudget() && framesSinceClear_ > kSettleFrames)) return;
     atlas_->Clear();
     framesSinceClear_ = 0;
+}
+
+const TextureRegion* SpriteCache::Find(const std::string& art, int bucket) const {
+    auto found = regions_.lower_bound({art, bucket});
+    if (found == regions_.end() || found->first.first != art || found->first.second > 2 * bucket)
+        return nullptr;
+    return &found->second;
 }
 
 TextureRegion SpriteCache::Get(const std::string& art, float pixels) {
@@ -135,12 +143,13 @@ TextureRegion SpriteCache::Get(const std::string& art, float pixels) {
         atlasGeneration_ = atlas_->generation();
     }
     const int bucket = Bucket(pixels);
-    // The smallest raster of the art at least this large, if it is at most twice as large.
-    auto found = regions_.lower_bound({art, bucket});
-    if (found != regions_.end() && found->first.first == art && found->first.second <= 2 * bucket)
-        return found->second;
-    const TextureRegion region = Rasterise(art, Load(art), bucket);
-    regions_[{art, bucket}] = region;
+    if (const TextureRegion* found = Find(art, bucket)) return *found;
+    const int size = framePixels_ < kFramePixels ? bucket : Bucket(bucket * 0.5f);
+    if (size != bucket)
+        if (const TextureRegion* found = Find(art, size)) return *found;
+    const TextureRegion region = Rasterise(art, Load(art), size);
+    framePixels_ += static_cast<long>(region.pixelWidth) * region.pixelHeight;
+    regions_[{art, size}] = region;
     return region;
 }
 

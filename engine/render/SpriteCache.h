@@ -20,6 +20,9 @@ class SpriteCache {
 public:
     static constexpr int kMinPixels = 16;
     static constexpr int kMaxPixels = 1024;
+    // Pixels a frame rasterises at full size; past them, art comes at half its size for now
+    // and sharp in the next frames, so a scene's first frame does not wait for all its art.
+    static constexpr long kFramePixels = 512 * 1024;
 
     explicit SpriteCache(SDL_Renderer* renderer);
     ~SpriteCache();
@@ -54,6 +57,8 @@ private:
     // Sets the aspect from the view box; junk there makes the source the placeholder.
     static void ReadViewBox(const std::string& art, Source& source);
     TextureRegion Rasterise(const std::string& art, Source& source, int bucket);
+    // The smallest raster of `art` at least `bucket` large, if it is at most twice as large.
+    const TextureRegion* Find(const std::string& art, int bucket) const;
 
     std::unique_ptr<TextureAtlas> atlas_;
     std::map<std::string, Source> sources_;
@@ -61,6 +66,7 @@ private:
     unsigned atlasGeneration_ = 0;
     int rasterCount_ = 0;
     int framesSinceClear_ = 0;
+    long framePixels_ = 0;
 };
 
 }  // namespace skyrun

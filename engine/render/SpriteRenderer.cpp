@@ -52,6 +52,8 @@ void SpriteRenderer::SubmitWorld(FrameBuilder& frame, const Camera& camera) {
     if (sprite_.empty() || color.a <= 0.0f) return;
     Vec3 corners[4];
     WorldCorners(corners);
+    // Art out of sight is not rasterised: a scene's first frame pays only for what it shows.
+    if (!frame.MaySee(camera, corners)) return;
     TextureRegion region;
     if (frame.sprites()) region = frame.sprites()->Get(sprite_, ProjectedPixels(frame, corners));
     const float depth = frame.ProjectToScreen((corners[0] + corners[2]) * 0.5f).z;

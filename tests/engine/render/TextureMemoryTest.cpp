@@ -4,9 +4,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "OffscreenFixture.h"
@@ -111,6 +113,55 @@ TEST_F(TextureMemoryTest, ARasterServesItsArtDrawnDownToHalfItsSize) {
         EXPECT_EQ(sprites.rasterCount(), d.rasters) << d.pixels;
         EXPECT_EQ(region.pixelWidth, d.width) << d.pixels;
     }
+}
+
+TEST_F(TextureMemoryTest, ArtOutOfSightIsNotRasterised) {
+    MakeCamera();
+    MakeSprite({0, 0, 0}, Color::White());
+    Frames(1);
+    const struct {
+        const char* what;
+        Vec3 position;
+        int rasters;
+    } cases[] = {
+        {"far to the right", {40, 0, 0}, 0},
+        {"below", {0, -30, 0}, 0},
+        {"behind the camera", {0, 0, -20}, 0},
+        {"reaching in from the left", {-9, 0, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        SpriteCache::RegisterArt(std::string("test/") + c.what, kSquareSvg);
+        GameObject* object = world().CreateObject(c.what);
+        object->transform().SetPosition(c.position);
+        object->AddComponent<SpriteRenderer>(
+            SpriteDef{.sprite = std::string("test/") + c.what, .size = {6, 6}});
+        const int before = app.render().sprites().rasterCount();
+        Frames(1);
+        EXPECT_EQ(app.render().sprites().rasterCount() - before, c.rasters) << c.what;
+    }
+}
+
+TEST_F(TextureMemoryTest, AFrameFullOfNewArtDrawsSomeOfItSoftAndAllOfItSharpSoonAfter) {
+    ASSERT_TRUE(app.render().StartOffscreen(1280, 720));
+    MakeCamera();
+    // Six squares some 450 pixels large: rasters of 512 (a quarter megapixel each) at full size,
+    // of 362 while the frame's share is spent.
+    std::vector<std::string> arts;
+    for (int i = 0; i < 6; ++i) {
+        arts.push_back("test/big " + std::to_string(i));
+        SpriteCache::RegisterArt(arts.back(), kSquareSvg);
+        MakeSprite({-12.0f + i * 4.8f, 0, 0}, Color::White(), 0, {7.2f, 7.2f})
+            ->SetSprite(arts.back());
+    }
+    SpriteCache& cache = app.render().sprites();
+    const int before = cache.rasterCount();
+    const int rastersAfter[] = {6, 8, 10, 10};  // 2 sharp and 4 soft, then 2 sharp a frame
+    for (int frame = 0; frame < 4; ++frame) {
+        Frames(1);
+        EXPECT_EQ(cache.rasterCount() - before, rastersAfter[frame]) << "frame " << frame;
+    }
+    for (const std::string& art : arts) EXPECT_EQ(cache.Get(art, 450).pixelWidth, 512) << art;
+    EXPECT_EQ(cache.rasterCount() - before, 10);
 }
 
 TEST_F(TextureMemoryTest, AtlasStartsOverOnlyBetweenFramesAndNotOverAndOverWhenOneFrameNeedsMore) {
