@@ -136,13 +136,23 @@ void BuildVacuumTree(GameObject& root) {
     events->eatCollider->SetActive(false);
 }
 
+// The column the next bolt will fill, shown while the cloud winds up: the cloud itself may
+// hang above the top of the screen, its column never does.
+void StrikeWarning(GameObject& root, const char* name, float width) {
+    Sprite(root, name, {0.0f, -0.5f, 0.0f},
+           {.sprite = "enemies/cloud_warning", .size = {width, 10.0f}, .pivot = {0.5f, 1.0f},
+            .sortingOrder = kSkyOrder - 2})
+        ->SetActive(false);
+}
+
 GameObject* Lightning(GameObject& root, CloudAIBase& cloud, const char* name, const char* art,
                       float width, CloudColliderManager::TriggerType type) {
     GameObject* bolt = Sprite(root, name, {0.0f, -0.5f, 0.0f},
                               {.sprite = art, .size = {width, 10.0f}, .pivot = {0.5f, 1.0f},
                                .sortingOrder = kSkyOrder - 1});
     bolt->SetTag(Tags::kThunder);
-    Zone<BoxCollider2D>(*bolt, Vec2(width * 0.7f, 10.0f))->SetOffset({0.0f, -5.0f});
+    // The bolt zigzags about a straight core; only the core strikes.
+    Zone<BoxCollider2D>(*bolt, Vec2(width * 0.4f, 10.0f))->SetOffset({0.0f, -5.0f});
     auto* contacts = bolt->AddComponent<CloudColliderManager>();
     contacts->triggerType = type;
     contacts->cloud = &cloud;
@@ -173,6 +183,8 @@ void BuildCloud(GameObject& root, const char* look) {
                                         CloudColliderManager::TriggerType::Thunder);
     events->longThunderCollider = Lightning(root, *cloud, "LongThunder", "enemies/cloud_lightning_long",
                                             1.4f, CloudColliderManager::TriggerType::LongThunder);
+    StrikeWarning(root, "Warning", 0.8f);
+    StrikeWarning(root, "LongWarning", 1.4f);
 }
 
 void BuildPlane(GameObject& root) {
