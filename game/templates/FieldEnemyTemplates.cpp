@@ -64,7 +64,8 @@ Animator* AddAnimator(GameObject& root, const char* controller) {
 }
 
 // The man-eating tree: root at the planted spot, the drawing raised so its trunk meets the
-// ground; wake-up ring, attack reach and mouth (low enough to take walking soldiers).
+// ground; wake-up ring, attack reach and mouth. The mouth is the low part of the crown: low
+// enough to take walking soldiers, never beside the bare trunk where no bite is drawn.
 void BuildCanibalTree(GameObject& root) {
     root.SetTag(Tags::kEnemy);
     GameObject* art = Sprite(root, "Art", {0.0f, 1.4f, 0.0f},
@@ -92,8 +93,8 @@ void BuildCanibalTree(GameObject& root) {
     Zone<CircleCollider2D>(*events->WakeUpCollider, 3.8f);
     events->AttackCollider = zone("AttackZone", Type::Attack, {0.0f, 3.5f, 0.0f});
     Zone<CircleCollider2D>(*events->AttackCollider, 2.2f);
-    events->EatingCollider = zone("Mouth", Type::Eat, {0.0f, 2.7f, 0.0f});
-    Zone<BoxCollider2D>(*events->EatingCollider, Vec2(1.4f, 2.4f));
+    events->EatingCollider = zone("Mouth", Type::Eat, {0.0f, 3.35f, 0.0f});
+    Zone<BoxCollider2D>(*events->EatingCollider, Vec2(1.2f, 1.4f));
     events->AttackCollider->SetActive(false);
     events->EatingCollider->SetActive(false);
 }

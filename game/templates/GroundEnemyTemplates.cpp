@@ -94,9 +94,10 @@ void BuildSniper(GameObject& root) {
     GameObject* gun =
         BuildRifleman(root, *sniper, {"soldier_sniper_torso", "soldier_sniper_gun", {1.45f, 0.24f}},
                       "soldier", "shot_sniper");
+    // As thick as the shot it announces, so the line reads as the shot's own path.
     GameObject* marker = AddPart(*gun, {"Marker",
                                         "soldier_sniper_marker",
-                                        {0.1f, 11.4f},
+                                        {0.16f, 11.4f},
                                         kCentre,
                                         {7.0f, 0.0f, 0.0f},
                                         SoldierRig::kShotOrder - 1});
@@ -165,9 +166,10 @@ void BuildRobot(GameObject& root) {
         GameObject* mount = AddPart(
             *rig,
             {name.c_str(), "soldier_robot_mount", {0.24f, 0.36f}, kCentre, mounts[i], kEnemyOrder + 1});
+        // A bulb a little wider than its mount: lit, it is the volley's warning.
         AddPart(*mount, {"Light",
                          "soldier_robot_light",
-                         {0.2f, 0.2f},
+                         {0.3f, 0.3f},
                          kCentre,
                          {0.0f, 0.08f, 0.0f},
                          kEnemyOrder + 2})

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/enemies/CloudClloiderEvents.h"
 #include "game/enemies/ExplodingMissile.h"
 #include "game/enemies/SniperEnemyAI.h"
+#include "game/enemies/TreeColliderEvents.h"
 #include "game/enemies/EnemyFixture.h"
 #include "scenes/DrawnInk.h"
 
@@ -75,6 +77,15 @@ protected:
         return bolt;
     }
 
+    // A tree planted as the level director plants it, with its mouth open.
+    GameObject* Mouth(const char* tree, Vec3 at) {
+        GameObject* root = Instantiate(Template::Find(tree), at, IdentityQuat());
+        root->GetComponent<Animator>()->SetEnabled(false);
+        GameObject& mouth = root->transform().Find("Mouth")->gameObject();
+        mouth.SetActive(true);
+        return &mouth;
+    }
+
     std::vector<Shot> Shots() {
         return {{"bullet", [this] { return SpawnShot("Projectile/Bullet", {0.0f, 4.0f, 0.0f}); }},
                 {"missile", [this] { return SpawnShot("Projectile/Missile", {0.0f, 4.0f, 0.0f}); }},
@@ -83,7 +94,9 @@ protected:
                 {"bomb burst", [this] { return Bomb(true); }},
                 {"sniper shot", [this] { return SniperShot(); }, 6.0f},
                 {"lightning", [this] { return Lightning(false); }, 6.0f},
-                {"long lightning", [this] { return Lightning(true); }, 6.0f}};
+                {"long lightning", [this] { return Lightning(true); }, 6.0f},
+                {"man-eating tree's mouth", [this] { return Mouth("Enemy/CanibalTree", {0.0f, -1.55f, 0.0f}); }},
+                {"vacuum tree's mouth", [this] { return Mouth("Enemy/VacuumTree", {0.0f, -0.35f, 0.0f}); }}};
     }
 };
 
@@ -92,8 +105,11 @@ TEST_F(FairHitTest, EveryShotHurtsOnlyWhereItsArtIsInked) {
     for (const Shot& shot : Shots()) {
         GameObject* object = shot.make();
         Frames(1);
+        // A tree's mouth draws nothing itself: the tree around it is its drawing.
+        const bool bare = !object->GetComponent<SpriteRenderer>() && object->transform().parent();
+        GameObject& artwork = bare ? object->transform().parent()->gameObject() : *object;
         std::vector<std::pair<const SpriteRenderer*, DrawnInk>> drawn;
-        for (SpriteRenderer* sprite : object->GetComponentsInChildren<SpriteRenderer>())
+        for (SpriteRenderer* sprite : artwork.GetComponentsInChildren<SpriteRenderer>())
             drawn.emplace_back(sprite, DrawnInk(sprite->sprite()));
         const auto* collider = object->GetComponent<Collider2D>();
         ASSERT_NE(collider, nullptr) << shot.name;
@@ -108,6 +124,21 @@ TEST_F(FairHitTest, EveryShotHurtsOnlyWhereItsArtIsInked) {
                           << " points of its hurting edge lie off its drawing";
         object->SetActive(false);
     }
+}
+
+// The mouth keeps to the crown, yet a soldier of the lowest build walking past the tree
+// planted highest still walks into it.
+TEST_F(FairHitTest, TheMouthStillTakesASoldierWalkingPastTheTree) {
+    FreezeHead({-8.0f, 9.0f, 0.0f});
+    GameObject* tree = Instantiate(Template::Find("Enemy/CanibalTree"), {0.0f, -1.4f, 0.0f}, IdentityQuat());
+    tree->GetComponent<EnemyAIBase>()->gameManager = game;
+    auto* soldier = Spawn("Enemy/Soldior", {0.0f, 0.0f, 0.0f});
+    soldier->enemyType = EnemyTypes::Soldior;
+    level->enemiesInLevel.emplace_back(soldier);
+    Frames(2);
+    tree->GetComponent<TreeColliderEvents>()->TrunONEatingCollider();
+    Frames(3);
+    EXPECT_EQ(game->enemiesKilled, 1);
 }
 
 // The camera backs off as the head climbs: at the ceiling a world unit is fewest pixels.
