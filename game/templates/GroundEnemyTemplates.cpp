@@ -67,7 +67,7 @@ GameObject* BuildRifleman(GameObject& root, GroundEnemyAIBase& soldier, const Ri
     GameObject* gun = BuildGun(soldier, *arm, look);
     soldier.attackSounds = {shotSound};
     soldier.walkSounds = {"footstep_1", "footstep_2"};
-    SoldierRig::Equip(root, soldier, controller, {0.8f, 1.5f});
+    SoldierRig::Equip(root, soldier, controller, {0.6f, 1.35f});
     return gun;
 }
 
@@ -143,7 +143,7 @@ void BuildBig(GameObject& root) {
     big->attackSounds = {"throw"};
     big->walkSounds = {"big_step"};
     root.AddComponent<WalkSpeedController>()->AIScript = big;
-    SoldierRig::Equip(root, *big, "soldier_big", {1.3f, 2.3f});
+    SoldierRig::Equip(root, *big, "soldier_big", {1.2f, 2.23f});
 }
 
 void BuildRobot(GameObject& root) {
@@ -179,7 +179,7 @@ void BuildRobot(GameObject& root) {
     robot->bulletSpawnPoint = AddPivot(*rig, "Muzzle", {0.2f, 1.9f, 0.0f});
     robot->attackSounds = {"missile_launch"};
     robot->walkSounds = {"robot_step"};
-    SoldierRig::Equip(root, *robot, "soldier_robot", {1.5f, 2.1f});
+    SoldierRig::Equip(root, *robot, "soldier_robot", {1.5f, 2.05f});
 }
 
 }  // namespace

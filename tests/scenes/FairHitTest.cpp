@@ -1,4 +1,5 @@
-// Every shot hurts only where it is drawn, and is big enough on screen to be seen coming.
+// Every shot hurts only where it is drawn, every enemy body stays within its drawing, and every
+// shot is big enough on screen to be seen coming.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,6 +124,38 @@ TEST_F(FairHitTest, EveryShotHurtsOnlyWhereItsArtIsInked) {
         EXPECT_EQ(off, 0) << shot.name << ": " << off << " of " << outline.size()
                           << " points of its hurting edge lie off its drawing";
         object->SetActive(false);
+    }
+}
+
+// An enemy's body is what lightning, mouths and the plane's hit react to: it stays within the
+// enemy's drawing, so nothing is struck or eaten beside it.
+TEST_F(FairHitTest, EveryEnemyBodyLiesWithinItsDrawing) {
+    FreezeHead({-8.0f, 9.0f, 0.0f});
+    for (const char* name : {"Enemy/Soldior", "Enemy/Assult", "Enemy/Sniper", "Enemy/Big", "Enemy/Robot",
+                             "Enemy/AirPlane", "Enemy/Cloud01", "Enemy/Cloud02", "Enemy/Cloud03"}) {
+        GameObject* enemy = Instantiate(Template::Find(name), {0.0f, 3.0f, 0.0f}, IdentityQuat());
+        Frames(1);
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (SpriteRenderer* sprite : enemy->GetComponentsInChildren<SpriteRenderer>()) {
+            const Vec4 ink = DrawnInk(sprite->sprite()).Bounds();
+            Vec3 c[4];
+            sprite->WorldCorners(c);
+            for (const Vec2 uv : {Vec2(ink.x, ink.y), Vec2(ink.z, ink.y), Vec2(ink.z, ink.w), Vec2(ink.x, ink.w)}) {
+                const Vec3 p = c[0] + (c[1] - c[0]) * uv.x + (c[3] - c[0]) * uv.y;
+                low = glm::min(low, Vec2(p));
+                high = glm::max(high, Vec2(p));
+            }
+        }
+        // A soldier's and the plane's body is on the enemy itself, a cloud's is its "BodyZone".
+        Transform* zone = enemy->transform().Find("BodyZone");
+        const auto* body = (zone ? zone->gameObject() : *enemy).GetComponent<Collider2D>();
+        ASSERT_NE(body, nullptr) << name;
+        for (const Vec3& point : Outline(*body)) {
+            const bool inside = point.x >= low.x - kSlack && point.x <= high.x + kSlack &&
+                                point.y >= low.y - kSlack && point.y <= high.y + kSlack;
+            EXPECT_TRUE(inside) << name << ": body reaches " << point.x << ", " << point.y;
+        }
+        enemy->SetActive(false);
     }
 }
 
