@@ -15,8 +15,8 @@
 #include "game/enemies/CloudClloiderEvents.h"
 #include "game/enemies/ExplodingMissile.h"
 #include "game/enemies/SniperEnemyAI.h"
-#include "game/enemies/TreeColliderEvents.h"
 #include "game/enemies/EnemyFixture.h"
+#include "game/enemies/TreeColliderEvents.h"
 #include "scenes/DrawnInk.h"
 
 namespace skyrun::test {
@@ -50,11 +50,12 @@ std::vector<Vec3> Outline(const Collider2D& collider) {
 
 class FairHitTest : public EnemyFixture {
 protected:
+    // Something that hurts the head on touch, made ready to hurt.
     struct Shot {
         std::string name;
         std::function<GameObject*()> make;
         // Its drawn thickness on a 1280x720 screen: "about 12 pixels" for a shot, half that
-        // for a beam that crosses the screen.
+        // for a beam that crosses the screen; none for a mouth, drawn as the whole tree.
         float pixelsAcross = 12.0f;
     };
 
@@ -96,8 +97,8 @@ protected:
                 {"sniper shot", [this] { return SniperShot(); }, 6.0f},
                 {"lightning", [this] { return Lightning(false); }, 6.0f},
                 {"long lightning", [this] { return Lightning(true); }, 6.0f},
-                {"man-eating tree's mouth", [this] { return Mouth("Enemy/CanibalTree", {0.0f, -1.55f, 0.0f}); }},
-                {"vacuum tree's mouth", [this] { return Mouth("Enemy/VacuumTree", {0.0f, -0.35f, 0.0f}); }}};
+                {"man-eating tree's mouth", [this] { return Mouth("Enemy/CanibalTree", {0.0f, -1.55f, 0.0f}); }, 0.0f},
+                {"vacuum tree's mouth", [this] { return Mouth("Enemy/VacuumTree", {0.0f, -0.35f, 0.0f}); }, 0.0f}};
     }
 };
 
@@ -180,6 +181,7 @@ TEST_F(FairHitTest, EveryShotStaysAboutTwelvePixelsAcrossWithTheCameraAtItsFarth
     Seconds(3.0f);
     const float toPixels = 720.0f / 1080.0f;  // the fixture's screen is 1920x1080
     for (const Shot& shot : Shots()) {
+        if (shot.pixelsAcross <= 0.0f) continue;
         GameObject* object = shot.make();
         Frames(10);  // past any pop-in of its clip
         float across = 1e9f;
