@@ -198,11 +198,13 @@ Template SelectionCards::ItemIcon() {
                         rect->SetPivot({0.0f, 1.0f});
                         rect->SetSizeDelta({kIconSize, kIconSize});
                         auto* icon = root.AddComponent<ItemIconScript>();
-                        Image* frame = UF::AddImage(root, "Frame", "ui/panel",
-                                                    {.size = {kIconSize, kIconSize}});
-                        auto* tap = frame->gameObject().AddComponent<Button>();
-                        tap->targetGraphic = frame;
-                        tap->onClick.AddListener([icon] { icon->SelectItem(); });
+                        // Every tap clicks; a locked one also brings the eraser's sound.
+                        UF::AddButton(
+                            root, "Frame", "", {.size = {kIconSize, kIconSize}},
+                            [ref = Ref<ItemIconScript>(icon)] {
+                                if (ref) ref->SelectItem();
+                            },
+                            "ui/panel");
                         icon->iconSprite = UF::AddImage(root, "Picture", "", {.size = {110, 110}});
                         icon->iconSprite->raycastTarget = false;
                         AddIconParts(root, *icon);
