@@ -185,8 +185,10 @@ void ItemSelectionManager::ShowCoinsNeeded() {
     if (!line) return;
     const int missing = wantedCoins_ - DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);
     line->gameObject().SetActive(missing > 0);
-    if (missing > 0)
-        line->SetText(PhraseText::Replaced("Item Selection/Coins Needed", missing));
+    if (missing <= 0) return;
+    // Read every frame while the panel is open: the label is laid out again only on a change.
+    std::string text = PhraseText::Replaced("Item Selection/Coins Needed", missing);
+    if (text != line->text()) line->SetText(std::move(text));
 }
 
 void ItemSelectionManager::ShowGetMoreCoinsPanel() {

@@ -86,10 +86,10 @@ void AddControls(GameObject& sides, SelectionCard& card, std::function<void()> b
                                   {.position = {0, -212}, .size = {300, 36}}, 24);
     card.selectButton =
         &UF::AddButton(front, "Select", Phrase("Item Selection/Select"),
-                       {.position = {0, -170}, .size = {240, 100}}, std::move(select))
+                       {.position = {0, -146}, .size = {240, 90}}, std::move(select))
              ->gameObject();
     card.selectedText = &UF::AddText(front, "Selected", Phrase("Item Selection/Selected"),
-                                     {.position = {0, -170}, .size = {280, 80}}, 44)
+                                     {.position = {0, -150}, .size = {280, 70}}, 40)
                              ->gameObject();
     card.selectedText->SetActive(false);
 }
