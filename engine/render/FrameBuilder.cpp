@@ -271,9 +271,10 @@ bool IsSoftware(SDL_Renderer* renderer) {
 }
 
 QuadVertex Blend(const QuadVertex& a, const QuadVertex& b, float t) {
-    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t,
-            Color{a.color.r + (b.color.r - a.color.r) * t, a.color.g + (b.color.g - a.color.g) * t,
-                  a.color.b + (b.color.b - a.color.b) * t, a.color.a + (b.color.a - a.color.a) * t}};
+    return {
+        a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t,
+        Color{a.color.r + (b.color.r - a.color.r) * t, a.color.g + (b.color.g - a.color.g) * t,
+              a.color.b + (b.color.b - a.color.b) * t, a.color.a + (b.color.a - a.color.a) * t}};
 }
 
 // The point at (s, t) of the quad: s runs left to right, t bottom to top.
@@ -292,7 +293,7 @@ void AddVertex(std::vector<SDL_Vertex>& vertices, const QuadVertex& v) {
 
 // Appends `q` as a grid of pieces no longer than kSoftwarePiecePixels (one piece if `whole`).
 void AddPieces(const Quad& q, bool whole, std::vector<SDL_Vertex>& vertices,
-             std::vector<int>& indices) {
+               std::vector<int>& indices) {
     const int across = whole ? 1
                              : Pieces(glm::length(q.v[1].position - q.v[0].position),
                                       glm::length(q.v[2].position - q.v[3].position));
@@ -301,7 +302,8 @@ void AddPieces(const Quad& q, bool whole, std::vector<SDL_Vertex>& vertices,
                                   glm::length(q.v[2].position - q.v[1].position));
     for (int j = 0; j < up; ++j)
         for (int i = 0; i < across; ++i) {
-            const float s0 = static_cast<float>(i) / across, s1 = static_cast<float>(i + 1) / across;
+            const float s0 = static_cast<float>(i) / across,
+                        s1 = static_cast<float>(i + 1) / across;
             const float t0 = static_cast<float>(j) / up, t1 = static_cast<float>(j + 1) / up;
             const int base = static_cast<int>(vertices.size());
             AddVertex(vertices, At(q, s0, t0));

@@ -200,9 +200,9 @@ void ItemSelectionManager::ShowGetMoreCoinsPanel() {
 void ItemSelectionManager::ShowGetMoreErasersPanel() {
     if (Text* line = eraserPriceText.Get()) {
         const ItemManager* items = itemManager.Get();
-        line->SetText(PhraseText::Replaced("Item Selection/Eraser Price",
-                                           items ? items->currentUnlockPrice
-                                                 : ItemManager::kUnlockPrice));
+        line->SetText(
+            PhraseText::Replaced("Item Selection/Eraser Price",
+                                 items ? items->currentUnlockPrice : ItemManager::kUnlockPrice));
     }
     UpdateCurrencyBalances(CurrencyName::Eraser);
     Push(getMoreErasersPanel);

@@ -230,9 +230,9 @@ GameObject& GetMorePanel(GameObject& canvas, const GetMore& what, StoreManager& 
                          std::function<void()> watch) {
     GameObject& panel = Panel(canvas, what.name, {1300, 900});
     UF::AddText(panel, "Title", what.title, {.position = {0, 318}, .size = {1000, 90}}, 64);
-    auto* balance =
-        UF::Box(panel, "Balance", {.position = {-300, 245}, .size = {400, 100}})->gameObject()
-            .AddComponent<CurrencyBalance>();
+    auto* balance = UF::Box(panel, "Balance", {.position = {-300, 245}, .size = {400, 100}})
+                        ->gameObject()
+                        .AddComponent<CurrencyBalance>();
     UF::AddImage(balance->gameObject(), "Icon", what.icon,
                  {.position = {-140, 0}, .size = {90, 90}});
     balance->currencyName = what.currency;
@@ -241,8 +241,8 @@ GameObject& GetMorePanel(GameObject& canvas, const GetMore& what, StoreManager& 
                                        {.position = {40, 0}, .size = {260, 90}}, 56, true);
     store.currencyBalances.emplace_back(balance);
     line = UF::AddText(panel, "Line", "", {.position = {-300, 172}, .size = {620, 56}}, 32, true);
-    offer = EconomyUi::AddVideoOffer(panel, "Free Video", what.pile, {-300, -150},
-                                     std::move(watch));
+    offer =
+        EconomyUi::AddVideoOffer(panel, "Free Video", what.pile, {-300, -150}, std::move(watch));
     UF::AddText(panel, "Hint", what.hint, {.position = {320, 20}, .size = {520, 420}}, 42);
     UF::AddButton(panel, "Close", Phrase("General/Close"),
                   {.position = {450, -355}, .size = {260, 110}}, std::move(close));
@@ -278,11 +278,10 @@ void BuildGetMorePanels(GameObject& canvas, Screen& screen, StoreManager& store)
 
 StoreManager* BuildStore(World& world, GameObject& root, Screen& screen) {
     auto* store = root.AddComponent<StoreManager>();
-    store->currencyBalances = {
-        Balance(root, CurrencyName::KiroCoin, "ui/coin", -620,
-                On(screen, &Screen::ShowGetMoreCoinsPanel)),
-        Balance(root, CurrencyName::Eraser, "ui/eraser", -230,
-                On(screen, &Screen::ShowGetMoreErasersPanel))};
+    store->currencyBalances = {Balance(root, CurrencyName::KiroCoin, "ui/coin", -620,
+                                       On(screen, &Screen::ShowGetMoreCoinsPanel)),
+                               Balance(root, CurrencyName::Eraser, "ui/eraser", -230,
+                                       On(screen, &Screen::ShowGetMoreErasersPanel))};
     store->myAudioSource = EconomyUi::Player(root, "");
     store->eraserSpawnSound = SoundBank::Get("eraser_spawn");
     store->eraserScratchSound = SoundBank::Get("eraser_scratch");

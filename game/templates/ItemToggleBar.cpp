@@ -25,7 +25,11 @@ using T = ItemTypes;
 const std::map<T, int>& Groups(CharacterNames character) {
     static const std::map<CharacterNames, std::map<T, int>> groups{
         {CharacterNames::Alien,
-         {{T::AlienShip, 0}, {T::OutFit, 1}, {T::Hair, 2}, {T::SingleAnten, 3}, {T::DoubleAnten, 3}}},
+         {{T::AlienShip, 0},
+          {T::OutFit, 1},
+          {T::Hair, 2},
+          {T::SingleAnten, 3},
+          {T::DoubleAnten, 3}}},
         {CharacterNames::Angel, {{T::Glass, 0}, {T::Hair, 1}, {T::Halo, 2}}},
         {CharacterNames::Cezar, {{T::Glass, 0}, {T::OutFit, 1}, {T::HeadBand, 2}, {T::Cape, 3}}},
         {CharacterNames::Mozart, {{T::Hair, 0}, {T::Hat, 1}, {T::OutFit, 2}, {T::Glass, 3}}},
@@ -61,7 +65,7 @@ Button* ToggleButton(GameObject& bar, const ItemClass& item, int slot, Ref<GameO
     Button* button = UF::AddButton(bar, item.itemName, "",
                                    {.position = {x, y}, .size = {size, size}}, {}, "ui/card");
     Image* image = UF::AddImage(button->gameObject(), "Picture", item.itemIconSprite,
-                                  {.size = {size * 0.8f, size * 0.8f}});
+                                {.size = {size * 0.8f, size * 0.8f}});
     image->raycastTarget = false;
     picture = &image->gameObject();
     return button;
@@ -105,16 +109,24 @@ void AddYokozuToggle(GameObject& bar, const ItemClass& item, int slot, int group
 void AddToggleOf(GameObject& bar, CharacterNames character, const ItemClass& item, int slot,
                  int group, ItemSelectionManager& screen) {
     switch (character) {
-        case CharacterNames::Alien: return AddToggle<AlienItemSelection>(bar, item, slot, group);
-        case CharacterNames::Angel: return AddToggle<AngelItemSelection>(bar, item, slot, group);
-        case CharacterNames::Cezar: return AddToggle<CezarItemSelection>(bar, item, slot, group);
-        case CharacterNames::Mozart: return AddToggle<MozartItemSelection>(bar, item, slot, group);
-        case CharacterNames::Robot: return AddToggle<RobotItemSelection>(bar, item, slot, group);
+        case CharacterNames::Alien:
+            return AddToggle<AlienItemSelection>(bar, item, slot, group);
+        case CharacterNames::Angel:
+            return AddToggle<AngelItemSelection>(bar, item, slot, group);
+        case CharacterNames::Cezar:
+            return AddToggle<CezarItemSelection>(bar, item, slot, group);
+        case CharacterNames::Mozart:
+            return AddToggle<MozartItemSelection>(bar, item, slot, group);
+        case CharacterNames::Robot:
+            return AddToggle<RobotItemSelection>(bar, item, slot, group);
         case CharacterNames::Vampire:
             return AddToggle<VampireItemSelection>(bar, item, slot, group);
-        case CharacterNames::Viking: return AddToggle<VikingItemSelection>(bar, item, slot, group);
-        case CharacterNames::Yokozu: return AddYokozuToggle(bar, item, slot, group, screen);
-        default: return;
+        case CharacterNames::Viking:
+            return AddToggle<VikingItemSelection>(bar, item, slot, group);
+        case CharacterNames::Yokozu:
+            return AddYokozuToggle(bar, item, slot, group, screen);
+        default:
+            return;
     }
 }
 

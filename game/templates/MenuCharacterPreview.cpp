@@ -13,7 +13,8 @@ namespace skyrun {
 ItemSelectionManager* MenuCharacterPreview::Build(GameObject& parent) {
     if (!Template::Find(CharacterDressing::ModelName(CharacterNames::Robot)))
         CharacterDressing::Register();
-    GameObject* holder = parent.world().CreateObject("Character Preview Screen", &parent.transform());
+    GameObject* holder =
+        parent.world().CreateObject("Character Preview Screen", &parent.transform());
     auto* items = holder->AddComponent<ItemManager>();
     items->characterItems = ItemCatalogue::Build();
     auto* preview = holder->AddComponent<ItemSelectionManager>();

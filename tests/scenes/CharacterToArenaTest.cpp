@@ -51,7 +51,8 @@ TEST_F(CharacterToArenaTest, WhatIsBoughtAndWornOnTheScreenFliesInTheArena) {
     ASSERT_NE(follower, nullptr);
     EXPECT_EQ(follower->playerCharacter.Get(), head);
     Seconds(2.0f);
-    const float apart = glm::length(follower->transform().position() - head->transform().position());
+    const float apart =
+        glm::length(follower->transform().position() - head->transform().position());
     EXPECT_LT(apart, 2.0f) << "it trails the head down from where it was made";
     EXPECT_GT(apart, 0.85f) << "and keeps its distance";
     EXPECT_EQ(head->maxHealth, 4);

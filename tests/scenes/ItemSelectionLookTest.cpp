@@ -52,10 +52,9 @@ protected:
     void Shot(const char* screen) {
         const CapturedImage image = app.render().CaptureFrame();
         if (const char* out = std::getenv("SKYRUN_SCREENSHOT_DIR"))
-            image.SavePng((std::filesystem::path(out) / (std::string(screen) + "_" +
-                                                          std::to_string(GetParam().width) + "x" +
-                                                          std::to_string(GetParam().height) +
-                                                          ".png"))
+            image.SavePng((std::filesystem::path(out) /
+                           (std::string(screen) + "_" + std::to_string(GetParam().width) + "x" +
+                            std::to_string(GetParam().height) + ".png"))
                               .string());
         EXPECT_GT(CountColor(image, 0x2A, 0x2A, 0x33, 40), 2000) << screen << " shows no ink";
     }

@@ -6,30 +6,30 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PhraseTable.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/arena/FollowerController.h"
 #include "game/characters/CharacterCardScript.h"
 #include "game/characters/CharacterItemManagerBase.h"
 #include "game/characters/CharacterScreenFixture.h"
+#include "game/characters/CowboyItemManager.h"
 #include "game/characters/FollowerCardScript.h"
 #include "game/characters/ItemCatalogue.h"
 #include "game/characters/ItemManager.h"
-#include "game/characters/CowboyItemManager.h"
 #include "game/characters/RobotItemManager.h"
 #include "game/characters/YokozuItemManager.h"
 #include "game/characters/YokozuItemSelection.h"
-#include "engine/core/Log.h"
-#include "engine/ui/Button.h"
-#include "game/templates/MenuCharacterPreview.h"
 #include "game/economy/PhraseText.h"
-#include "game/services/MessagePopup.h"
 #include "game/economy/StoreManager.h"
 #include "game/economy/StoreProducts.h"
 #include "game/frontend/MusicManager.h"
+#include "game/services/MessagePopup.h"
 #include "game/templates/CharacterDressing.h"
 #include "game/templates/FollowerTemplates.h"
+#include "game/templates/MenuCharacterPreview.h"
 
 namespace skyrun::test {
 namespace {
@@ -60,7 +60,8 @@ protected:
     static std::vector<std::string> Pieces(const Ref<GameObject>& point) {
         std::vector<std::string> names;
         for (Transform* child : point->transform().children())
-            if (!child->gameObject().isBeingDestroyed()) names.push_back(child->gameObject().name());
+            if (!child->gameObject().isBeingDestroyed())
+                names.push_back(child->gameObject().name());
         return names;
     }
     static std::string PieceOf(CharacterNames owner, const std::string& item) {
@@ -332,7 +333,11 @@ TEST_F(ItemSelectionSceneTest, TheGetMorePanelsOfferTheVideosAndOpenFromBalances
     // From a refused purchase: the warning, then its way to the coins panel.
     screen->PurchaseCharacter(CharacterNames::Alien, 15000);
     ASSERT_TRUE(CharacterScreenFixture::Shown(screen->coinWarningPanel));
-    Click(world().Find("Coin Warning")->transform().Find("Get More")->gameObject()
+    Click(world()
+              .Find("Coin Warning")
+              ->transform()
+              .Find("Get More")
+              ->gameObject()
               .GetComponent<Button>());
     Seconds(0.3f);
     EXPECT_FALSE(CharacterScreenFixture::Shown(screen->coinWarningPanel));
