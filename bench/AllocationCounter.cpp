@@ -1,18 +1,57 @@
 #include "bench/AllocationCounter.h"
 
+#include <execinfo.h>
+
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <unistd.h>
 
 namespace {
+
 std::atomic<long> g_allocations{0};
+
+// The trace keeps its stacks in fixed tables: the hook runs inside operator new and must not
+// allocate itself.
+constexpr int kDepth = 14;
+constexpr int kMaxStacks = 512;
+struct Stack {
+    std::array<void*, kDepth> frames{};
+    int depth = 0;
+    long count = 0;
+};
+std::array<Stack, kMaxStacks> g_stacks;
+int g_stackCount = 0;
+long g_untraced = 0;
+bool g_tracing = false;
+thread_local bool g_inHook = false;
+
+void Record() {
+    g_inHook = true;
+    Stack probe;
+    probe.depth = backtrace(probe.frames.data(), kDepth);
+    auto same = [&](const Stack& s) { return s.depth == probe.depth && s.frames == probe.frames; };
+    Stack* end = g_stacks.data() + g_stackCount;
+    if (Stack* found = std::find_if(g_stacks.data(), end, same); found != end)
+        ++found->count;
+    else if (g_stackCount < kMaxStacks)
+        g_stacks[static_cast<std::size_t>(g_stackCount++)] = {probe.frames, probe.depth, 1};
+    else
+        ++g_untraced;
+    g_inHook = false;
 }
+
+}  // namespace
 
 // The counting replacements pair malloc with free; GCC cannot see that and warns.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_tracing && !g_inHook) Record();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -22,5 +61,29 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace skyrun::bench {
 
 long AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+
+void StartAllocationTrace() {
+    if (!std::getenv("SKYRUN_ALLOC_TRACE")) return;
+    // The first backtrace loads the unwinder, which allocates: do it before recording.
+    void* warm[2];
+    backtrace(warm, 2);
+    g_stackCount = 0;
+    g_untraced = 0;
+    g_tracing = true;
+}
+
+void StopAllocationTrace(const char* label) {
+    if (!g_tracing) return;
+    g_tracing = false;
+    Stack* end = g_stacks.data() + g_stackCount;
+    std::sort(g_stacks.data(), end, [](const Stack& a, const Stack& b) { return a.count > b.count; });
+    std::fprintf(stderr, "allocation stacks of %s (%d, %ld beyond the table):\n", label,
+                 g_stackCount, g_untraced);
+    for (const Stack* s = g_stacks.data(); s != end; ++s) {
+        std::fprintf(stderr, "-- %ld allocations\n", s->count);
+        // Skips this hook and operator new itself.
+        backtrace_symbols_fd(s->frames.data() + 2, s->depth - 2, STDERR_FILENO);
+    }
+}
 
 }  // namespace skyrun::bench

@@ -109,6 +109,7 @@ void BM_EveryEnemyKindAtLevel30(benchmark::State& state) {
     // Frames in which no object came or went, apart from those that spawn or free one.
     long quietFrames = 0;
     long quietAllocations = 0;
+    bench::StartAllocationTrace();
     for (auto _ : state) {
         head->hit = true;
         const long before = bench::AllocationCount();
@@ -123,6 +124,7 @@ void BM_EveryEnemyKindAtLevel30(benchmark::State& state) {
             quietAllocations += made;
         }
     }
+    bench::StopAllocationTrace("BM_EveryEnemyKindAtLevel30");
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;

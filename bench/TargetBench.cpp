@@ -29,11 +29,13 @@ void BM_TargetAllocationsPerArenaFrame(benchmark::State& state) {
     app->world().LoadSceneNow(LevelScene::kName);
     app->RunFrames(600);
     std::uint64_t allocations = 0;
+    bench::StartAllocationTrace();
     for (auto _ : state) {
         const long before = bench::AllocationCount();
         app->Step();
         allocations += bench::AllocationCount() - before;
     }
+    bench::StopAllocationTrace("BM_TargetAllocationsPerArenaFrame");
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     app.reset();
