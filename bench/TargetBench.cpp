@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "bench/AllocationCounter.h"
+#include "bench/FrameAllocations.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
@@ -28,16 +28,9 @@ void BM_TargetAllocationsPerArenaFrame(benchmark::State& state) {
     std::unique_ptr<App> app = HeadlessApp(&pilot);
     app->world().LoadSceneNow(LevelScene::kName);
     app->RunFrames(600);
-    std::uint64_t allocations = 0;
-    bench::StartAllocationTrace();
-    for (auto _ : state) {
-        const long before = bench::AllocationCount();
-        app->Step();
-        allocations += bench::AllocationCount() - before;
-    }
-    bench::StopAllocationTrace("BM_TargetAllocationsPerArenaFrame");
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    bench::FrameAllocations tally("BM_TargetAllocationsPerArenaFrame");
+    for (auto _ : state) tally.Step(*app);
+    tally.Report(state);
     app.reset();
     Log::SetQuiet(false);
 }

@@ -74,10 +74,15 @@ World::BuildScope::~BuildScope() {
 }
 
 void World::EndBuild() {
-    std::vector<Component*> waiting;
-    waiting.swap(waitingForBuild_);
-    for (Component* component : waiting) component->waitingForBuild_ = false;
-    for (Component* component : waiting) RefreshComponent(*component);
+    // An Awake that builds more objects ends that build inside this loop: each build works on
+    // its own top segment of one list that keeps its room.
+    const std::size_t start = buildBatch_.size();
+    buildBatch_.insert(buildBatch_.end(), waitingForBuild_.begin(), waitingForBuild_.end());
+    waitingForBuild_.clear();
+    const std::size_t end = buildBatch_.size();
+    for (std::size_t i = start; i < end; ++i) buildBatch_[i]->waitingForBuild_ = false;
+    for (std::size_t i = start; i < end; ++i) RefreshComponent(*buildBatch_[i]);
+    buildBatch_.resize(start);
 }
 
 World::DispatchScope::DispatchScope(World* world) : world_(world) {

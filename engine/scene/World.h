@@ -106,8 +106,13 @@ private:
     std::vector<Component*> updates_;
     std::vector<Component*> newComponents_;
     std::vector<Component*> waitingForBuild_;
+    // The components whose builds are ending (see EndBuild).
+    std::vector<Component*> buildBatch_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    // The destroys being torn down.
+    std::vector<GameObject*> objectBatch_;
+    std::vector<Component*> componentBatch_;
     struct TimedDestroy {
         Ref<GameObject> object;
         double at = 0.0;
