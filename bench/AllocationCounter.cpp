@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -26,22 +27,34 @@ struct Stack {
 std::array<Stack, kMaxStacks> g_stacks;
 int g_stackCount = 0;
 long g_untraced = 0;
+// The stacks of the frame being measured, until it is known whether to keep them.
+std::array<Stack, kMaxStacks> g_frameStacks;
+int g_frameCount = 0;
 bool g_tracing = false;
+bool g_steadyOnly = false;
 thread_local bool g_inHook = false;
 
 void Record() {
     g_inHook = true;
-    Stack probe;
-    probe.depth = backtrace(probe.frames.data(), kDepth);
+    if (g_frameCount < kMaxStacks) {
+        Stack& probe = g_frameStacks[static_cast<std::size_t>(g_frameCount++)];
+        probe.depth = backtrace(probe.frames.data(), kDepth);
+        probe.count = 1;
+    } else {
+        ++g_untraced;
+    }
+    g_inHook = false;
+}
+
+void Keep(const Stack& probe) {
     auto same = [&](const Stack& s) { return s.depth == probe.depth && s.frames == probe.frames; };
     Stack* end = g_stacks.data() + g_stackCount;
     if (Stack* found = std::find_if(g_stacks.data(), end, same); found != end)
         ++found->count;
     else if (g_stackCount < kMaxStacks)
-        g_stacks[static_cast<std::size_t>(g_stackCount++)] = {probe.frames, probe.depth, 1};
+        g_stacks[static_cast<std::size_t>(g_stackCount++)] = probe;
     else
         ++g_untraced;
-    g_inHook = false;
 }
 
 }  // namespace
@@ -63,17 +76,28 @@ namespace skyrun::bench {
 long AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
 
 void StartAllocationTrace() {
-    if (!std::getenv("SKYRUN_ALLOC_TRACE")) return;
+    const char* mode = std::getenv("SKYRUN_ALLOC_TRACE");
+    if (!mode) return;
+    g_steadyOnly = std::string_view(mode) == "steady";
     // The first backtrace loads the unwinder, which allocates: do it before recording.
     void* warm[2];
     backtrace(warm, 2);
     g_stackCount = 0;
+    g_frameCount = 0;
     g_untraced = 0;
     g_tracing = true;
 }
 
+void EndTracedFrame(bool steadyFrame) {
+    if (!g_tracing) return;
+    if (steadyFrame || !g_steadyOnly)
+        for (int i = 0; i < g_frameCount; ++i) Keep(g_frameStacks[static_cast<std::size_t>(i)]);
+    g_frameCount = 0;
+}
+
 void StopAllocationTrace(const char* label) {
     if (!g_tracing) return;
+    EndTracedFrame(true);
     g_tracing = false;
     Stack* end = g_stacks.data() + g_stackCount;
     std::sort(g_stacks.data(), end, [](const Stack& a, const Stack& b) { return a.count > b.count; });

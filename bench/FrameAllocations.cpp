@@ -16,20 +16,21 @@ double Ratio(long part, long whole) {
 FrameAllocations::FrameAllocations(const char* label) : label_(label) { StartAllocationTrace(); }
 
 void FrameAllocations::Step(App& app) {
-    const int objects = app.world().objectCount();
+    const long made = app.world().objectsMade();
+    const long freed = app.world().objectsFreed();
     const long before = AllocationCount();
     app.Step();
-    const long made = AllocationCount() - before;
+    const long taken = AllocationCount() - before;
     ++frames_;
-    allocations_ += made;
-    worst_ = std::max(worst_, made);
-    allocatingFrames_ += made > 0 ? 1 : 0;
-    // A frame that made or freed an object nets a change of the count almost always; one that
-    // made one and freed another at once counts as steady, which only errs on the strict side.
-    if (app.world().objectCount() == objects) {
+    allocations_ += taken;
+    worst_ = std::max(worst_, taken);
+    allocatingFrames_ += taken > 0 ? 1 : 0;
+    const bool steady = app.world().objectsMade() == made && app.world().objectsFreed() == freed;
+    if (steady) {
         ++steadyFrames_;
-        steadyAllocations_ += made;
+        steadyAllocations_ += taken;
     }
+    EndTracedFrame(steady);
 }
 
 void FrameAllocations::Report(benchmark::State& state) {

@@ -2,17 +2,23 @@
 // its table: heap allocations in a steady arena frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "bench/FrameAllocations.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
 #include "game/autoplay/AutoPilotInput.h"
 #include "game/scenes/LevelScene.h"
 
 namespace skyrun {
 namespace {
+
+constexpr std::uint32_t kSeed = 7;
 
 std::unique_ptr<App> HeadlessApp(InputSource* input) {
     auto app = std::make_unique<App>(std::make_unique<FixedFrameClock>(1.0 / 60.0), input);
@@ -21,9 +27,13 @@ std::unique_ptr<App> HeadlessApp(InputSource* input) {
     return app;
 }
 
-// The autopilot flies for ten seconds first, so what is measured is the steady state.
+// The autopilot flies for ten seconds first, so what is measured is the steady state. Its own
+// seed and saved data make the run the same alone or after other benches.
 void BM_TargetAllocationsPerArenaFrame(benchmark::State& state) {
     Log::SetQuiet(true);
+    MemoryPreferenceStore prefs;
+    Platform::SetPrefs(&prefs);
+    Random::Seed(kSeed);
     AutoPilotInput pilot(nullptr);
     std::unique_ptr<App> app = HeadlessApp(&pilot);
     app->world().LoadSceneNow(LevelScene::kName);
@@ -32,6 +42,7 @@ void BM_TargetAllocationsPerArenaFrame(benchmark::State& state) {
     for (auto _ : state) tally.Step(*app);
     tally.Report(state);
     app.reset();
+    Platform::SetPrefs(nullptr);
     Log::SetQuiet(false);
 }
 BENCHMARK(BM_TargetAllocationsPerArenaFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);

@@ -57,10 +57,6 @@ void Animator::Advance(float seconds) {
 bool Animator::Bind() {
     bound_ = true;
     bindings_.clear();
-    std::size_t tracks = 0;
-    for (const AnimatorState& state : controller_->states)
-        if (state.clip) tracks += state.clip->tracks.size();
-    bindings_.reserve(tracks);
     for (const AnimatorState& state : controller_->states) {
         if (!state.clip) continue;
         for (const AnimationTrack& track : state.clip->tracks)

@@ -13,6 +13,7 @@ World::World() {
     g_current = this;
     updates_.reserve(1024);
     newComponents_.reserve(256);
+    timedDestroys_.reserve(64);
 }
 
 World::~World() {
@@ -31,6 +32,7 @@ World* World::CurrentOrNull() { return g_current; }
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    ++objectsMade_;
     GameObject* object = objects_.back().get();
     if (parent) object->transform().SetParent(parent, false);
     return object;

@@ -39,6 +39,9 @@ public:
     // The first active object with this name, or nullptr.
     GameObject* Find(std::string_view name) const;
     int objectCount() const { return static_cast<int>(objects_.size()); }
+    // Objects made and freed since the world began (benches tell frames that spawn apart).
+    long objectsMade() const { return objectsMade_; }
+    long objectsFreed() const { return objectsFreed_; }
 
     RoutineScheduler& routines() { return routines_; }
 
@@ -119,6 +122,8 @@ private:
     };
     std::vector<TimedDestroy> timedDestroys_;
     RoutineScheduler routines_;
+    long objectsMade_ = 0;
+    long objectsFreed_ = 0;
     int buildDepth_ = 0;
     int dispatchDepth_ = 0;
     bool frameOpen_ = false;

@@ -98,7 +98,8 @@ void World::ReleaseDestroyed() {
     for (auto& object : objects_)
         std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
     // Deleting last: hooks above could still reach the objects through their refs.
-    std::erase_if(objects_, [](const auto& object) { return object->destroying_; });
+    objectsFreed_ += static_cast<long>(
+        std::erase_if(objects_, [](const auto& object) { return object->destroying_; }));
     anyDestroyed_ = false;
 }
 

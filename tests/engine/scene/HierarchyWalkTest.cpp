@@ -88,15 +88,19 @@ public:
 
 TEST_F(HierarchyWalkTest, DestroysQueuedWhileTearingDownGoTheSameFrameFrameAfterFrame) {
     for (int round = 0; round < 3; ++round) {
+        const long made = world().objectsMade();
         GameObject* first = Make("first");
         GameObject* second = Make("second");
         GameObject* third = Make("third", second);
         first->AddComponent<Chain>()->next = second;
+        EXPECT_EQ(world().objectsMade(), made + 3);
         const int before = world().objectCount();
+        const long freed = world().objectsFreed();
         Frames(1);
         journal.clear();
         world().Destroy(first);
         Frames(1);
+        EXPECT_EQ(world().objectsFreed(), freed + 3);
         EXPECT_EQ(journal, (Journal{"first.OnDisable", "first.OnDestroy", "third.OnDisable",
                                     "third.OnDestroy", "second.OnDisable", "second.OnDestroy"}))
             << "round " << round;
