@@ -22,18 +22,15 @@ public:
 
     explicit VoiceTable(std::size_t room = 64) { entries_.reserve(room); }
 
-    T* Find(VoiceId id) {
-        auto it = Lower(id);
-        return it != entries_.end() && it->id == id ? &it->value : nullptr;
-    }
-    const T* Find(VoiceId id) const { return const_cast<VoiceTable*>(this)->Find(id); }
+    T* Find(VoiceId id) { return FindIn(entries_, id); }
+    const T* Find(VoiceId id) const { return FindIn(entries_, id); }
     // `id` must be above every id already in the table (voices are numbered in start order).
     void Add(VoiceId id, T value) {
         SKYRUN_ASSERT(entries_.empty() || entries_.back().id < id, "voice ids must grow");
         entries_.push_back({id, std::move(value)});
     }
     bool Erase(VoiceId id) {
-        auto it = Lower(id);
+        auto it = Lower(entries_, id);
         if (it == entries_.end() || it->id != id) return false;
         entries_.erase(it);
         return true;
@@ -51,9 +48,15 @@ public:
     auto end() const { return entries_.end(); }
 
 private:
-    typename std::vector<Entry>::iterator Lower(VoiceId id) {
-        return std::lower_bound(entries_.begin(), entries_.end(), id,
+    template <typename Entries>
+    static auto Lower(Entries& entries, VoiceId id) {
+        return std::lower_bound(entries.begin(), entries.end(), id,
                                 [](const Entry& entry, VoiceId key) { return entry.id < key; });
+    }
+    template <typename Entries>
+    static auto FindIn(Entries& entries, VoiceId id) -> decltype(&entries.front().value) {
+        auto it = Lower(entries, id);
+        return it != entries.end() && it->id == id ? &it->value : nullptr;
     }
 
     std::vector<Entry> entries_;
