@@ -198,12 +198,13 @@ void RenderSystem::ForgetGoneScene() {
     const World* world = World::CurrentOrNull();
     const std::string& scene = world ? world->activeSceneName() : kNoScene;
     const bool changed = scene != drawnScene_;
-    sprites_->BeginFrame(changed);
-    if (!changed) return;
-    goneScene_ = drawnScene_;
-    drawnScene_ = scene;
-    firstFrameOfScene_ = true;
-    effects_->Release();
+    if (changed) {
+        goneScene_ = drawnScene_;
+        drawnScene_ = scene;
+        firstFrameOfScene_ = true;
+        effects_->Release();
+    }
+    if (!sprites_->BeginFrame(changed)) return;
 #ifdef __GLIBC__
     // What the textures and effects held goes back to the system, not only to the allocator.
     malloc_trim(0);

@@ -101,7 +101,8 @@ public:
 
 private:
     bool AttachRenderer(SDL_Renderer* renderer);
-    // A new scene's first frame drops the textures the last one drew.
+    // A new scene's first frame drops the textures the last one drew (and the atlas starts over
+    // when it outgrew its budget).
     void ForgetGoneScene();
     // In a window, logs when a scene's first frame showed and what it cost (the cold start's
     // figures: the first scene's frame, then each next scene's after the last frame before it).

@@ -120,14 +120,16 @@ TextureRegion SpriteCache::Rasterise(const std::string& art, Source& source, int
     return region;
 }
 
-void SpriteCache::BeginFrame(bool sceneChanged) {
+bool SpriteCache::BeginFrame(bool sceneChanged) {
     // A frame that alone needs more than the budget must not start over every frame.
     constexpr int kSettleFrames = 300;
     ++framesSinceClear_;
     framePixels_ = 0;
-    if (!sceneChanged && !(atlas_->overBudget() && framesSinceClear_ > kSettleFrames)) return;
+    if (!sceneChanged && !(atlas_->overBudget() && framesSinceClear_ > kSettleFrames))
+        return false;
     atlas_->Clear();
     framesSinceClear_ = 0;
+    return true;
 }
 
 const TextureRegion* SpriteCache::Find(const std::string& art, int bucket) const {

@@ -29,7 +29,8 @@ public:
 
     // Between frames: starts the atlas over when the scene changed (what a scene that is gone
     // drew is not kept) or its textures outgrew the budget; what is drawn next is added again.
-    void BeginFrame(bool sceneChanged);
+    // True when it started over.
+    bool BeginFrame(bool sceneChanged);
     // The region for `art` drawn about `pixels` large on screen (its longer side).
     TextureRegion Get(const std::string& art, float pixels);
     // Width over height of the art's view box (1 when unknown).
