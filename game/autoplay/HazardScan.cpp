@@ -160,12 +160,14 @@ void HazardScan::AddEnemies(const LevelManager& level, HeadFlight& flight) {
             const auto* events = cloud->gameObject().GetComponent<CloudClloiderEvents>();
             if (!events || !cloud->enemyAnimator) continue;
             const Animator& look = *cloud->enemyAnimator;
-            if (look.IsName("LongStrike"))
-                AddZone(events->longThunderCollider.Get(), true, 1.0f);
-            else if (look.IsName("Strike"))
-                AddZone(events->thunderCollider.Get(), true, 1.0f);
-            else
+            const bool longStrike = look.IsName("LongStrike");
+            if (!longStrike && !look.IsName("Strike")) {
                 AddZone(events->longThunderCollider.Get(), false, kUnderCloudWeight);
+                continue;
+            }
+            const GameObject* bolt = (longStrike ? events->longThunderCollider : events->thunderCollider).Get();
+            // While it winds up, the bolt is taken to come soon, so a head under it gets out.
+            AddZone(bolt, true, 1.0f, bolt && bolt->activeSelf() ? 0.0f : kBoltSoonest);
         } else if (auto* canibal = dynamic_cast<TreeCanibalEnemyAI*>(live)) {
             const auto* zones = canibal->gameObject().GetComponent<TreeColliderEvents>();
             if (!zones) continue;
@@ -188,13 +190,14 @@ void HazardScan::AddEnemies(const LevelManager& level, HeadFlight& flight) {
 }
 
 // A zone counts whether or not its collider is switched on now: it is what is about to be.
-void HazardScan::AddZone(const GameObject* zone, bool deadly, float weight) {
+void HazardScan::AddZone(const GameObject* zone, bool deadly, float weight, float from) {
     if (!zone || (bold_ && !deadly)) return;
     const auto* collider = zone->GetComponent<Collider2D>();
     Hazard hazard;
     if (!collider || !Capsule(*collider, hazard.a, hazard.b, hazard.radius)) return;
     hazard.deadly = deadly;
     hazard.weight = weight;
+    hazard.from = from;
     Add(hazard);
 }
 

@@ -26,6 +26,8 @@ public:
     static constexpr float kReachWeight = 1.0f;
     static constexpr float kNoticeWeight = 0.3f;
     static constexpr float kUnderCloudWeight = 0.5f;
+    // Seconds a cloud's winding up is taken to leave before its bolt.
+    static constexpr float kBoltSoonest = 0.25f;
 
     HazardScan();
     // Rescans the field around `flight`'s head for the next `horizon` seconds and adds the
@@ -44,7 +46,7 @@ private:
     void AddShot(GameObject& shot);
     void AddBomb(GameObject& shot, Hazard flight);
     void AddEnemies(const LevelManager& level, HeadFlight& flight);
-    void AddZone(const GameObject* zone, bool deadly, float weight);
+    void AddZone(const GameObject* zone, bool deadly, float weight, float from = 0.0f);
     static void AddPull(const GameObject* zone, HeadFlight& flight);
     void Add(const Hazard& hazard);
 
