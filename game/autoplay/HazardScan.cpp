@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
@@ -37,15 +38,14 @@ float LargestScale(const Transform& t) {
     return std::max(std::fabs(scale.x), std::fabs(scale.y));
 }
 
-// The capsule of a box: along its longer side, as thick as its shorter one.
-void BoxCapsule(const BoxCollider2D& box, Vec2& a, Vec2& b, float& radius) {
-    const Transform& t = box.transform();
-    const Vec2 size = box.size();
-    const Vec2 centre = box.offset();
-    const bool wide = size.x >= size.y;
-    const float halfLong = 0.5f * std::max(size.x, size.y);
-    const float halfShort = 0.5f * std::min(size.x, size.y);
-    const Vec2 axis = wide ? Vec2(halfLong - halfShort, 0.0f) : Vec2(0.0f, halfLong - halfShort);
+// The capsule of a box or a pill of `size` about `centre`: along its longer side (or the
+// pill's own direction), as thick as its shorter one.
+void SpanCapsule(const Transform& t, Vec2 size, Vec2 centre, bool wide, Vec2& a, Vec2& b,
+                 float& radius) {
+    const float halfAlong = 0.5f * (wide ? size.x : size.y);
+    const float halfShort = std::min(halfAlong, 0.5f * (wide ? size.y : size.x));
+    const float reach = halfAlong - halfShort;
+    const Vec2 axis = wide ? Vec2(reach, 0.0f) : Vec2(0.0f, reach);
     a = Vec2(t.TransformPoint(Vec3(centre - axis, 0.0f)));
     b = Vec2(t.TransformPoint(Vec3(centre + axis, 0.0f)));
     const Vec3 scale = t.lossyScale();
@@ -64,7 +64,13 @@ bool HazardScan::Capsule(const Collider2D& collider, Vec2& a, Vec2& b, float& ra
         return true;
     }
     if (const auto* box = dynamic_cast<const BoxCollider2D*>(&collider)) {
-        BoxCapsule(*box, a, b, radius);
+        const Vec2 size = box->size();
+        SpanCapsule(box->transform(), size, box->offset(), size.x >= size.y, a, b, radius);
+        return true;
+    }
+    if (const auto* pill = dynamic_cast<const CapsuleCollider2D*>(&collider)) {
+        const bool wide = pill->direction() == CapsuleDirection2D::Horizontal;
+        SpanCapsule(pill->transform(), pill->size(), pill->offset(), wide, a, b, radius);
         return true;
     }
     return false;

@@ -179,7 +179,7 @@ TEST_F(ArenaAutoPilotTest, KeepsOutOfATreesMouthBesideItsStar) {
         UsePilot();
         starEatTime = 1.0f;
         StartLevel();
-        const GameObject* mouth = nullptr;
+        Ref<GameObject> mouth;
         if (vacuum) {
             auto* tree = Spawn<TreeVacuumEnemyAIBase>("Enemy/VacuumTree", EnemyTypes::VacuumTree, {0.0f, 0.0f, 0.0f});
             tree->Vacuum();
@@ -195,12 +195,16 @@ TEST_F(ArenaAutoPilotTest, KeepsOutOfATreesMouthBesideItsStar) {
         const Vec3 star = mouth->transform().position() + Vec3(-0.6f, 1.6f, 0.0f);
         level->Star()->transform().SetPosition(star);
         float closest = 1e9f;
-        for (int frame = 0; frame < 15 * 60 && !player->IsDead(); ++frame) {
+        // Until the level's stars are all eaten and the tree leaves with the level.
+        for (int frame = 0; frame < 15 * 60 && mouth && !player->IsDead(); ++frame) {
             Frames(1);
-            closest = std::min(closest, ClearanceTo(*mouth));
+            if (mouth) closest = std::min(closest, ClearanceTo(*mouth));
         }
         EXPECT_FALSE(player->IsDead()) << "eaten";
         EXPECT_GT(closest, 0.0f) << "the head flew into the mouth";
+        // The sucking tree bites only just after the head comes in, so its star can be had; the
+        // awake man-eating tree, the level's last enemy, never sleeps and its star is left.
+        if (vacuum) EXPECT_GE(level->starRemoved + 3 * level->CurrentLevel(), 1) << "star never eaten";
     }
 }
 
