@@ -91,14 +91,14 @@ Vec2 HazardScan::ClearSpotNear(Vec2 at, float headRadius, float margin, float re
     Vec2 spot = at;
     for (const Hazard& hazard : hazards_) {
         if (!hazard.deadly || hazard.velocity != Vec2(0.0f, 0.0f)) continue;
-        const float short_ = headRadius + margin - hazard.Clearance(spot, 0.0f);
-        if (short_ <= 0.0f) continue;
+        const float missing = headRadius + margin - hazard.Clearance(spot, 0.0f);
+        if (missing <= 0.0f) continue;
         const Vec2 along = hazard.b - hazard.a;
         const float length2 = glm::dot(along, along);
         const float s = length2 > 0.0f ? Clamp(glm::dot(spot - hazard.a, along) / length2, 0.0f, 1.0f) : 0.0f;
         const Vec2 away = spot - (hazard.a + along * s);
         const float distance = glm::length(away);
-        spot += (distance > 0.0f ? away / distance : Vec2(0.0f, 1.0f)) * short_;
+        spot += (distance > 0.0f ? away / distance : Vec2(0.0f, 1.0f)) * missing;
     }
     const Vec2 moved = spot - at;
     const float length = glm::length(moved);
@@ -160,38 +160,50 @@ void HazardScan::AddEnemies(const LevelManager& level, HeadFlight& flight) {
         if (auto* sniper = dynamic_cast<SniperEnemyAI*>(live)) {
             // The marker shows where the beam will be: the shot still waits under the gun.
             const GameObject* shot = sniper->shotObject.Get();
-            if (Shown(sniper->aimMarker) && shot && !shot->activeSelf())
-                AddZone(shot, true, 1.0f);
+            if (Shown(sniper->aimMarker) && shot && !shot->activeSelf()) AddZone(shot, true, 1.0f);
         } else if (auto* cloud = dynamic_cast<CloudAIBase*>(live)) {
-            const auto* events = cloud->gameObject().GetComponent<CloudClloiderEvents>();
-            if (!events || !cloud->enemyAnimator) continue;
-            const Animator& look = *cloud->enemyAnimator;
-            const bool longStrike = look.IsName("LongStrike");
-            if (!longStrike && !look.IsName("Strike")) {
-                AddZone(events->longThunderCollider.Get(), false, kUnderCloudWeight);
-                continue;
-            }
-            const GameObject* bolt = (longStrike ? events->longThunderCollider : events->thunderCollider).Get();
-            // While it winds up, the bolt is taken to come soon, so a head under it gets out.
-            AddZone(bolt, true, 1.0f, bolt && bolt->activeSelf() ? 0.0f : kBoltSoonest);
+            AddCloud(*cloud);
         } else if (auto* canibal = dynamic_cast<TreeCanibalEnemyAI*>(live)) {
-            const auto* zones = canibal->gameObject().GetComponent<TreeColliderEvents>();
-            if (!zones) continue;
-            // Asleep it bites no one: a star by its mouth may be eaten before it wakes.
-            const bool awake = Shown(zones->AttackCollider) || Shown(zones->EatingCollider);
-            AddZone(zones->EatingCollider.Get(), awake, kReachWeight);
-            if (awake) AddZone(zones->AttackCollider.Get(), false, kReachWeight);
+            AddCanibalTree(*canibal);
         } else if (auto* vacuum = dynamic_cast<TreeVacuumEnemyAIBase*>(live)) {
-            const VacuumColliderEvents* zones = vacuum->colliders.Get();
-            if (!zones) continue;
-            const bool sucking = Shown(zones->vacuumCollider) || Shown(zones->eatCollider);
-            AddZone(zones->eatCollider.Get(), sucking, kReachWeight);
-            if (sucking) {
-                AddZone(zones->vacuumCollider.Get(), false, kReachWeight);
-                AddPull(zones->vacuumCollider.Get(), flight);
-            } else if (Shown(zones->toAimCollider))
-                AddZone(zones->toAimCollider.Get(), false, kNoticeWeight);
+            AddVacuumTree(*vacuum, flight);
         }
+    }
+}
+
+void HazardScan::AddCloud(const CloudAIBase& cloud) {
+    const auto* events = cloud.gameObject().GetComponent<CloudClloiderEvents>();
+    if (!events || !cloud.enemyAnimator) return;
+    const Animator& look = *cloud.enemyAnimator;
+    const bool longStrike = look.IsName("LongStrike");
+    if (!longStrike && !look.IsName("Strike")) {
+        AddZone(events->longThunderCollider.Get(), false, kUnderCloudWeight);
+        return;
+    }
+    const GameObject* bolt = (longStrike ? events->longThunderCollider : events->thunderCollider).Get();
+    // While it winds up, the bolt is taken to come soon, so a head under it gets out.
+    AddZone(bolt, true, 1.0f, bolt && bolt->activeSelf() ? 0.0f : kBoltSoonest);
+}
+
+void HazardScan::AddCanibalTree(const TreeCanibalEnemyAI& tree) {
+    const auto* zones = tree.gameObject().GetComponent<TreeColliderEvents>();
+    if (!zones) return;
+    // Asleep it bites no one: a star by its mouth may be eaten before it wakes.
+    const bool awake = Shown(zones->AttackCollider) || Shown(zones->EatingCollider);
+    AddZone(zones->EatingCollider.Get(), awake, kReachWeight);
+    if (awake) AddZone(zones->AttackCollider.Get(), false, kReachWeight);
+}
+
+void HazardScan::AddVacuumTree(const TreeVacuumEnemyAIBase& tree, HeadFlight& flight) {
+    const VacuumColliderEvents* zones = tree.colliders.Get();
+    if (!zones) return;
+    const bool sucking = Shown(zones->vacuumCollider) || Shown(zones->eatCollider);
+    AddZone(zones->eatCollider.Get(), sucking, kReachWeight);
+    if (sucking) {
+        AddZone(zones->vacuumCollider.Get(), false, kReachWeight);
+        AddPull(zones->vacuumCollider.Get(), flight);
+    } else if (Shown(zones->toAimCollider)) {
+        AddZone(zones->toAimCollider.Get(), false, kNoticeWeight);
     }
 }
 

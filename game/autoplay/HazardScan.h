@@ -11,10 +11,13 @@
 
 namespace skyrun {
 
+class CloudAIBase;
 class Collider2D;
 class HeadFlight;
 class GameObject;
 class LevelManager;
+class TreeCanibalEnemyAI;
+class TreeVacuumEnemyAIBase;
 
 class HazardScan {
 public:
@@ -46,6 +49,9 @@ private:
     void AddShot(GameObject& shot);
     void AddBomb(GameObject& shot, Hazard flight);
     void AddEnemies(const LevelManager& level, HeadFlight& flight);
+    void AddCloud(const CloudAIBase& cloud);
+    void AddCanibalTree(const TreeCanibalEnemyAI& tree);
+    void AddVacuumTree(const TreeVacuumEnemyAIBase& tree, HeadFlight& flight);
     void AddZone(const GameObject* zone, bool deadly, float weight, float from = 0.0f);
     static void AddPull(const GameObject* zone, HeadFlight& flight);
     void Add(const Hazard& hazard);

@@ -204,7 +204,9 @@ TEST_F(ArenaAutoPilotTest, KeepsOutOfATreesMouthBesideItsStar) {
         EXPECT_GT(closest, 0.0f) << "the head flew into the mouth";
         // The sucking tree bites only just after the head comes in, so its star can be had; the
         // awake man-eating tree, the level's last enemy, never sleeps and its star is left.
-        if (vacuum) EXPECT_GE(level->starRemoved + 3 * level->CurrentLevel(), 1) << "star never eaten";
+        if (vacuum) {
+            EXPECT_GE(level->starRemoved + 3 * level->CurrentLevel(), 1) << "star never eaten";
+        }
     }
 }
 
