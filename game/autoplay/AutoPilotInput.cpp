@@ -33,7 +33,7 @@ constexpr const char* kMenuGo = "Go Button";
 constexpr float kStarSlack = 0.35f;
 constexpr float kWanderSlack = 1.0f;
 // The head touches a star from this far off its centre, and rests this clear of a hazard.
-constexpr float kStarReach = 0.8f;
+constexpr float kStarReach = 1.0f;
 constexpr float kRestMargin = 0.6f;
 constexpr float kWanderReach = 5.0f;
 constexpr float kWanderRate = 0.35f;  // radians per second
@@ -103,7 +103,7 @@ void AutoPilotInput::Steer(const PlayerControllerBase& head, std::vector<InputEv
     flown_ += Time::deltaTime();
     HeadFlight flight(head);
     const LevelManager* level = head.gameManager ? head.gameManager->levelManager.Get() : nullptr;
-    scan_.Scan(level, flight, ThrustPlanner::kHorizon, Impatient(head));
+    scan_.Scan(level, flight, ThrustPlanner::kHorizon, Daring(head));
     GoalSeeker::Goal goal = Goal(head);
     // A star by a mouth or a beam is eaten from its far side.
     if (!goal.wandering)
@@ -112,7 +112,7 @@ void AutoPilotInput::Steer(const PlayerControllerBase& head, std::vector<InputEv
     Hold(GoalSeeker::HoldsLeft(thrust), GoalSeeker::HoldsRight(thrust), out);
 }
 
-bool AutoPilotInput::Impatient(const PlayerControllerBase& head) {
+HazardScan::Daring AutoPilotInput::Daring(const PlayerControllerBase& head) {
     const LevelManager* level = head.gameManager ? head.gameManager->levelManager.Get() : nullptr;
     GameObject* star = level ? level->Star() : nullptr;
     if (star != star_.Get()) {
@@ -120,7 +120,8 @@ bool AutoPilotInput::Impatient(const PlayerControllerBase& head) {
         onStar_ = 0.0f;
     }
     onStar_ += Time::deltaTime();
-    return star && onStar_ > kPatience;
+    if (!star || onStar_ <= kPatience) return HazardScan::Daring::Careful;
+    return onStar_ <= 2.0f * kPatience ? HazardScan::Daring::Bold : HazardScan::Daring::Desperate;
 }
 
 // A frozen tutorial step: read its hint a moment, then hold what it asks, and nothing else.

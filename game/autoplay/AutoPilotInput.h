@@ -30,7 +30,8 @@ public:
     static constexpr float kChoiceDelay = 1.0f;
     // Real seconds without a flying head before "Level" is loaded directly.
     static constexpr float kIdleLimit = 8.0f;
-    // Game seconds after which a star not yet eaten is gone for through the warning zones.
+    // Game seconds after which a star not yet eaten is gone for through the warning zones,
+    // and after twice as long past a shut mouth.
     static constexpr float kPatience = 20.0f;
     // Synthetic ids, so the UI never takes these touches for presses on its buttons.
     static constexpr int kLeftFinger = kFirstSyntheticFinger + 20;
@@ -44,7 +45,7 @@ private:
     PlayerControllerBase* FlyingHead();
     void Steer(const PlayerControllerBase& head, std::vector<InputEvent>& out);
     GoalSeeker::Goal Goal(const PlayerControllerBase& head) const;
-    bool Impatient(const PlayerControllerBase& head);
+    HazardScan::Daring Daring(const PlayerControllerBase& head);
     bool FollowTutorial(float realDelta, std::vector<InputEvent>& out);
     void Hold(bool left, bool right, std::vector<InputEvent>& out);
     void PressThrough(float realDelta);

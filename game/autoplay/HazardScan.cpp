@@ -76,9 +76,10 @@ bool HazardScan::Capsule(const Collider2D& collider, Vec2& a, Vec2& b, float& ra
     return false;
 }
 
-void HazardScan::Scan(const LevelManager* level, HeadFlight& flight, float horizon, bool bold) {
+void HazardScan::Scan(const LevelManager* level, HeadFlight& flight, float horizon,
+                      Daring daring) {
     hazards_.clear();
-    bold_ = bold;
+    daring_ = daring;
     head_ = flight.Now().position;
     horizon_ = horizon;
     World::Current().ForEachActiveObject([this](GameObject& object) {
@@ -190,7 +191,8 @@ void HazardScan::AddCanibalTree(const TreeCanibalEnemyAI& tree) {
     if (!zones) return;
     // Asleep it bites no one: a star by its mouth may be eaten before it wakes.
     const bool awake = Shown(zones->AttackCollider) || Shown(zones->EatingCollider);
-    AddZone(zones->EatingCollider.Get(), awake, kReachWeight);
+    const bool biting = daring_ == Daring::Desperate ? Shown(zones->EatingCollider) : awake;
+    AddZone(zones->EatingCollider.Get(), biting, kReachWeight);
     if (awake) AddZone(zones->AttackCollider.Get(), false, kReachWeight);
 }
 
@@ -198,7 +200,8 @@ void HazardScan::AddVacuumTree(const TreeVacuumEnemyAIBase& tree, HeadFlight& fl
     const VacuumColliderEvents* zones = tree.colliders.Get();
     if (!zones) return;
     const bool sucking = Shown(zones->vacuumCollider) || Shown(zones->eatCollider);
-    AddZone(zones->eatCollider.Get(), sucking, kReachWeight);
+    const bool biting = daring_ == Daring::Desperate ? Shown(zones->eatCollider) : sucking;
+    AddZone(zones->eatCollider.Get(), biting, kReachWeight);
     if (sucking) {
         AddZone(zones->vacuumCollider.Get(), false, kReachWeight);
         AddPull(zones->vacuumCollider.Get(), flight);
@@ -209,7 +212,7 @@ void HazardScan::AddVacuumTree(const TreeVacuumEnemyAIBase& tree, HeadFlight& fl
 
 // A zone counts whether or not its collider is switched on now: it is what is about to be.
 void HazardScan::AddZone(const GameObject* zone, bool deadly, float weight, float from) {
-    if (!zone || (bold_ && !deadly)) return;
+    if (!zone || (daring_ != Daring::Careful && !deadly)) return;
     const auto* collider = zone->GetComponent<Collider2D>();
     Hazard hazard;
     if (!collider || !Capsule(*collider, hazard.a, hazard.b, hazard.radius)) return;

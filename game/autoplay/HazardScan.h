@@ -32,11 +32,14 @@ public:
     // Seconds a cloud's winding up is taken to leave before its bolt.
     static constexpr float kBoltSoonest = 0.25f;
 
+    // How much a player waiting for a star dares: a bold one ignores the zones that only
+    // warn, a desperate one also passes a tree's mouth while it is shut.
+    enum class Daring { Careful, Bold, Desperate };
+
     HazardScan();
     // Rescans the field around `flight`'s head for the next `horizon` seconds and adds the
-    // pulls it meets to `flight`; `level` may be null. A `bold` scan leaves out the zones that
-    // only warn, for a player tired of waiting outside them.
-    void Scan(const LevelManager* level, HeadFlight& flight, float horizon, bool bold);
+    // pulls it meets to `flight`; `level` may be null.
+    void Scan(const LevelManager* level, HeadFlight& flight, float horizon, Daring daring);
     const std::vector<Hazard>& hazards() const { return hazards_; }
     // `at` moved at most `reach` away from the standing deadly hazards, so a head of
     // `headRadius` resting there keeps `margin` clear of them.
@@ -59,7 +62,7 @@ private:
     std::vector<Hazard> hazards_;
     Vec2 head_{0.0f, 0.0f};
     float horizon_ = 0.0f;
-    bool bold_ = false;
+    Daring daring_ = Daring::Careful;
 };
 
 }  // namespace skyrun
