@@ -142,7 +142,7 @@ Toggle* AddToggle(GameObject& parent, const char* name, const Phrase& label, Vec
     toggle->SetIsOnWithoutNotify(false);
     toggle->onValueChanged.AddListener([changed = std::move(changed)](bool) { changed(); });
     UF::AddText(parent, std::string(name) + " Label", label,
-                {.position = {at.x + 250, at.y}, .size = {400, 90}}, 40)
+                {.position = {at.x + 200, at.y}, .size = {300, 90}}, 40)
         ->alignment = TextAnchor::MiddleLeft;
     return toggle;
 }
@@ -155,23 +155,30 @@ void TestingOptions(GameObject& panel, SettingsManager& settings) {
     strip.AddComponent<Image>()->color = Color::FromHex("#FFE89A");
     Ref<SettingsManager> s = &settings;
     settings.unlimitedToggle =
-        AddToggle(strip, "Unlimited", Phrase("Settings/Unlimited"), {-820, 0}, [s] {
+        AddToggle(strip, "Unlimited", Phrase("Settings/Unlimited"), {-840, 0}, [s] {
             if (s) s->ToggleUnlimited();
         });
     settings.godModeToggle =
-        AddToggle(strip, "God Mode", Phrase("Settings/God Mode"), {-380, 0}, [s] {
+        AddToggle(strip, "God Mode", Phrase("Settings/God Mode"), {-440, 0}, [s] {
             if (s) s->ToggleGodMode();
         });
-    UF::AddButton(strip, "Rewarded Video", Phrase("Settings/Rewarded Video"),
-                  {.position = {150, 0}, .size = {300, 100}}, [s] {
-                      if (s) s->RequestRewardedAd();
-                  });
-    UF::AddButton(strip, "Ads Test Suite", Phrase("Settings/Ads Test Suite"),
-                  {.position = {480, 0}, .size = {300, 100}}, [s] {
-                      if (s) s->ShowAdsTestSuite();
-                  });
-    UF::AddButton(strip, "Frame Time", Phrase("Settings/Frame Time"),
-                  {.position = {780, 0}, .size = {260, 100}}, [] { FPSDisplay::Toggle(); });
+    const UiBox button{.size = {250, 100}};
+    auto at = [&button](float x) {
+        UiBox placed = button;
+        placed.position = {x, 0};
+        return placed;
+    };
+    UF::AddButton(strip, "Rewarded Video", Phrase("Settings/Rewarded Video"), at(-10), [s] {
+        if (s) s->RequestRewardedAd();
+    });
+    UF::AddButton(strip, "Ads Test Suite", Phrase("Settings/Ads Test Suite"), at(255), [s] {
+        if (s) s->ShowAdsTestSuite();
+    });
+    UF::AddButton(strip, "Test Notification", Phrase("Settings/Test Notification"), at(520), [s] {
+        if (s) s->TestLocalNotification();
+    });
+    UF::AddButton(strip, "Frame Time", Phrase("Settings/Frame Time"), at(785),
+                  [] { FPSDisplay::Toggle(); });
     settings.testingOptionsPanel = &strip;
     strip.SetActive(false);
 }
