@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/CharacterNames.h"
 #include "game/common/Tags.h"
+#include "game/economy/DailyRewardManager.h"
 #include "game/economy/DataStorage.h"
 #include "game/frontend/PanelAnimEvents.h"
 #include "engine/platform/Platform.h"
@@ -248,6 +249,11 @@ void BuildPanels(World& world, MainMenuManager& menu) {
     menu.settingPanel = MenuPanels::BuildSettings(world, *settings, [ref] {
         if (ref) ref->HideSettingsPanel();
     });
+    DailyRewardManager* daily = MenuPanels::BuildDailyReward(world, [ref] {
+        if (ref) ref->HideDailyRewardPanel();
+    });
+    menu.dailyRewardManager = daily;
+    menu.dailyRewardPanel = &daily->gameObject();
     menu.quitMessage = MenuPanels::BuildQuit(
         world,
         [ref] {

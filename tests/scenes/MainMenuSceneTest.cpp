@@ -34,8 +34,8 @@ protected:
         Screen::SetSize(1280, 720);
         Time::SetTimeScale(1.0f);
         MainMenuScene::Register();
-        for (const char* scene : {"Level", "Tutorial", "Spinner", "Item Selection", "Credits",
-                                  "Daily Reward", "Catalogue_world"})
+        for (const char* scene :
+             {"Level", "Tutorial", "Spinner", "Item Selection", "Credits", "Catalogue_world"})
             World::RegisterScene(scene, [](World& w) { w.CreateObject("screen stand-in"); });
         MainMenuManager::quitApplication = [this] { ++quits; };
     }
@@ -90,8 +90,7 @@ TEST_F(MainMenuSceneTest, EveryButtonLeadsToItsScreen) {
         {"Spinner Button", "Spinner"},
         {"Character Button", "Item Selection"},
         {"Catalogue Button", "Catalogue_world"},
-        {"Credits Button", "Credits"},
-        {"DailyReward Button", "Daily Reward"}};
+        {"Credits Button", "Credits"}};
     for (const auto& [button, scene] : buttons) {
         Open();
         Tap(button);
