@@ -10,12 +10,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VignetteEffect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/characters/CharacterItemManagerBase.h"
+#include "game/characters/ItemCatalogue.h"
+#include "game/characters/ItemManager.h"
+#include "game/characters/ItemSelectionManager.h"
 #include "game/common/CharacterNames.h"
 #include "game/common/Tags.h"
 #include "game/economy/DailyRewardManager.h"
@@ -32,7 +37,7 @@
 #include "game/frontend/MusicManager.h"
 #include "game/frontend/SettingsManager.h"
 #include "game/scenes/StartupScene.h"
-#include "game/templates/CharacterTemplate.h"
+#include "game/templates/CharacterDressing.h"
 #include "game/templates/EconomyUi.h"
 #include "game/templates/MenuPanels.h"
 #include "game/templates/UiFactory.h"
@@ -42,8 +47,15 @@ namespace skyrun {
 namespace {
 using UF = UiFactory;
 
-// World units per canvas unit of the labels under the diorama's objects.
-constexpr float kLabelUnit = 0.01f;
+// The sticky-note labels under the diorama's objects: canvas size and world units per canvas
+// unit, and the gap between an object and its label.
+constexpr Vec2 kLabelSize{500.0f, 130.0f};
+constexpr float kLabelUnit = 0.0085f;
+constexpr float kLabelGap = 0.45f;
+// Where the selected character stands, on top of the character screen's object, and its size
+// there over its size in the reduced mode.
+constexpr Vec3 kPodium{-1.86f, 6.78f, 12.06f};
+constexpr float kPreviewScale = 2.2f;
 
 struct MenuButtonDef {
     const char* name;
@@ -64,10 +76,10 @@ GameObject* Prop(World& world, const std::string& name, const std::string& sprit
 
 // A sticky-note label standing under a diorama object, in the object's own plane.
 Text* AddWorldLabel(World& world, GameObject& owner, const std::string& name, float below) {
-    Canvas* canvas = UF::WorldCanvas(world, name, {500, 130}, kLabelUnit);
+    Canvas* canvas = UF::WorldCanvas(world, name, kLabelSize, kLabelUnit);
     canvas->transform().SetParent(&owner.transform(), false);
     canvas->transform().SetLocalPosition({0.0f, -below, -0.01f});
-    UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = {500, 130}})
+    UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = kLabelSize})
         ->raycastTarget = false;
     Text* text = UF::AddText(canvas->gameObject(), "Label", "", {.size = {480, 120}}, 52, true);
     text->raycastTarget = false;
@@ -80,7 +92,7 @@ MainMenuButton* AddWorldButton(World& world, MainMenuManager& menu, const MenuBu
     object->AddComponent<BoxCollider2D>(Vec2{def.size, def.size});
     auto* button = object->AddComponent<MainMenuButton>();
     button->mainMenuManager = &menu;
-    AddWorldLabel(world, *object, "Label", def.size * 0.5f + 0.45f)->SetPhrase(def.label);
+    AddWorldLabel(world, *object, "Label", def.size * 0.5f + kLabelGap)->SetPhrase(def.label);
     return button;
 }
 
@@ -166,45 +178,66 @@ void BuildScenery(World& world) {
     Prop(world, "Near Hills", "menu/hills_near", {5.0f, -5.5f, 15.0f}, {56.0f, 12.0f}, -6);
 }
 
+// Placed for the view once the swoop has settled: three rows from near to far, each label
+// clear of its neighbours and of the high score note, on every window shape (the game view is
+// always 16:9).
 const MenuButtonDef kButtons[] = {
-    {"Go Button", "go_button", "Main Menu/Play", {3.6f, 1.6f, 9.0f}, 3.6f},
-    {"Character Button", "character_button", "Main Menu/Characters", {-1.2f, 0.0f, 8.0f}, 2.6f},
-    {"Spinner Button", "spinner_button", "Main Menu/Spinner", {8.6f, 1.4f, 10.0f}, 2.8f},
-    {"Setting Button", "setting_button", "Main Menu/Settings", {13.0f, 6.4f, 12.0f}, 2.2f},
-    {"Catalogue Button", "catalogue_button", "Main Menu/Catalogue", {-5.2f, 5.4f, 12.0f}, 2.6f},
-    {"Credits Button", "credits_button", "Main Menu/Credits", {15.4f, 1.0f, 12.0f}, 2.2f},
-    {"Leaderboard Button",
-     "leaderboard_button",
-     "Main Menu/Leaderboard",
-     {0.4f, 6.2f, 13.0f},
-     2.2f},
-    {"Achievements Button",
-     "achievements_button",
-     "Main Menu/Achievements",
-     {6.4f, 6.8f, 14.0f},
-     2.2f},
+    {"Go Button", "go_button", "Main Menu/Play", {3.24f, 1.6f, 8.81f}, 3.4f},
+    {"Catalogue Button", "catalogue_button", "Main Menu/Catalogue", {-2.23f, 1.68f, 11.44f}, 2.2f},
+    {"Spinner Button", "spinner_button", "Main Menu/Spinner", {8.17f, 1.16f, 7.58f}, 2.6f},
+    {"Character Button", "character_button", "Main Menu/Characters", {-1.86f, 5.03f, 12.08f}, 2.0f},
     {"DailyReward Button",
      "daily_reward_button",
      "Main Menu/Daily Reward/Title",
-     {11.6f, -1.0f, 8.0f},
-     2.2f},
+     {12.25f, 2.77f, 7.8f},
+     2.0f},
+    {"Leaderboard Button",
+     "leaderboard_button",
+     "Main Menu/Leaderboard",
+     {1.4f, 9.04f, 12.53f},
+     1.9f},
+    {"Achievements Button",
+     "achievements_button",
+     "Main Menu/Achievements",
+     {5.95f, 8.33f, 10.97f},
+     1.9f},
+    {"Setting Button", "setting_button", "Main Menu/Settings", {10.48f, 7.43f, 9.47f}, 1.9f},
+    {"Credits Button", "credits_button", "Main Menu/Credits", {14.99f, 6.34f, 8.02f}, 1.9f},
 };
 
-// The selected head stands on the character podium; the character screen's reduced preview
-// replaces this picture when it is built.
+// The selected character, dressed as saved, by the character screen's reduced main-menu mode;
+// once it stands at that mode's fixed spot it is moved onto the podium, which sizes it.
 GameObject* BuildCharacterPreview(World& world) {
-    const auto character = static_cast<CharacterNames>(DataStorage::LoadSelectedCharacter());
-    const CharacterLook look = CharacterTemplate::Look(character);
     GameObject* slot = world.CreateObject("Character Preview");
-    slot->transform().SetPosition({-1.2f, 1.9f, 8.0f});
-    slot->AddComponent<SpriteRenderer>(
-        SpriteDef{.sprite = look.artGroup + "/head", .size = {2.2f, 2.2f}, .sortingOrder = 2});
+    slot->transform().SetPosition(kPodium);
+    slot->transform().SetLocalScale(Vec3(kPreviewScale));
+    auto* items = world.CreateObject("Preview Items")->AddComponent<ItemManager>();
+    items->characterItems = ItemCatalogue::Build();
+    auto* preview = world.CreateObject("Character Preview Screen")->AddComponent<ItemSelectionManager>();
+    preview->mainMenu = true;
+    preview->itemManager = items;
+    for (int index = 0; index < kCharacterCount; ++index)
+        preview->playerTemplates[static_cast<std::size_t>(index)] =
+            Template::Find(CharacterDressing::ModelName(static_cast<CharacterNames>(index)));
+    Ref<ItemSelectionManager> screen = preview;
+    Ref<GameObject> podium = slot;
+    preview->Invoke(
+        [screen, podium] {
+            CharacterItemManagerBase* model = screen ? screen->characterItemManager.Get() : nullptr;
+            if (!model || !podium) return;
+            model->transform().SetParent(&podium->transform(), false);
+            model->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        },
+        0.0f);
     return slot;
 }
 
 void BuildSpinnerCountdown(World& world, MainMenuManager& menu) {
     GameObject* spinner = world.Find("Spinner Button");
-    Text* time = AddWorldLabel(world, *spinner, "Countdown", 2.85f);
+    // A second note right under the spinner's own label.
+    const float size = spinner->GetComponent<SpriteRenderer>()->size.y;
+    const float below = size * 0.5f + kLabelGap + kLabelSize.y * kLabelUnit + 0.08f;
+    Text* time = AddWorldLabel(world, *spinner, "Countdown", below);
     menu.spinnerTimeText = time;
     Text* ready = UF::AddText(time->transform().parent()->gameObject(), "Ready",
                               Phrase("Spinner/Ready"), {.size = {400, 120}}, 52);
@@ -266,6 +299,7 @@ void BuildPanels(World& world, MainMenuManager& menu) {
 }  // namespace
 
 void MainMenuScene::Register() {
+    CharacterDressing::Register();
     World::RegisterScene(kName, Build);
 }
 

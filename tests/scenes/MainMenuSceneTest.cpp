@@ -17,6 +17,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/arena/FollowerController.h"
+#include "game/characters/CharacterItemManagerBase.h"
 #include "game/common/TimeStamp.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
@@ -96,6 +98,28 @@ TEST_F(MainMenuSceneTest, EveryButtonLeadsToItsScreen) {
         Tap(button);
         Seconds(0.6f);
         EXPECT_EQ(world().activeSceneName(), scene) << button;
+    }
+}
+
+TEST_F(MainMenuSceneTest, TheSelectedCharacterStandsOnThePodiumWithoutItsFollower) {
+    const struct {
+        CharacterNames selected;
+        CharacterNames shown;
+    } cases[] = {{CharacterNames::Cowboy, CharacterNames::Cowboy},
+                 {CharacterNames::Viking, CharacterNames::Robot}};  // not owned: damaged data
+    DataStorage::PurchasedCharacter(CharacterNames::Cowboy);
+    DataStorage::PurchaseFollower(FollowerNames::Ghost);
+    DataStorage::SaveSelectedFollower(FollowerNames::Ghost);
+    for (const auto& c : cases) {
+        DataStorage::SaveSelectedCharacter(c.selected);
+        Open();
+        const Transform& podium = menu->characterPreviewSlot->transform();
+        ASSERT_EQ(podium.children().size(), 1u);
+        auto* model = podium.children()[0]->gameObject().GetComponent<CharacterItemManagerBase>();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->myName, c.shown);
+        EXPECT_EQ(model->transform().position(), podium.position());
+        EXPECT_EQ(world().FindObjectOfType<FollowerController>(), nullptr);
     }
 }
 
