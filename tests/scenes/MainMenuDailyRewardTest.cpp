@@ -3,6 +3,7 @@
 // payment, and taken off the panel stack without the panels under it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -106,13 +107,19 @@ TEST_F(MainMenuDailyRewardTest, CollectingPaysTheDayAndClosesThePanel) {
     EXPECT_EQ(manager->currentDayText->text(), "Day 1");
     EXPECT_EQ(manager->currentRewardText->text(), "600 Coins");
     EXPECT_EQ(manager->rewardImage->sprite(), manager->coinSprite);
+    const auto rewardReminders = [this] {
+        return std::ranges::count_if(notifications.Pending(), [](const Notification& n) {
+            return n.id == PushNotificationInitializer::NOTIFICATION_TYPE_DAILY_REWARD;
+        });
+    };
+    PushNotificationInitializer::CancelNotificationsOfType(
+        PushNotificationInitializer::NOTIFICATION_TYPE_DAILY_REWARD);
     Press("Today/Collect Buttons/Collect");
+    EXPECT_EQ(rewardReminders(), 1) << "the next reminder is set";
     EXPECT_EQ(Coins(), 600);
     EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 1);
     EXPECT_EQ(DataStorage::GetLastSessionTime(), 0);
     EXPECT_TRUE(DailyRewardManager::dailyRewardCollected);
-    EXPECT_EQ(notifications.Pending().back().id,
-              PushNotificationInitializer::NOTIFICATION_TYPE_DAILY_REWARD);
     EXPECT_TRUE(PanelUp()) << "the day is checked off first";
     Seconds(DailyRewardManager::kCloseAfterPayment + 0.5f);
     EXPECT_FALSE(PanelUp());
