@@ -1,11 +1,13 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VignetteEffect.h"
@@ -25,18 +27,17 @@
 #include "game/common/Tags.h"
 #include "game/economy/DailyRewardManager.h"
 #include "game/economy/DataStorage.h"
-#include "game/frontend/PanelAnimEvents.h"
-#include "engine/platform/Platform.h"
 #include "game/economy/PrefsNames.h"
-#include "game/services/PluginManager.h"
-#include "game/services/PushNotificationInitializer.h"
-#include "game/services/ReviewManager.h"
 #include "game/frontend/MainMenuButton.h"
 #include "game/frontend/MainMenuCameraController.h"
 #include "game/frontend/MainMenuManager.h"
 #include "game/frontend/MusicManager.h"
+#include "game/frontend/PanelAnimEvents.h"
 #include "game/frontend/SettingsManager.h"
 #include "game/scenes/StartupScene.h"
+#include "game/services/PluginManager.h"
+#include "game/services/PushNotificationInitializer.h"
+#include "game/services/ReviewManager.h"
 #include "game/templates/CharacterDressing.h"
 #include "game/templates/EconomyUi.h"
 #include "game/templates/MenuPanels.h"
@@ -52,10 +53,10 @@ using UF = UiFactory;
 constexpr Vec2 kLabelSize{500.0f, 130.0f};
 constexpr float kLabelUnit = 0.0085f;
 constexpr float kLabelGap = 0.45f;
-// Where the selected character stands, on top of the character screen's object, and its size
-// there over its size in the reduced mode.
-constexpr Vec3 kPodium{-1.86f, 6.78f, 12.06f};
+// The selected character's size on its podium over its size in the reduced mode, and how far
+// its middle stands above the podium's top.
 constexpr float kPreviewScale = 2.2f;
+constexpr float kPreviewLift = 0.75f;
 
 struct MenuButtonDef {
     const char* name;
@@ -111,8 +112,8 @@ void SaveRatingAnswer(int displayed, bool rated) {
 }
 
 void AddAnswers(GameObject& box, ReviewManager& review) {
-    GameObject& answers = UF::Box(box, "Answers", {.position = {0, -170}, .size = {1000, 130}})
-                              ->gameObject();
+    GameObject& answers =
+        UF::Box(box, "Answers", {.position = {0, -170}, .size = {1000, 130}})->gameObject();
     review.buttonsGroup = &answers;
     const Phrase labels[] = {Phrase("Rating/Rate Now"), Phrase("Rating/Later"),
                              Phrase("Rating/Never")};
@@ -136,8 +137,8 @@ ReviewManager* BuildRatePanel(World& world) {
     UF::AddImage(box, "Paper", "ui/panel", {.size = {1100, 620}});
     UF::AddText(box, "Title", Phrase("Rating/Title"), {.position = {0, 210}, .size = {1000, 110}},
                 72);
-    UF::AddText(box, "Message", Phrase("Rating/Message"),
-                {.position = {0, 50}, .size = {960, 200}}, 48);
+    UF::AddText(box, "Message", Phrase("Rating/Message"), {.position = {0, 50}, .size = {960, 200}},
+                48);
     auto* review = root.AddComponent<ReviewManager>();
     review->saveAnswer = SaveRatingAnswer;
     AddAnswers(box, *review);
@@ -163,8 +164,8 @@ void BuildNotifications(World& world) {
         world.CreateObject("Push Notifications")->AddComponent<PushNotificationInitializer>();
     reminders->loadNotificationStatus = &DataStorage::LoadNotificationStatus;
     reminders->saveNotificationStatus = &DataStorage::SaveNotificationStatus;
-    reminders->spinnerWaitSeconds = Platform::RemoteSettings().GetInt(
-        "Spinner_wait_seconds", reminders->spinnerWaitSeconds);
+    reminders->spinnerWaitSeconds =
+        Platform::RemoteSettings().GetInt("Spinner_wait_seconds", reminders->spinnerWaitSeconds);
     reminders->InitializePushNotification();
 }
 
@@ -205,27 +206,37 @@ const MenuButtonDef kButtons[] = {
     {"Credits Button", "credits_button", "Main Menu/Credits", {14.99f, 6.34f, 8.02f}, 1.9f},
 };
 
+const MenuButtonDef& ButtonDef(std::string_view name) {
+    for (const MenuButtonDef& def : kButtons)
+        if (name == def.name) return def;
+    return kButtons[0];
+}
+
 // The selected character, dressed as saved, by the character screen's reduced main-menu mode;
-// once it stands at that mode's fixed spot it is moved onto the podium, which sizes it.
+// once it stands at that mode's fixed spot it is moved onto its podium (the character screen's
+// object), which sizes it.
 GameObject* BuildCharacterPreview(World& world) {
+    const MenuButtonDef& podium = ButtonDef("Character Button");
     GameObject* slot = world.CreateObject("Character Preview");
-    slot->transform().SetPosition(kPodium);
+    slot->transform().SetPosition(podium.position +
+                                  Vec3{0.0f, podium.size * 0.5f + kPreviewLift, -0.02f});
     slot->transform().SetLocalScale(Vec3(kPreviewScale));
     auto* items = world.CreateObject("Preview Items")->AddComponent<ItemManager>();
     items->characterItems = ItemCatalogue::Build();
-    auto* preview = world.CreateObject("Character Preview Screen")->AddComponent<ItemSelectionManager>();
+    auto* preview =
+        world.CreateObject("Character Preview Screen")->AddComponent<ItemSelectionManager>();
     preview->mainMenu = true;
     preview->itemManager = items;
     for (int index = 0; index < kCharacterCount; ++index)
         preview->playerTemplates[static_cast<std::size_t>(index)] =
             Template::Find(CharacterDressing::ModelName(static_cast<CharacterNames>(index)));
     Ref<ItemSelectionManager> screen = preview;
-    Ref<GameObject> podium = slot;
+    Ref<GameObject> stand = slot;
     preview->Invoke(
-        [screen, podium] {
+        [screen, stand] {
             CharacterItemManagerBase* model = screen ? screen->characterItemManager.Get() : nullptr;
-            if (!model || !podium) return;
-            model->transform().SetParent(&podium->transform(), false);
+            if (!model || !stand) return;
+            model->transform().SetParent(&stand->transform(), false);
             model->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         },
         0.0f);
@@ -235,7 +246,7 @@ GameObject* BuildCharacterPreview(World& world) {
 void BuildSpinnerCountdown(World& world, MainMenuManager& menu) {
     GameObject* spinner = world.Find("Spinner Button");
     // A second note right under the spinner's own label.
-    const float size = spinner->GetComponent<SpriteRenderer>()->size.y;
+    const float size = ButtonDef("Spinner Button").size;
     const float below = size * 0.5f + kLabelGap + kLabelSize.y * kLabelUnit + 0.08f;
     Text* time = AddWorldLabel(world, *spinner, "Countdown", below);
     menu.spinnerTimeText = time;

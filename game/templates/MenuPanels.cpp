@@ -220,8 +220,7 @@ void TodayBox(GameObject& box, DailyRewardManager& manager) {
     manager.currentRewardText =
         UF::AddText(today, "Reward", "", {.position = {-110, -30}, .size = {340, 90}}, 56, true);
     GameObject& buttons =
-        UF::Box(today, "Collect Buttons", {.position = {250, 0}, .size = {400, 300}})
-            ->gameObject();
+        UF::Box(today, "Collect Buttons", {.position = {250, 0}, .size = {400, 300}})->gameObject();
     Ref<DailyRewardManager> ref = &manager;
     UF::AddButton(buttons, "Collect", Phrase("Main Menu/Daily Reward/Collect"),
                   {.position = {0, 70}, .size = {330, 110}}, [ref] {

@@ -73,7 +73,9 @@ protected:
         Frames(1);
     }
     void Press(const char* button) {
-        Panel()->transform().Find("Box/" + std::string(button))
+        Panel()
+            ->transform()
+            .Find("Box/" + std::string(button))
             ->gameObject()
             .GetComponent<Button>()
             ->onClick.Invoke();
