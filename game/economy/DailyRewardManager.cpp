@@ -50,6 +50,8 @@ std::string DailyRewardManager::AmountText(int day) const {
 }
 
 void DailyRewardManager::ShowDailyReward(bool automatic) {
+    // Shown again before a payment's close came due: it stays open.
+    CancelInvoke();
     currentRewardDay = DataStorage::GetCurrentRewardDay();
     if (currentRewardDay > kDays - 1) {
         currentRewardDay = 0;

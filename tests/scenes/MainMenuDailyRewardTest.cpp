@@ -151,6 +151,20 @@ TEST_F(MainMenuDailyRewardTest, ASecondCollectOnTheSameDayPaysNothing) {
     EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 1);
 }
 
+TEST_F(MainMenuDailyRewardTest, OpenedAgainWhileItClosesItStaysOpen) {
+    NextDay();
+    Open();
+    manager->GiveReward(false);
+    Press("Close");  // before the panel closes by itself
+    Seconds(0.4f);
+    ASSERT_FALSE(PanelUp());
+    Tap("DailyReward Button");
+    Seconds(DailyRewardManager::kCloseAfterPayment + 0.5f);
+    EXPECT_TRUE(PanelUp());
+    EXPECT_EQ(Stack(), std::vector<GameObject*>{Panel()});
+    EXPECT_EQ(Coins(), 600);
+}
+
 TEST_F(MainMenuDailyRewardTest, ClosingTakesOffOnlyThePanelAndItsPopup) {
     DataStorage::SetCurrentPlayedRound(MainMenuScene::kRoundsBeforeRating);
     NextDay();
