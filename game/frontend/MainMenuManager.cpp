@@ -18,7 +18,6 @@
 #include "game/frontend/MainMenuCameraController.h"
 #include "game/frontend/MusicManager.h"
 #include "game/services/MessagePopup.h"
-#include "game/services/PluginManager.h"
 
 namespace skyrun {
 
