@@ -257,6 +257,65 @@ void FrameBuilder::Sort() {
 }
 
 // Everything stays inside the game view: nothing spills into the letterbox bars.
+namespace {
+
+// The software renderer's triangle fill overflows on triangles of a full-screen panel at
+// 1920x1080 (it drops them or reads past the texture), so it gets them in smaller pieces.
+constexpr float kSoftwarePiecePixels = 256.0f;
+constexpr int kMostPieces = 16;
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+QuadVertex Blend(const QuadVertex& a, const QuadVertex& b, float t) {
+    return {
+        a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t,
+        Color{a.color.r + (b.color.r - a.color.r) * t, a.color.g + (b.color.g - a.color.g) * t,
+              a.color.b + (b.color.b - a.color.b) * t, a.color.a + (b.color.a - a.color.a) * t}};
+}
+
+// The point at (s, t) of the quad: s runs left to right, t bottom to top.
+QuadVertex At(const Quad& q, float s, float t) {
+    return Blend(Blend(q.v[0], q.v[1], s), Blend(q.v[3], q.v[2], s), t);
+}
+
+int Pieces(float a, float b) {
+    return std::clamp(static_cast<int>(std::ceil(std::max(a, b) / kSoftwarePiecePixels)), 1,
+                      kMostPieces);
+}
+
+void AddVertex(std::vector<SDL_Vertex>& vertices, const QuadVertex& v) {
+    vertices.push_back({{v.position.x, v.position.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}});
+}
+
+// Appends `q` as a grid of pieces no longer than kSoftwarePiecePixels (one piece if `whole`).
+void AddPieces(const Quad& q, bool whole, std::vector<SDL_Vertex>& vertices,
+               std::vector<int>& indices) {
+    const int across = whole ? 1
+                             : Pieces(glm::length(q.v[1].position - q.v[0].position),
+                                      glm::length(q.v[2].position - q.v[3].position));
+    const int up = whole ? 1
+                         : Pieces(glm::length(q.v[3].position - q.v[0].position),
+                                  glm::length(q.v[2].position - q.v[1].position));
+    for (int j = 0; j < up; ++j)
+        for (int i = 0; i < across; ++i) {
+            const float s0 = static_cast<float>(i) / across,
+                        s1 = static_cast<float>(i + 1) / across;
+            const float t0 = static_cast<float>(j) / up, t1 = static_cast<float>(j + 1) / up;
+            const int base = static_cast<int>(vertices.size());
+            AddVertex(vertices, At(q, s0, t0));
+            AddVertex(vertices, At(q, s1, t0));
+            AddVertex(vertices, At(q, s1, t1));
+            AddVertex(vertices, At(q, s0, t1));
+            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+        }
+}
+
+}  // namespace
+
 static void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& first, Rect view,
                       const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
     const SDL_Rect clip = ToSdlRect(first.clipped ? first.clip.Intersection(view) : view);
@@ -272,13 +331,10 @@ int FrameBuilder::Flush(SDL_Renderer* renderer) {
     std::vector<int> indices;
     vertices.reserve(quads_.size() * 4);
     indices.reserve(quads_.size() * 6);
+    const bool whole = !IsSoftware(renderer);
     for (std::size_t i = 0; i < quads_.size(); ++i) {
         const Quad& q = quads_[i];
-        const int base = static_cast<int>(vertices.size());
-        for (const QuadVertex& v : q.v)
-            vertices.push_back(
-                {{v.position.x, v.position.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}});
-        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+        AddPieces(q, whole, vertices, indices);
         const bool last = i + 1 == quads_.size();
         if (last || quads_[i + 1].page != q.page || !SameClip(quads_[i + 1], q)) {
             SDL_Texture* texture = atlas() && q.page >= 0 ? atlas()->Texture(q.page) : nullptr;

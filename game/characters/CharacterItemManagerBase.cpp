@@ -10,7 +10,6 @@
 #include "game/arena/PlayerControllerBase.h"
 #include "game/characters/ItemManager.h"
 #include "game/common/EnumNames.h"
-#include "game/economy/DataStorage.h"
 
 namespace skyrun {
 
@@ -47,7 +46,7 @@ void CharacterItemManagerBase::AssignFollower() {
     if (!player) return;
     if (FollowerController* controller = followerController.Get())
         controller->SetPlayerCharacter(player);
-    player->ApplyFollowerParameters(DataStorage::LoadSelectedFollower());
+    player->ApplyFollowerParameters(ItemManager::OwnedSelectedFollower());
 }
 
 void CharacterItemManagerBase::SetSpriteOrder(int order) {

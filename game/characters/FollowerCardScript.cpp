@@ -24,7 +24,8 @@ void FollowerCardScript::OnEnable() {
     const bool purchased = DataStorage::IsFollowerPurchased(followerName);
     ShowPurchased(purchased);
     Flip(purchased);
-    if (DataStorage::LoadSelectedFollower() == static_cast<int>(followerName)) {
+    // A choice of a follower never bought is no choice: its card stays a price card.
+    if (purchased && DataStorage::LoadSelectedFollower() == static_cast<int>(followerName)) {
         Select(false);
         if (itemSelectionManager)
             itemSelectionManager->SetFollowerScrollViewPosition(horizontalPosition);

@@ -197,6 +197,12 @@ void ItemIconScript::AssignItem() {
     if (CharacterItemManagerBase* manager = characterItemManager_.Get())
         manager->AssignItem(itemClass_);
     ShowCheckMark(true);
+    RefreshScreenToggles();
+}
+
+void ItemIconScript::RefreshScreenToggles() const {
+    if (auto* screen = gameObject().world().FindObjectOfType<ItemSelectionManager>())
+        screen->RefreshItemToggles();
 }
 
 void ItemIconScript::UnAssignItem(bool replaced) {
@@ -206,6 +212,7 @@ void ItemIconScript::UnAssignItem(bool replaced) {
     if (CharacterItemManagerBase* manager = characterItemManager_.Get())
         manager->UnAssignItem(itemClass_);
     ShowCheckMark(false);
+    RefreshScreenToggles();
 }
 
 }  // namespace skyrun

@@ -57,6 +57,7 @@ private:
     void OnVideoUnlock(bool success);
     Routine WaitForReward();
     void ShowCheckMark(bool shown);
+    void RefreshScreenToggles() const;
     CharacterNames Owner() const;
     StoreManager* Store() const;
     void SetMusic(MainMenuMusicState state) const;

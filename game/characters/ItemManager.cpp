@@ -64,9 +64,21 @@ void ItemManager::PlaceAllItems(CharacterItemManagerBase& manager) {
     }
 }
 
-Template ItemManager::GetAssignedFollower() const {
+int ItemManager::OwnedSelectedFollower() {
+    // The facade already reads a number out of range as no follower.
     const int selected = DataStorage::LoadSelectedFollower();
-    if (selected < 0 || selected >= kFollowerCount) return {};
+    if (selected < 0) return -1;
+    if (!DataStorage::IsFollowerPurchased(static_cast<FollowerNames>(selected))) {
+        Log::Warning("selected follower " + std::to_string(selected) +
+                     " is not one the player owns; playing without a follower");
+        return -1;
+    }
+    return selected;
+}
+
+Template ItemManager::GetAssignedFollower() const {
+    const int selected = OwnedSelectedFollower();
+    if (selected < 0) return {};
     const Template& follower = followerTemplates[static_cast<std::size_t>(selected)];
     if (!follower) Log::Warning("no template for follower " + std::to_string(selected));
     return follower;

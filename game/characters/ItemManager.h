@@ -44,6 +44,9 @@ public:
     void PlaceAllItems(CharacterItemManagerBase& manager);
     // The selected follower's template; empty when none (or no known one) is selected.
     Template GetAssignedFollower() const;
+    // The stored follower choice when the player owns that follower, else -1 (no follower):
+    // damaged saved data never hands out a follower not bought.
+    static int OwnedSelectedFollower();
     // Where the icon at grid position `index` stands inside the container.
     static Vec3 GridPosition(int index);
 };

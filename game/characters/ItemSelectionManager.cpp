@@ -11,12 +11,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/arena/FollowerController.h"
 #include "game/arena/SelectedCharacter.h"
 #include "game/characters/CharacterItemManagerBase.h"
 #include "game/characters/ItemManager.h"
 #include "game/common/EnumNames.h"
 #include "game/economy/DataStorage.h"
+#include "game/economy/PhraseText.h"
 #include "game/economy/StoreManager.h"
 #include "game/frontend/Initialize.h"
 #include "game/frontend/MusicManager.h"
@@ -59,7 +61,10 @@ Routine ItemSelectionManager::OpenCharacterList() {
 }
 
 void ItemSelectionManager::Update() {
-    if (mainMenu || !Input::GetKeyDown(Key::Escape)) return;
+    if (mainMenu) return;
+    // A video watched from the panel may close the gap while it is open.
+    if (getMoreCoinsPanel && getMoreCoinsPanel->activeSelf()) ShowCoinsNeeded();
+    if (!Input::GetKeyDown(Key::Escape)) return;
     // Nothing closes while a video is being fetched.
     const Animator* waiting = PluginManager::pleaseWaitAnimator.Get();
     if (waiting && waiting->gameObject().activeInHierarchy()) return;
@@ -98,6 +103,15 @@ void ItemSelectionManager::HideWarningPanel() {
         if (Animator* animator = shared->popupAnimator.Get()) animator->SetTrigger("hide");
 }
 
+void ItemSelectionManager::RefreshItemToggles() {
+    const CharacterItemManagerBase* shown = characterItemManager.Get();
+    if (!shown) return;
+    // Showing the row again makes every toggle read its item afresh.
+    const Ref<GameObject>& bar = itemToggleBars[static_cast<std::size_t>(shown->myName)];
+    SetShown(bar, false);
+    SetShown(bar, true);
+}
+
 void ItemSelectionManager::UpdateCurrencyBalances(CurrencyName currency) {
     ItemManager* items = itemManager.Get();
     if (StoreManager* store = items ? items->storeManager.Get() : nullptr)
@@ -133,11 +147,19 @@ void ItemSelectionManager::SpawnPlayer(bool playSound) {
 void ItemSelectionManager::PlaceModel(CharacterItemManagerBase& model, bool playSound) {
     if (mainMenu) {
         Transform& t = model.transform();
+        if (GameObject* parent = modelParent.Get()) {
+            t.SetParent(&parent->transform(), false);
+            t.SetLocalPosition(Vec3(0.0f));
+            t.SetLocalScale(t.localScale() * kMenuScale);
+            return;
+        }
         t.SetLocalScale(t.localScale() * kMenuScale);
         t.SetPosition(kMenuPosition);
         return;
     }
     if (ItemManager* items = itemManager.Get()) items->PlaceAllItems(model);
+    for (std::size_t c = 0; c < itemToggleBars.size(); ++c)
+        SetShown(itemToggleBars[c], c == static_cast<std::size_t>(model.myName));
     if (playSound && audioSource && !model.characterSound.empty())
         audioSource->PlayOneShot(SoundBank::Get(model.characterSound));
 }
@@ -149,10 +171,41 @@ bool ItemSelectionManager::CanSpend(int price) {
         return false;
     }
     if (Initialize::IS_UNLIMITED ||
-        DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin) >= price)
+        DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin) >= price) {
+        wantedCoins_ = 0;
         return true;
+    }
+    wantedCoins_ = price;
     ShowCoinWarning();
     return false;
+}
+
+void ItemSelectionManager::ShowCoinsNeeded() {
+    Text* line = coinsNeededText.Get();
+    if (!line) return;
+    const int missing = wantedCoins_ - DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);
+    line->gameObject().SetActive(missing > 0);
+    if (missing <= 0) return;
+    // Read every frame while the panel is open: the label is laid out again only on a change.
+    std::string text = PhraseText::Replaced("Item Selection/Coins Needed", missing);
+    if (text != line->text()) line->SetText(std::move(text));
+}
+
+void ItemSelectionManager::ShowGetMoreCoinsPanel() {
+    ShowCoinsNeeded();
+    UpdateCurrencyBalances(CurrencyName::KiroCoin);
+    Push(getMoreCoinsPanel);
+}
+
+void ItemSelectionManager::ShowGetMoreErasersPanel() {
+    if (Text* line = eraserPriceText.Get()) {
+        const ItemManager* items = itemManager.Get();
+        line->SetText(
+            PhraseText::Replaced("Item Selection/Eraser Price",
+                                 items ? items->currentUnlockPrice : ItemManager::kUnlockPrice));
+    }
+    UpdateCurrencyBalances(CurrencyName::Eraser);
+    Push(getMoreErasersPanel);
 }
 
 void ItemSelectionManager::Spend(int price) {

@@ -24,6 +24,7 @@ class CharacterItemManagerBase;
 class GameObject;
 class ItemManager;
 class ScrollRect;
+class Text;
 
 class ItemSelectionManager : public Component {
 public:
@@ -37,6 +38,8 @@ public:
         CharacterHandOver::lastAvailableCharacter;
 
     bool mainMenu = false;
+    // In the reduced mode: the model stands at this object's origin (else at kMenuPosition).
+    Ref<GameObject> modelParent;
     Ref<ItemManager> itemManager;
     std::array<Template, kCharacterCount> playerTemplates{};
     Ref<CharacterItemManagerBase> characterItemManager;
@@ -44,6 +47,10 @@ public:
     Ref<GameObject> followerSelectionList;
     Ref<GameObject> getMoreCoinsPanel;
     Ref<GameObject> getMoreErasersPanel;
+    // The get-more panels' lines: coins still missing for the refused purchase, and what one
+    // item costs in erasers.
+    Ref<Text> coinsNeededText;
+    Ref<Text> eraserPriceText;
     Ref<GameObject> coinWarningPanel;
     Ref<GameObject> eraserWarningPanel;
     // The open panels, topmost last; the back key closes the topmost.
@@ -57,6 +64,8 @@ public:
     // The follower list scrolls on its own.
     Ref<ScrollRect> followerScrollView;
     std::vector<Ref<GameObject>> hiddenAtStart;
+    // Each character's row of item toggles, by character; only the shown one's is up.
+    std::array<Ref<GameObject>, kCharacterCount> itemToggleBars{};
 
     void Start() override;
     void Update() override;
@@ -80,12 +89,15 @@ public:
     // The shared message popup, over every other panel.
     void ShowWarningPopup();
     void HideWarningPanel();
-    void ShowGetMoreCoinsPanel() {}
-    void ShowGetMoreErasersPanel() {}
+    // The panels with the free video and the other ways to earn coins or erasers.
+    void ShowGetMoreCoinsPanel();
+    void ShowGetMoreErasersPanel();
 
     void SetScrollViewPosition(float position);
     void SetFollowerScrollViewPosition(float position);
     void PlayButtonSound();
+    // Reads the shown character's item toggles again after an item was put on or taken off.
+    void RefreshItemToggles();
     // Refreshes the screen's balance labels of `currency`.
     void UpdateCurrencyBalances(CurrencyName currency);
     void GoMainMenu();
@@ -98,12 +110,15 @@ private:
     void OnBack();
     Ref<GameObject> WarningPopupObject() const;
     bool CanSpend(int price);
+    void ShowCoinsNeeded();
     void Spend(int price);
     void PlaceModel(CharacterItemManagerBase& model, bool playSound);
     void RemoveModel();
     Routine OpenCharacterList();
     Routine LoadAfterCover(std::string sceneName);
     bool leaving_ = false;
+    // The price of the last purchase refused for too few coins; 0 once one succeeds.
+    int wantedCoins_ = 0;
 };
 
 }  // namespace skyrun

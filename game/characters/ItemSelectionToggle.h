@@ -23,9 +23,20 @@ public:
     std::string itemName;
     Ref<Button> button;
     bool buttonIsOn = false;
+    // The item's picture: hidden while the item is locked, so its scratch card keeps the
+    // surprise.
+    Ref<GameObject> picture;
 
-    void Start() override {
-        if (DataStorage::LoadAssignedItem(Owner, itemName)) ShowOn(true);
+    void Start() override { Refresh(); }
+    // The screen shows a character's toggles again after its items changed: read them afresh.
+    void OnEnable() override { Refresh(); }
+    // Green while the item is worn; only an unlocked item's toggle takes taps.
+    void Refresh() {
+        ShowOn(DataStorage::LoadAssignedItem(Owner, itemName));
+        // A locked item is unlocked on the scratch card, never by a toggle.
+        const bool unlocked = DataStorage::LoadUnLockedItem(Owner, itemName);
+        if (Button* target = button.Get()) target->SetInteractable(unlocked);
+        if (GameObject* shown = picture.Get()) shown->SetActive(unlocked);
     }
 
 protected:

@@ -1,7 +1,9 @@
 #include "game/characters/YokozuItemSelection.h"
 
 #include <array>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
 namespace skyrun {
@@ -44,6 +46,12 @@ void YokozuItemSelection::ToggleItem(int itemIndex) {
 void YokozuItemSelection::AssignItem(int itemIndex, bool isAssigned) {
     if (itemIndex >= 0 && itemIndex < static_cast<int>(kItems.size())) {
         const YokozuItem& item = kItems[static_cast<std::size_t>(itemIndex)];
+        // Wearing also unlocks in the saved data: a locked item must be paid for first.
+        if (isAssigned && !DataStorage::LoadUnLockedItem(kOwner, item.name)) {
+            Log::Warning(std::string("Yokozu's \"") + item.name +
+                         "\" is locked; its toggle stays off");
+            return;
+        }
         DataStorage::SaveAssignedItem(kOwner, item.name, isAssigned);
         TurnOffOtherItems(item.type);
     }

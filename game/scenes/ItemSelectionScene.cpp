@@ -29,6 +29,7 @@
 #include "game/templates/CharacterDressing.h"
 #include "game/templates/EconomyUi.h"
 #include "game/templates/FollowerTemplates.h"
+#include "game/templates/ItemToggleBar.h"
 #include "game/templates/SelectionCards.h"
 #include "game/templates/UiFactory.h"
 
@@ -49,7 +50,8 @@ std::function<void()> On(Screen& screen, void (Screen::*call)()) {
 void BuildCamera(World& world) {
     GameObject* camera = world.CreateObject("Main Camera");
     camera->SetTag(Tags::kMainCamera);
-    camera->transform().SetPosition({0.0f, 0.2f, -5.5f});
+    // Looking a little below the character leaves room for its item toggles under it.
+    camera->transform().SetPosition({0.0f, -0.6f, -5.5f});
     camera->AddComponent<Camera>()->backgroundColor = UF::Paper();
 }
 
@@ -75,12 +77,15 @@ GameObject& Panel(GameObject& canvas, const std::string& name, Vec2 size) {
     return panel;
 }
 
+// A warning with OK, and a way to the panel that gets more of what was missing.
 GameObject& Warning(GameObject& canvas, const std::string& name, const Phrase& message,
-                    std::function<void()> close) {
-    GameObject& panel = Panel(canvas, name, {820, 420});
-    UF::AddText(panel, "Message", message, {.position = {0, 60}, .size = {720, 120}}, 56);
-    UF::AddButton(panel, "OK", Phrase("General/OK"), {.position = {0, -110}, .size = {260, 120}},
+                    std::function<void()> close, std::function<void()> getMore) {
+    GameObject& panel = Panel(canvas, name, {900, 440});
+    UF::AddText(panel, "Message", message, {.position = {0, 70}, .size = {800, 120}}, 56);
+    UF::AddButton(panel, "OK", Phrase("General/OK"), {.position = {-190, -110}, .size = {300, 120}},
                   std::move(close));
+    UF::AddButton(panel, "Get More", Phrase("Item Selection/Get More"),
+                  {.position = {190, -110}, .size = {300, 120}}, std::move(getMore));
     return panel;
 }
 
@@ -105,37 +110,46 @@ ScrollRect* CardList(GameObject& panel, int count,
 void BuildLists(GameObject& canvas, Screen& screen) {
     GameObject& characters = Panel(canvas, "Character List", {1840, 760});
     UF::AddText(characters, "Title", Phrase("Item Selection/Title"),
-                {.position = {0, 310}, .size = {900, 100}}, 72);
+                {.position = {0, 292}, .size = {900, 90}}, 64);
     screen.scrollView =
         CardList(characters, kCharacterCount, [&screen](GameObject& list, int slot) {
             SelectionCards::AddCharacterCard(list, static_cast<CharacterNames>(slot), slot,
                                              kCharacterCount, screen);
         });
     UF::AddButton(characters, "Close", Phrase("General/Close"),
-                  {.position = {760, 310}, .size = {220, 100}},
+                  {.position = {740, 300}, .size = {220, 100}},
                   On(screen, &Screen::HideCharacterSelectionList));
     screen.characterSelectionList = &characters;
     GameObject& followers = Panel(canvas, "Follower List", {1840, 760});
     UF::AddText(followers, "Title", Phrase("Item Selection/Followers"),
-                {.position = {0, 310}, .size = {900, 100}}, 72);
+                {.position = {0, 292}, .size = {900, 90}}, 64);
     screen.followerScrollView =
         CardList(followers, kFollowerCount, [&screen](GameObject& list, int slot) {
             SelectionCards::AddFollowerCard(list, static_cast<FollowerNames>(slot), slot,
                                             kFollowerCount, screen);
         });
     UF::AddButton(followers, "Close", Phrase("General/Close"),
-                  {.position = {760, 310}, .size = {220, 100}},
+                  {.position = {740, 300}, .size = {220, 100}},
                   On(screen, &Screen::HideFollowerSelectionList));
     screen.followerSelectionList = &followers;
 }
 
 void BuildWarnings(GameObject& canvas, Screen& screen) {
+    Ref<Screen> ref = &screen;
     screen.coinWarningPanel =
         &Warning(canvas, "Coin Warning", Phrase("Item Selection/Not Enough Coins"),
-                 On(screen, &Screen::HideCoinWarning));
+                 On(screen, &Screen::HideCoinWarning), [ref] {
+                     if (!ref) return;
+                     ref->HideCoinWarning();
+                     ref->ShowGetMoreCoinsPanel();
+                 });
     screen.eraserWarningPanel =
         &Warning(canvas, "Eraser Warning", Phrase("Item Selection/Not Enough Erasers"),
-                 On(screen, &Screen::HideEraserWarining));
+                 On(screen, &Screen::HideEraserWarining), [ref] {
+                     if (!ref) return;
+                     ref->HideEraserWarining();
+                     ref->ShowGetMoreErasersPanel();
+                 });
 }
 
 void BuildItemGrid(GameObject& root, ItemManager& items) {
@@ -177,48 +191,97 @@ void BuildControls(GameObject& root, Screen& screen) {
     UF::AddButton(root, "Main Menu", Phrase("Game/Main Menu"),
                   {.position = {-700, -380}, .size = {380, 140}}, On(screen, &Screen::GoMainMenu));
     UF::AddButton(root, "Go", Phrase("Item Selection/Play"),
-                  {.position = {0, -400}, .size = {420, 180}}, On(screen, &Screen::Go));
+                  {.position = {0, -430}, .size = {420, 150}}, On(screen, &Screen::Go));
+    for (int c = 0; c < kCharacterCount; ++c)
+        screen.itemToggleBars[static_cast<std::size_t>(c)] =
+            ItemToggleBar::Build(root, static_cast<CharacterNames>(c), screen);
 }
 
-CurrencyBalance* Balance(GameObject& root, CurrencyName currency, const char* icon, float x) {
-    RectTransform* box =
-        UF::Box(root, std::string("Balance ") + icon,
-                {.position = {x, -70}, .size = {340, 100}, .anchor = {1.0f, 1.0f}});
-    UF::AddImage(box->gameObject(), "Icon", icon, {.position = {-115, 0}, .size = {80, 80}});
-    auto* balance = box->gameObject().AddComponent<CurrencyBalance>();
+// A balance in the top right corner; a tap on it opens the panel that gets more of it.
+CurrencyBalance* Balance(GameObject& root, CurrencyName currency, const char* icon, float x,
+                         std::function<void()> open) {
+    Button* note = UF::AddButton(root, std::string("Balance ") + icon, "",
+                                 {.position = {x, -80}, .size = {360, 120}, .anchor = {1.0f, 1.0f}},
+                                 std::move(open), "ui/card");
+    GameObject& box = note->gameObject();
+    UF::AddImage(box, "Icon", icon, {.position = {-125, 0}, .size = {80, 80}});
+    auto* balance = box.AddComponent<CurrencyBalance>();
     balance->currencyName = currency;
     balance->defaultStringFormat = "N0";
-    balance->balanceText = UF::AddText(box->gameObject(), "Amount", "0",
-                                       {.position = {45, 0}, .size = {230, 80}}, 50, true);
+    balance->balanceText =
+        UF::AddText(box, "Amount", "0", {.position = {15, 0}, .size = {190, 80}}, 44, true);
+    UF::AddText(box, "More", "+", {.position = {150, 0}, .size = {40, 80}}, 56, true);
     return balance;
 }
 
-// A free-video offer under its balance: the button's label names the amount.
-void Offer(GameObject& root, const char* name, float x, Ref<Button>& button, Ref<Text>& title,
-           Ref<Text>& status, std::function<void()> watch) {
-    Button* offer = UF::AddButton(
-        root, name, "", {.position = {x, -175}, .size = {340, 100}, .anchor = {1.0f, 1.0f}},
-        std::move(watch));
-    button = offer;
-    title = UF::AddText(offer->gameObject(), "Title", "", {.position = {0, 15}, .size = {320, 50}},
-                        32, true);
-    status = UF::AddText(offer->gameObject(), "Status", "",
-                         {.position = {0, -28}, .size = {320, 36}}, 24, true);
+// The inside of a get-more panel: its balance, a line about what it buys, the free video
+// and the other ways to earn it.
+struct GetMore {
+    const char* name;
+    Phrase title;
+    CurrencyName currency;
+    const char* icon;
+    const char* pile;
+    Phrase hint;
+};
+
+GameObject& GetMorePanel(GameObject& canvas, const GetMore& what, StoreManager& store,
+                         EconomyUi::VideoOffer& offer, Ref<Text>& line, std::function<void()> close,
+                         std::function<void()> watch) {
+    GameObject& panel = Panel(canvas, what.name, {1300, 900});
+    UF::AddText(panel, "Title", what.title, {.position = {0, 318}, .size = {1000, 90}}, 64);
+    auto* balance = UF::Box(panel, "Balance", {.position = {-300, 245}, .size = {400, 100}})
+                        ->gameObject()
+                        .AddComponent<CurrencyBalance>();
+    UF::AddImage(balance->gameObject(), "Icon", what.icon,
+                 {.position = {-140, 0}, .size = {90, 90}});
+    balance->currencyName = what.currency;
+    balance->defaultStringFormat = "N0";
+    balance->balanceText = UF::AddText(balance->gameObject(), "Amount", "0",
+                                       {.position = {40, 0}, .size = {260, 90}}, 56, true);
+    store.currencyBalances.emplace_back(balance);
+    line = UF::AddText(panel, "Line", "", {.position = {-300, 172}, .size = {620, 56}}, 32, true);
+    offer =
+        EconomyUi::AddVideoOffer(panel, "Free Video", what.pile, {-300, -150}, std::move(watch));
+    UF::AddText(panel, "Hint", what.hint, {.position = {320, 20}, .size = {520, 420}}, 42);
+    UF::AddButton(panel, "Close", Phrase("General/Close"),
+                  {.position = {450, -355}, .size = {260, 110}}, std::move(close));
+    return panel;
+}
+
+void BuildGetMorePanels(GameObject& canvas, Screen& screen, StoreManager& store) {
+    Ref<StoreManager> ref = &store;
+    EconomyUi::VideoOffer coins;
+    screen.getMoreCoinsPanel = &GetMorePanel(
+        canvas,
+        {"Get More Coins", Phrase("Item Selection/Get More Coins"), CurrencyName::KiroCoin,
+         "ui/coin", "ui/coin_pile", Phrase("Item Selection/More Coins Hint")},
+        store, coins, screen.coinsNeededText, On(screen, &Screen::HideGetMoreCoinsPanel), [ref] {
+            if (ref) ref->GetKiroCoinsByVideo();
+        });
+    store.freeCoinButton = coins.button;
+    store.coinAdTitle = coins.title;
+    store.coinAdStatus = coins.status;
+    EconomyUi::VideoOffer erasers;
+    screen.getMoreErasersPanel = &GetMorePanel(
+        canvas,
+        {"Get More Erasers", Phrase("Item Selection/Get More Erasers"), CurrencyName::Eraser,
+         "ui/eraser", "ui/eraser_pile", Phrase("Item Selection/More Erasers Hint")},
+        store, erasers, screen.eraserPriceText, On(screen, &Screen::HideGetMoreErasersPanel),
+        [ref] {
+            if (ref) ref->GetErasersByVideo();
+        });
+    store.freeEraserButton = erasers.button;
+    store.eraserAdTitle = erasers.title;
+    store.eraserAdStatus = erasers.status;
 }
 
 StoreManager* BuildStore(World& world, GameObject& root, Screen& screen) {
     auto* store = root.AddComponent<StoreManager>();
-    store->currencyBalances = {Balance(root, CurrencyName::KiroCoin, "ui/coin", -620),
-                               Balance(root, CurrencyName::Eraser, "ui/eraser", -230)};
-    Ref<StoreManager> ref = store;
-    Offer(root, "Free Coins", -620, store->freeCoinButton, store->coinAdTitle, store->coinAdStatus,
-          [ref] {
-              if (ref) ref->GetKiroCoinsByVideo();
-          });
-    Offer(root, "Free Erasers", -230, store->freeEraserButton, store->eraserAdTitle,
-          store->eraserAdStatus, [ref] {
-              if (ref) ref->GetErasersByVideo();
-          });
+    store->currencyBalances = {Balance(root, CurrencyName::KiroCoin, "ui/coin", -620,
+                                       On(screen, &Screen::ShowGetMoreCoinsPanel)),
+                               Balance(root, CurrencyName::Eraser, "ui/eraser", -230,
+                                       On(screen, &Screen::ShowGetMoreErasersPanel))};
     store->myAudioSource = EconomyUi::Player(root, "");
     store->eraserSpawnSound = SoundBank::Get("eraser_spawn");
     store->eraserScratchSound = SoundBank::Get("eraser_scratch");
@@ -259,10 +322,13 @@ void ItemSelectionScene::Build(World& world) {
     GameObject& root = UF::ScreenCanvas(world, "Item Selection", 10)->gameObject();
     BuildControls(root, *screen);
     BuildItemGrid(root, *screen->itemManager);
-    screen->itemManager->storeManager = BuildStore(world, root, *screen);
+    StoreManager* store = BuildStore(world, root, *screen);
+    screen->itemManager->storeManager = store;
     GameObject& panels = UF::ScreenCanvas(world, "Panels", 20)->gameObject();
     BuildLists(panels, *screen);
+    BuildGetMorePanels(panels, *screen, *store);
     BuildWarnings(panels, *screen);
+    store->RefreshVideoOffers();
     screen->loadingImage = StartupScene::BuildLoadingCover(world);
 }
 

@@ -39,36 +39,16 @@ CurrencyBalance* Balance(GameObject& root, CurrencyName currency, const char* ic
     return balance;
 }
 
-struct OfferLabels {
-    Button* button = nullptr;
-    Text* title = nullptr;
-    Text* status = nullptr;
-};
-
-OfferLabels Offer(GameObject& root, const char* name, const char* icon, float x,
-                  std::function<void()> onClick) {
-    RectTransform* box = UF::Box(root, name, {.position = {x, -40}, .size = {520, 560}});
-    GameObject& card = box->gameObject();
-    UF::AddImage(card, "Paper", "ui/card", {.size = {520, 560}});
-    UF::AddImage(card, "Icon", icon, {.position = {0, 70}, .size = {180, 180}});
-    OfferLabels labels;
-    labels.title =
-        UF::AddText(card, "Title", "", {.position = {0, 195}, .size = {480, 80}}, 46, true);
-    labels.status =
-        UF::AddText(card, "Status", "", {.position = {0, -40}, .size = {480, 70}}, 38, true);
-    labels.button = UF::AddButton(card, "Watch", Phrase("Popup Messages/Ads Messages/Video Ads"),
-                                  {.position = {0, -170}, .size = {320, 120}}, std::move(onClick));
-    return labels;
-}
-
 void BuildOffers(GameObject& root, StoreManager& store) {
     Ref<StoreManager> ref = &store;
-    const OfferLabels coins = Offer(root, "Free Coins", "ui/coin_pile", -320, [ref] {
-        if (ref) ref->GetKiroCoinsByVideo();
-    });
-    const OfferLabels erasers = Offer(root, "Free Erasers", "ui/eraser_pile", 320, [ref] {
-        if (ref) ref->GetErasersByVideo();
-    });
+    const EconomyUi::VideoOffer coins =
+        EconomyUi::AddVideoOffer(root, "Free Coins", "ui/coin_pile", {-320, -40}, [ref] {
+            if (ref) ref->GetKiroCoinsByVideo();
+        });
+    const EconomyUi::VideoOffer erasers =
+        EconomyUi::AddVideoOffer(root, "Free Erasers", "ui/eraser_pile", {320, -40}, [ref] {
+            if (ref) ref->GetErasersByVideo();
+        });
     store.freeCoinButton = coins.button;
     store.coinAdTitle = coins.title;
     store.coinAdStatus = coins.status;

@@ -72,6 +72,23 @@ WarningPopup* EconomyUi::BuildWarningPopup(World& world) {
     return popup;
 }
 
+EconomyUi::VideoOffer EconomyUi::AddVideoOffer(GameObject& parent, const std::string& name,
+                                               const char* icon, Vec2 position,
+                                               std::function<void()> watch) {
+    GameObject& card =
+        UF::Box(parent, name, {.position = position, .size = kOfferSize})->gameObject();
+    UF::AddImage(card, "Paper", "ui/card", {.size = kOfferSize});
+    UF::AddImage(card, "Icon", icon, {.position = {0, 70}, .size = {180, 180}});
+    VideoOffer offer;
+    offer.title =
+        UF::AddText(card, "Title", "", {.position = {0, 195}, .size = {480, 80}}, 46, true);
+    offer.status =
+        UF::AddText(card, "Status", "", {.position = {0, -40}, .size = {480, 70}}, 34, true);
+    offer.button = UF::AddButton(card, "Watch", Phrase("Item Selection/Watch Video"),
+                                 {.position = {0, -170}, .size = {380, 120}}, std::move(watch));
+    return offer;
+}
+
 void EconomyUi::BackButton(GameObject& root, std::function<void()> onClick) {
     UF::AddButton(root, "Back", Phrase("General/Back"),
                   {.position = {150, -90}, .size = {230, 120}, .anchor = {0.0f, 1.0f}},

@@ -86,10 +86,10 @@ void AddControls(GameObject& sides, SelectionCard& card, std::function<void()> b
                                   {.position = {0, -212}, .size = {300, 36}}, 24);
     card.selectButton =
         &UF::AddButton(front, "Select", Phrase("Item Selection/Select"),
-                       {.position = {0, -170}, .size = {240, 100}}, std::move(select))
+                       {.position = {0, -146}, .size = {240, 90}}, std::move(select))
              ->gameObject();
     card.selectedText = &UF::AddText(front, "Selected", Phrase("Item Selection/Selected"),
-                                     {.position = {0, -170}, .size = {280, 80}}, 44)
+                                     {.position = {0, -150}, .size = {280, 70}}, 40)
                              ->gameObject();
     card.selectedText->SetActive(false);
 }
@@ -198,11 +198,13 @@ Template SelectionCards::ItemIcon() {
                         rect->SetPivot({0.0f, 1.0f});
                         rect->SetSizeDelta({kIconSize, kIconSize});
                         auto* icon = root.AddComponent<ItemIconScript>();
-                        Image* frame = UF::AddImage(root, "Frame", "ui/panel",
-                                                    {.size = {kIconSize, kIconSize}});
-                        auto* tap = frame->gameObject().AddComponent<Button>();
-                        tap->targetGraphic = frame;
-                        tap->onClick.AddListener([icon] { icon->SelectItem(); });
+                        // Every tap clicks; a locked one also brings the eraser's sound.
+                        UF::AddButton(
+                            root, "Frame", "", {.size = {kIconSize, kIconSize}},
+                            [ref = Ref<ItemIconScript>(icon)] {
+                                if (ref) ref->SelectItem();
+                            },
+                            "ui/panel");
                         icon->iconSprite = UF::AddImage(root, "Picture", "", {.size = {110, 110}});
                         icon->iconSprite->raycastTarget = false;
                         AddIconParts(root, *icon);

@@ -284,6 +284,7 @@ TEST_F(ArenaPlayerTest, ThreeHeartsShakeHitHitDangerAndTheFourthHitKills) {
 }
 
 TEST_F(ArenaPlayerTest, FourHeartsFromTheDevilShakeHitHitHitDangerAndTheFifthKills) {
+    DataStorage::PurchaseFollower(FollowerNames::Devil);
     DataStorage::SaveSelectedFollower(FollowerNames::Devil);
     StartLevel();
     ASSERT_EQ(player->maxHealth, 4);

@@ -50,6 +50,11 @@ TEST_F(CharacterToArenaTest, WhatIsBoughtAndWornOnTheScreenFliesInTheArena) {
     auto* follower = world().FindObjectOfType<FollowerController>();
     ASSERT_NE(follower, nullptr);
     EXPECT_EQ(follower->playerCharacter.Get(), head);
+    Seconds(2.0f);
+    const float apart =
+        glm::length(follower->transform().position() - head->transform().position());
+    EXPECT_LT(apart, 2.0f) << "it trails the head down from where it was made";
+    EXPECT_GT(apart, 0.85f) << "and keeps its distance";
     EXPECT_EQ(head->maxHealth, 4);
     EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 0);
     EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 60000 - 20000 - 15579);

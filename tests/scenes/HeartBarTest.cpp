@@ -59,6 +59,7 @@ TEST_F(HeartBarTest, HeartsGoFromTheLastOneDownAndTheLastStartsTheCountdown) {
     };
     for (const Case c : {Case{"no follower", -1, 3, "12.00"}, Case{"Devil", 5, 4, "5.40"}}) {
         SCOPED_TRACE(c.name);
+        if (c.follower >= 0) DataStorage::PurchaseFollower(static_cast<FollowerNames>(c.follower));
         DataStorage::SaveSelectedFollower(c.follower);
         StartLevel();
         Seconds(0.2f);

@@ -6,21 +6,30 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PhraseTable.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/arena/FollowerController.h"
 #include "game/characters/CharacterCardScript.h"
 #include "game/characters/CharacterItemManagerBase.h"
 #include "game/characters/CharacterScreenFixture.h"
+#include "game/characters/CowboyItemManager.h"
 #include "game/characters/FollowerCardScript.h"
 #include "game/characters/ItemCatalogue.h"
 #include "game/characters/ItemManager.h"
 #include "game/characters/RobotItemManager.h"
+#include "game/characters/YokozuItemManager.h"
+#include "game/characters/YokozuItemSelection.h"
+#include "game/economy/PhraseText.h"
+#include "game/economy/StoreManager.h"
 #include "game/economy/StoreProducts.h"
 #include "game/frontend/MusicManager.h"
+#include "game/services/MessagePopup.h"
 #include "game/templates/CharacterDressing.h"
 #include "game/templates/FollowerTemplates.h"
+#include "game/templates/MenuCharacterPreview.h"
 
 namespace skyrun::test {
 namespace {
@@ -46,6 +55,29 @@ protected:
     }
 
     CharacterNames Shown() const { return screen->characterItemManager->myName; }
+
+    // The names of the pieces hanging on `point` that stay past this frame.
+    static std::vector<std::string> Pieces(const Ref<GameObject>& point) {
+        std::vector<std::string> names;
+        for (Transform* child : point->transform().children())
+            if (!child->gameObject().isBeingDestroyed())
+                names.push_back(child->gameObject().name());
+        return names;
+    }
+    static std::string PieceOf(CharacterNames owner, const std::string& item) {
+        for (const CharacterItems& entry : ItemCatalogue::Build())
+            if (entry.ownerName == owner)
+                for (const ItemClass& candidate : entry.itemList)
+                    if (candidate.itemName == item) return candidate.itemTemplate.name;
+        return "no such item";
+    }
+    YokozuItemSelection* YokozuToggle(const std::string& item) {
+        for (YokozuItemSelection* toggle : world().FindObjectsOfType<YokozuItemSelection>())
+            if (toggle->itemName == item) return toggle;
+        ADD_FAILURE() << "no toggle " << item;
+        return nullptr;
+    }
+    void Click(Button* button) { button->onClick.Invoke(); }
 };
 
 TEST_F(ItemSelectionSceneTest, AlienCostsItsFullPriceAndIsShownOnceBought) {
@@ -232,6 +264,135 @@ TEST_F(ItemSelectionSceneTest, EveryLabelIncludingTheCardNamesUsesAKnownPhrase) 
     EXPECT_EQ(named, 2 * (kCharacterCount + kFollowerCount)) << "both sides of every card";
 }
 
+TEST_F(ItemSelectionSceneTest, YokozusTogglesSwitchItsItemsAndTurnOffTheirGroupOnThePreview) {
+    DataStorage::PurchasedCharacter(CharacterNames::Yokozu);
+    DataStorage::SaveSelectedCharacter(CharacterNames::Yokozu);
+    DataStorage::SaveAssignedItem(CharacterNames::Yokozu, "Hair01", true);
+    DataStorage::SaveAssignedItem(CharacterNames::Yokozu, "Hat02", false);
+    Open();
+    ASSERT_EQ(Shown(), CharacterNames::Yokozu);
+    for (int c = 0; c < kCharacterCount; ++c) {
+        const Ref<GameObject>& bar = screen->itemToggleBars[static_cast<std::size_t>(c)];
+        EXPECT_EQ(bar && bar->activeInHierarchy(), c == static_cast<int>(CharacterNames::Yokozu))
+            << "only the shown character's toggles are up, and the Cowboy has none: " << c;
+    }
+    EXPECT_EQ(world().FindObjectsOfType<YokozuItemSelection>().size(), 11u);
+    YokozuItemSelection* hair = YokozuToggle("Hair01");
+    YokozuItemSelection* hat = YokozuToggle("Hat02");
+    ASSERT_TRUE(hair && hat);
+    EXPECT_TRUE(hair->buttonIsOn);
+    EXPECT_FALSE(YokozuToggle("Hat01")->button->interactable()) << "locked: scratch it first";
+    Click(hat->button.Get());
+    Frames(2);
+    EXPECT_TRUE(hat->buttonIsOn);
+    EXPECT_FALSE(hair->buttonIsOn) << "hats and hair are one group";
+    EXPECT_FALSE(DataStorage::LoadAssignedItem(CharacterNames::Yokozu, "Hair01"));
+    auto* yokozu = static_cast<YokozuItemManager*>(screen->characterItemManager.Get());
+    EXPECT_EQ(Pieces(yokozu->hairTransform),
+              std::vector<std::string>{PieceOf(CharacterNames::Yokozu, "Hat02")})
+        << "the preview wears the hat instead of the hair";
+    EXPECT_TRUE(Icon("Hat02")->selectedCheckMark->activeSelf());
+    EXPECT_FALSE(Icon("Hair01")->selectedCheckMark->activeSelf());
+}
+
+TEST_F(ItemSelectionSceneTest, TheTogglesFollowWhatTheGridPutsOnAndTakesOff) {
+    DataStorage::SaveAssignedItem(CharacterNames::Robot, "Dish", false);
+    Open();
+    auto toggle = [this](const char* item) {
+        for (RobotItemSelection* t : world().FindObjectsOfType<RobotItemSelection>())
+            if (t->itemName == item) return t;
+        ADD_FAILURE() << "no toggle " << item;
+        return static_cast<RobotItemSelection*>(nullptr);
+    };
+    EXPECT_EQ(world().FindObjectsOfType<RobotItemSelection>().size(), 10u);
+    EXPECT_TRUE(toggle("Propler")->buttonIsOn);
+    Icon("Dish")->SelectItem();
+    Frames(1);
+    EXPECT_TRUE(toggle("Dish")->buttonIsOn);
+    EXPECT_FALSE(toggle("Propler")->buttonIsOn) << "the dish replaced the propeller";
+    Icon("Dish")->SelectItem();
+    Frames(1);
+    EXPECT_FALSE(toggle("Dish")->buttonIsOn);
+}
+
+TEST_F(ItemSelectionSceneTest, TheGetMorePanelsOfferTheVideosAndOpenFromBalancesAndWarnings) {
+    SetCoins(14000);
+    Open();
+    Frames(2);
+    ASSERT_TRUE(screen->getMoreCoinsPanel && screen->getMoreErasersPanel);
+    StoreManager* store = screen->itemManager->storeManager.Get();
+    EXPECT_EQ(store->coinAdTitle->text(),
+              PhraseText::Replaced("Item Selection/Coin Packs/Free N Coins",
+                                   StoreProducts::FREE_COIN_PACK_AMOUNT));
+    EXPECT_EQ(store->eraserAdTitle->text(),
+              PhraseText::Replaced("Item Selection/Eraser Packs/Free N Erasers",
+                                   StoreProducts::FREE_ERASER_PACK_AMOUNT));
+    EXPECT_TRUE(store->coinAdTitle->transform().IsChildOf(screen->getMoreCoinsPanel->transform()));
+    EXPECT_TRUE(
+        store->eraserAdTitle->transform().IsChildOf(screen->getMoreErasersPanel->transform()));
+    // From a refused purchase: the warning, then its way to the coins panel.
+    screen->PurchaseCharacter(CharacterNames::Alien, 15000);
+    ASSERT_TRUE(CharacterScreenFixture::Shown(screen->coinWarningPanel));
+    Click(world()
+              .Find("Coin Warning")
+              ->transform()
+              .Find("Get More")
+              ->gameObject()
+              .GetComponent<Button>());
+    Seconds(0.3f);
+    EXPECT_FALSE(CharacterScreenFixture::Shown(screen->coinWarningPanel));
+    ASSERT_TRUE(CharacterScreenFixture::Shown(screen->getMoreCoinsPanel));
+    EXPECT_EQ(screen->coinsNeededText->text(),
+              PhraseText::Replaced("Item Selection/Coins Needed", 1000));
+    // A free video closes the gap while the panel is open.
+    ads->available = true;
+    Click(store->freeCoinButton.Get());
+    ads->start(true);
+    ads->done(true);
+    Frames(1);
+    const int paid = StoreProducts::FREE_COIN_PACK_AMOUNT;
+    EXPECT_EQ(Coins(), 14000 + paid);
+    if (paid < 1000)
+        EXPECT_EQ(screen->coinsNeededText->text(),
+                  PhraseText::Replaced("Item Selection/Coins Needed", 1000 - paid));
+    else
+        EXPECT_FALSE(screen->coinsNeededText->gameObject().activeSelf()) << "nothing missing";
+    ads->available = false;
+    // No video: the message goes over the panel, and back closes it first.
+    Click(store->freeCoinButton.Get());
+    Frames(1);
+    EXPECT_EQ(screen->panelTransformList.back(),
+              Ref<GameObject>(&PluginManager::warningPopup->gameObject()));
+    PressBack();
+    Seconds(0.3f);
+    EXPECT_TRUE(CharacterScreenFixture::Shown(screen->getMoreCoinsPanel));
+    PressBack();
+    Seconds(0.3f);
+    EXPECT_FALSE(CharacterScreenFixture::Shown(screen->getMoreCoinsPanel));
+    // The eraser balance opens the erasers panel, which names the unlock price.
+    Click(world().Find("Balance ui/eraser")->GetComponent<Button>());
+    Frames(1);
+    ASSERT_TRUE(CharacterScreenFixture::Shown(screen->getMoreErasersPanel));
+    EXPECT_EQ(screen->eraserPriceText->text(),
+              PhraseText::Replaced("Item Selection/Eraser Price", 30));
+    EXPECT_EQ(world().activeSceneName(), ItemSelectionScene::kName);
+}
+
+TEST_F(ItemSelectionSceneTest, AFollowerNeverBoughtIsNotShownAndReadsAsNone) {
+    DataStorage::SaveSelectedFollower(FollowerNames::Devil);
+    LogCapture log;
+    Open();
+    EXPECT_TRUE(world().FindObjectsOfType<FollowerController>().empty());
+    EXPECT_TRUE(CharacterScreenFixture::Shown(screen->addFollowerButton));
+    EXPECT_FALSE(CharacterScreenFixture::Shown(screen->changeFollowerButton));
+    EXPECT_GT(log.CountWarnings("not one the player owns"), 0);
+    screen->ShowFollowerSelectionList();
+    Frames(1);
+    FollowerCardScript* devil = CardOf<FollowerCardScript>(FollowerNames::Devil);
+    EXPECT_FALSE(devil->selectedText->activeSelf()) << "a price card, not a chosen one";
+    EXPECT_TRUE(devil->buyButton->activeSelf());
+}
+
 // The main menu's small preview: the chosen character dressed, without follower or grid.
 TEST_F(ItemSelectionSceneTest, OnTheMainMenuTheCharacterIsSmallDressedAndAlone) {
     DataStorage::PurchaseFollower(FollowerNames::Ghost);
@@ -256,6 +417,34 @@ TEST_F(ItemSelectionSceneTest, OnTheMainMenuTheCharacterIsSmallDressedAndAlone) 
     EXPECT_EQ(robot->transform().position(), ItemSelectionManager::kMenuPosition);
     EXPECT_FLOAT_EQ(robot->transform().localScale().x, 0.6f);
     EXPECT_EQ(robot->hatTransform->transform().childCount(), 1) << "the propeller is on";
+    EXPECT_TRUE(world().FindObjectsOfType<FollowerController>().empty());
+    EXPECT_TRUE(world().FindObjectsOfType<ItemIconScript>().empty());
+}
+
+TEST_F(ItemSelectionSceneTest, TheMenuPreviewStandsDressedUnderTheSlotItIsGiven) {
+    DataStorage::PurchasedCharacter(CharacterNames::Cowboy);
+    DataStorage::SaveSelectedCharacter(CharacterNames::Cowboy);
+    DataStorage::SaveAssignedItem(CharacterNames::Cowboy, "Hat02", true);
+    DataStorage::PurchaseFollower(FollowerNames::Ghost);
+    DataStorage::SaveSelectedFollower(FollowerNames::Ghost);
+    World::RegisterScene("Main Menu", [](World& w) {
+        GameObject* slot = w.CreateObject("Character Preview");
+        slot->transform().SetPosition({-1.2f, 1.9f, 8.0f});
+        slot->transform().SetLocalScale(Vec3(2.0f));
+        MenuCharacterPreview::Build(*slot);
+    });
+    ASSERT_TRUE(world().LoadSceneNow("Main Menu"));
+    Frames(3);
+    screen = world().FindObjectOfType<ItemSelectionManager>();
+    ASSERT_NE(screen, nullptr);
+    CharacterItemManagerBase* model = screen->characterItemManager.Get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->myName, CharacterNames::Cowboy);
+    EXPECT_EQ(model->transform().parent(), &world().Find("Character Preview")->transform());
+    EXPECT_EQ(model->transform().position(), Vec3(-1.2f, 1.9f, 8.0f));
+    EXPECT_FLOAT_EQ(model->transform().localScale().x, ItemSelectionManager::kMenuScale);
+    EXPECT_EQ(Pieces(static_cast<CowboyItemManager*>(model)->hatTransform),
+              std::vector<std::string>{PieceOf(CharacterNames::Cowboy, "Hat02")});
     EXPECT_TRUE(world().FindObjectsOfType<FollowerController>().empty());
     EXPECT_TRUE(world().FindObjectsOfType<ItemIconScript>().empty());
 }

@@ -235,6 +235,28 @@ TEST_F(RenderTest, LargeSpritesReachingOffScreenCoverEveryPixelTheyOverlap) {
     }
 }
 
+// Panels as wide as a 1920x1080 screen: the software renderer is given them in pieces, since
+// it drops (or reads past the texture of) triangles that large.
+TEST_F(RenderTest, PanelsAsLargeAsAFullHdScreenAreDrawnWhole) {
+    ASSERT_TRUE(app.render().StartOffscreen(1920, 1080));
+    MakeCamera();
+    SpriteRenderer* sprite = MakeSprite({0, 0, 0}, kRed, 0, {20.0f, 10.0f});
+    for (const float turn : {0.0f, 4.0f}) {
+        sprite->transform().SetRotation(Euler(0, 0, turn));
+        Frames(1);
+        const CapturedImage image = app.render().CaptureFrame();
+        ASSERT_EQ(image.width, 1920);
+        int missing = 0;
+        // The middle of the panel, well inside its edges even when turned.
+        for (int y = 300; y < 780; y += 8)
+            for (int x = 360; x < 1560; x += 8) {
+                const std::uint8_t* p = image.Pixel(x, y);
+                missing += !(p[0] > 200 && p[1] < 60 && p[2] < 60);
+            }
+        EXPECT_EQ(missing, 0) << "turned " << turn;
+    }
+}
+
 TEST_F(RenderTest, SpritesReachingPastAPillarboxedViewLeaveTheBarsBlack) {
     ASSERT_TRUE(app.render().StartOffscreen(400, 180));  // a 320-wide view, 40-pixel bars
     MakeCamera();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -91,9 +92,10 @@ TEST_F(ItemManagerTest, TheCatalogueHoldsEveryNamedItemOnAPlaceItsCharacterHas) 
             names.push_back(item.itemName);
             model.AssignItem(item);
         }
-        if (named.contains(entry.ownerName))
+        if (named.contains(entry.ownerName)) {
             for (const std::string& name : named.at(entry.ownerName))
                 EXPECT_NE(std::ranges::find(names, name), names.end()) << name;
+        }
         EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
         Frames(1);
         int pieces = 0;
@@ -180,11 +182,22 @@ TEST_F(ItemManagerTest, ASevenItemGridFillsRowsOfThreeThreeOneInANewOrderEachTim
     EXPECT_EQ(items->itemContainer->transform().childCount(), 7) << "the old grid is gone";
 }
 
-TEST_F(ItemManagerTest, NoSelectedFollowerGivesNoTemplate) {
+TEST_F(ItemManagerTest, OnlyASelectedFollowerThePlayerOwnsGivesItsTemplate) {
     items->followerTemplates[3] = Template{"ghost", [](GameObject&) {}};
     EXPECT_FALSE(items->GetAssignedFollower());
+    EXPECT_EQ(ItemManager::OwnedSelectedFollower(), -1);
+    // Damaged saved data: a follower never bought, numbers out of range.
+    for (const int damaged : {3, 10, 1000}) {
+        LogCapture log;
+        DataStorage::SaveSelectedFollower(damaged);
+        EXPECT_FALSE(items->GetAssignedFollower()) << damaged;
+        EXPECT_EQ(ItemManager::OwnedSelectedFollower(), -1) << damaged;
+        EXPECT_GT(log.CountWarnings(), 0) << damaged;
+    }
+    DataStorage::PurchaseFollower(FollowerNames::Ghost);
     DataStorage::SaveSelectedFollower(FollowerNames::Ghost);
     EXPECT_EQ(items->GetAssignedFollower().name, "ghost");
+    EXPECT_EQ(ItemManager::OwnedSelectedFollower(), 3);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ protected:
 TEST_F(YokozuItemSelectionTest, SwitchingOneOnTurnsOffItsGroupAndMarksThoseItemsOff) {
     DataStorage::SaveAssignedItem(CharacterNames::Yokozu, "Hair01", true);
     DataStorage::SaveAssignedItem(CharacterNames::Yokozu, "Glasses01", true);
+    DataStorage::SaveAssignedItem(CharacterNames::Yokozu, "Hat02", false);
     YokozuItemSelection* hair = Toggle("Hair01", YokozuItemType::Hair_Hat);
     YokozuItemSelection* hat = Toggle("Hat02", YokozuItemType::Hair_Hat);
     YokozuItemSelection* glasses = Toggle("Glasses01", YokozuItemType::Glass);
@@ -56,6 +57,16 @@ TEST_F(YokozuItemSelectionTest, SwitchingOneOnTurnsOffItsGroupAndMarksThoseItems
     hat->AssignItem(11, true);
     EXPECT_TRUE(hat->buttonIsOn) << "an unknown index only colours the button";
     EXPECT_FALSE(Worn("Hat02"));
+}
+
+TEST_F(YokozuItemSelectionTest, ALockedItemIsNotWornByItsToggle) {
+    YokozuItemSelection* hat = Toggle("Hat01", YokozuItemType::Hair_Hat);
+    Frames(1);
+    EXPECT_FALSE(hat->button->interactable()) << "locked items unlock on the scratch card";
+    hat->ToggleItem(9);
+    EXPECT_FALSE(hat->buttonIsOn);
+    EXPECT_FALSE(DataStorage::LoadUnLockedItem(CharacterNames::Yokozu, "Hat01"));
+    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 0);
 }
 
 }  // namespace
