@@ -12,18 +12,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VignetteEffect.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/characters/CharacterItemManagerBase.h"
-#include "game/characters/ItemCatalogue.h"
-#include "game/characters/ItemManager.h"
-#include "game/characters/ItemSelectionManager.h"
-#include "game/common/CharacterNames.h"
 #include "game/common/Tags.h"
 #include "game/economy/DailyRewardManager.h"
 #include "game/economy/DataStorage.h"
@@ -38,8 +32,8 @@
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
 #include "game/services/ReviewManager.h"
-#include "game/templates/CharacterDressing.h"
 #include "game/templates/EconomyUi.h"
+#include "game/templates/MenuCharacterPreview.h"
 #include "game/templates/MenuPanels.h"
 #include "game/templates/UiFactory.h"
 
@@ -169,7 +163,29 @@ void BuildNotifications(World& world) {
     reminders->InitializePushNotification();
 }
 
+// The notebook page far behind the diorama: faint blue rules and the red margin on the paper
+// the camera clears to, wide enough for the settled view and the panel viewpoint.
+void BuildPaperBackdrop(World& world) {
+    constexpr float kUnit = 0.05f;  // world units per canvas unit
+    constexpr Vec2 kSize{2000.0f, 1200.0f};
+    constexpr float kRuleStep = 36.0f;
+    Canvas* canvas = UF::WorldCanvas(world, "Paper Backdrop", kSize, kUnit);
+    canvas->sortingOrder = -10;
+    canvas->transform().SetPosition({33.0f, 9.0f, 30.0f});
+    GameObject& page = canvas->gameObject();
+    for (float y = kRuleStep; y < kSize.y; y += kRuleStep)
+        UF::AddImage(page, "Rule", "",
+                     {.position = {0, y}, .size = {kSize.x, 2.4f}, .anchor = {0.5f, 0}},
+                     Color::FromHex("#9FC3E6"))
+            ->raycastTarget = false;
+    UF::AddImage(page, "Margin", "",
+                 {.position = {160, 0}, .size = {4, kSize.y}, .anchor = {0, 0.5f}},
+                 Color::FromHex("#E07A7A"))
+        ->raycastTarget = false;
+}
+
 void BuildScenery(World& world) {
+    BuildPaperBackdrop(world);
     Prop(world, "Sun", "menu/sun", {14.0f, 11.0f, 26.0f}, {5.0f, 5.0f}, -9);
     Prop(world, "Cloud", "menu/cloud", {-3.0f, 10.0f, 24.0f}, {7.0f, 3.5f}, -9);
     Prop(world, "Cloud", "menu/cloud", {20.0f, 8.5f, 24.0f}, {6.0f, 3.0f}, -9);
@@ -212,34 +228,15 @@ const MenuButtonDef& ButtonDef(std::string_view name) {
     return kButtons[0];
 }
 
-// The selected character, dressed as saved, by the character screen's reduced main-menu mode;
-// once it stands at that mode's fixed spot it is moved onto its podium (the character screen's
-// object), which sizes it.
+// The selected character, dressed as saved, stands on its podium (the character screen's
+// object) through the character screen's reduced mode; the podium sizes it.
 GameObject* BuildCharacterPreview(World& world) {
     const MenuButtonDef& podium = ButtonDef("Character Button");
     GameObject* slot = world.CreateObject("Character Preview");
     slot->transform().SetPosition(podium.position +
                                   Vec3{0.0f, podium.size * 0.5f + kPreviewLift, -0.02f});
     slot->transform().SetLocalScale(Vec3(kPreviewScale));
-    auto* items = world.CreateObject("Preview Items")->AddComponent<ItemManager>();
-    items->characterItems = ItemCatalogue::Build();
-    auto* preview =
-        world.CreateObject("Character Preview Screen")->AddComponent<ItemSelectionManager>();
-    preview->mainMenu = true;
-    preview->itemManager = items;
-    for (int index = 0; index < kCharacterCount; ++index)
-        preview->playerTemplates[static_cast<std::size_t>(index)] =
-            Template::Find(CharacterDressing::ModelName(static_cast<CharacterNames>(index)));
-    Ref<ItemSelectionManager> screen = preview;
-    Ref<GameObject> stand = slot;
-    preview->Invoke(
-        [screen, stand] {
-            CharacterItemManagerBase* model = screen ? screen->characterItemManager.Get() : nullptr;
-            if (!model || !stand) return;
-            model->transform().SetParent(&stand->transform(), false);
-            model->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-        },
-        0.0f);
+    MenuCharacterPreview::Build(*slot);
     return slot;
 }
 
@@ -310,7 +307,6 @@ void BuildPanels(World& world, MainMenuManager& menu) {
 }  // namespace
 
 void MainMenuScene::Register() {
-    CharacterDressing::Register();
     World::RegisterScene(kName, Build);
 }
 

@@ -78,7 +78,10 @@ protected:
     std::vector<Label> Labels() const {
         std::vector<Label> labels;
         for (Canvas* canvas : Canvas::ActiveCanvasesTopFirst()) {
-            if (canvas->renderMode != Canvas::RenderMode::WorldSpace) continue;
+            // The labels hang under their objects; the paper far behind stands on its own.
+            if (canvas->renderMode != Canvas::RenderMode::WorldSpace ||
+                !canvas->transform().parent())
+                continue;
             Vec3 world[4];
             canvas->gameObject().GetComponent<RectTransform>()->GetWorldCorners(world);
             Label label{canvas->transform().parent()->gameObject().name() + "/" +

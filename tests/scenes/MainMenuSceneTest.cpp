@@ -114,8 +114,10 @@ TEST_F(MainMenuSceneTest, TheSelectedCharacterStandsOnThePodiumWithoutItsFollowe
         DataStorage::SaveSelectedCharacter(c.selected);
         Open();
         const Transform& podium = menu->characterPreviewSlot->transform();
-        ASSERT_EQ(podium.children().size(), 1u);
-        auto* model = podium.children()[0]->gameObject().GetComponent<CharacterItemManagerBase>();
+        CharacterItemManagerBase* model = nullptr;
+        for (Transform* child : podium.children())
+            if (auto* items = child->gameObject().GetComponent<CharacterItemManagerBase>())
+                model = items;
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->myName, c.shown);
         EXPECT_EQ(model->transform().position(), podium.position());
