@@ -20,6 +20,7 @@
 #include "game/autoplay/AutoPilotInput.h"
 #include "game/common/CatalogueObjects.h"
 #include "game/economy/DataStorage.h"
+#include "game/frontend/KLVInit.h"
 #include "game/scenes/LevelScene.h"
 
 namespace skyrun {
@@ -66,8 +67,36 @@ void BM_LevelFrameStepAutoPilot(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameStepAutoPilot)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The head of the run in play: a tree that eats the head ends the run and the autopilot starts
+// the level again, which frees the old run's objects, so they are looked up again by ref.
+class RunFollower {
+public:
+    explicit RunFollower(World& world) : world_(world) {}
+
+    // Keeps shots off the current head; false between runs.
+    bool ShieldHead() {
+        if (!head_) {
+            game_ = world_.FindObjectOfType<GameManager>();
+            if (!game_ || !game_->playerController) return false;
+            head_ = game_->playerController.Get();
+            ++runs_;
+        }
+        head_->hit = true;
+        return true;
+    }
+    GameManager* game() const { return game_.Get(); }
+    int runs() const { return runs_; }
+
+private:
+    World& world_;
+    Ref<GameManager> game_;
+    Ref<PlayerControllerBase> head_;
+    int runs_ = 0;
+};
+
 // Level 30 is generated: four to seven enemies arrive 3 s apart and one more comes per star.
-// The head is kept immune so every measured frame stays inside the level's waves.
+// The head is kept immune to shots, and god mode spares it the man-eating tree, so nearly every
+// measured frame stays inside the level's waves; the vacuum tree can still end a run.
 void BM_LevelFrameStepAtLevel30(benchmark::State& state) {
     Log::SetQuiet(true);
     MemoryPreferenceStore prefs;
@@ -77,21 +106,25 @@ void BM_LevelFrameStepAtLevel30(benchmark::State& state) {
                                         CatalogueObjects::Tree, CatalogueObjects::Invert})
         DataStorage::SetCatalogueShownStatus(page);
     Random::Seed(30);
+    KLVInit::IS_GOD_MODE = true;
     AutoPilotInput pilot(nullptr);
     std::unique_ptr<App> app = StartLevel(&pilot);
-    auto* game = app->world().FindObjectOfType<GameManager>();
-    PlayerControllerBase* head = game->playerController.Get();
+    RunFollower run(app->world());
     for (int frame = 0; frame < 60 * 20; ++frame) {
-        head->hit = true;
+        run.ShieldHead();
         app->Step();
     }
+    const int runsBefore = run.runs();
     for (auto _ : state) {
-        head->hit = true;
+        run.ShieldHead();
         app->Step();
     }
-    state.counters["enemies"] = static_cast<double>(game->levelManager->enemiesInLevel.size());
+    if (GameManager* game = run.game())
+        state.counters["enemies"] = static_cast<double>(game->levelManager->enemiesInLevel.size());
+    state.counters["runs_restarted"] = static_cast<double>(run.runs() - runsBefore);
     state.SetItemsProcessed(state.iterations());
     app.reset();
+    KLVInit::IS_GOD_MODE = false;
     Platform::SetPrefs(nullptr);
     Log::SetQuiet(false);
 }

@@ -2,11 +2,10 @@
 // and their shots in flight, and the heap allocations its steady-state frames make.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <limits>
 #include <memory>
 
-#include "bench/AllocationCounter.h"
+#include "bench/FrameAllocations.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -103,32 +102,12 @@ void BM_EveryEnemyKindAtLevel30(benchmark::State& state) {
         head->hit = true;
         app->Step();
     }
-    long allocations = 0;
-    long worst = 0;
-    long allocatingFrames = 0;
-    // Frames in which no object came or went, apart from those that spawn or free one.
-    long quietFrames = 0;
-    long quietAllocations = 0;
+    bench::FrameAllocations tally("BM_EveryEnemyKindAtLevel30");
     for (auto _ : state) {
         head->hit = true;
-        const long before = bench::AllocationCount();
-        const int objects = app->world().objectCount();
-        app->Step();
-        const long made = bench::AllocationCount() - before;
-        allocations += made;
-        worst = std::max(worst, made);
-        allocatingFrames += made > 0 ? 1 : 0;
-        if (app->world().objectCount() == objects) {
-            ++quietFrames;
-            quietAllocations += made;
-        }
+        tally.Step(*app);
     }
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
-    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;
-    state.counters["allocs_per_quiet_frame"] =
-        quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
-    state.counters["worst_frame_allocs"] = static_cast<double>(worst);
+    tally.Report(state);
     state.counters["shots_in_flight"] = static_cast<double>(app->world().FindObjectsOfType<ProjectileBase>().size());
     state.counters["enemies"] = static_cast<double>(game->levelManager->enemiesInLevel.size());
     app.reset();

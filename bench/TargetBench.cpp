@@ -2,17 +2,23 @@
 // its table: heap allocations in a steady arena frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
-#include "bench/AllocationCounter.h"
+#include "bench/FrameAllocations.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
 #include "game/autoplay/AutoPilotInput.h"
 #include "game/scenes/LevelScene.h"
 
 namespace skyrun {
 namespace {
+
+constexpr std::uint32_t kSeed = 7;
 
 std::unique_ptr<App> HeadlessApp(InputSource* input) {
     auto app = std::make_unique<App>(std::make_unique<FixedFrameClock>(1.0 / 60.0), input);
@@ -21,22 +27,22 @@ std::unique_ptr<App> HeadlessApp(InputSource* input) {
     return app;
 }
 
-// The autopilot flies for ten seconds first, so what is measured is the steady state.
+// The autopilot flies for ten seconds first, so what is measured is the steady state. Its own
+// seed and saved data make the run the same alone or after other benches.
 void BM_TargetAllocationsPerArenaFrame(benchmark::State& state) {
     Log::SetQuiet(true);
+    MemoryPreferenceStore prefs;
+    Platform::SetPrefs(&prefs);
+    Random::Seed(kSeed);
     AutoPilotInput pilot(nullptr);
     std::unique_ptr<App> app = HeadlessApp(&pilot);
     app->world().LoadSceneNow(LevelScene::kName);
     app->RunFrames(600);
-    std::uint64_t allocations = 0;
-    for (auto _ : state) {
-        const long before = bench::AllocationCount();
-        app->Step();
-        allocations += bench::AllocationCount() - before;
-    }
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    bench::FrameAllocations tally("BM_TargetAllocationsPerArenaFrame");
+    for (auto _ : state) tally.Step(*app);
+    tally.Report(state);
     app.reset();
+    Platform::SetPrefs(nullptr);
     Log::SetQuiet(false);
 }
 BENCHMARK(BM_TargetAllocationsPerArenaFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);

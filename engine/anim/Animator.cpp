@@ -43,6 +43,13 @@ bool Animator::LoadController(std::string_view name) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     bindings_.clear();
+    // Room for every track now, while the object is being made: binding waits for the first
+    // advance, which for an object shown later comes in an ordinary frame.
+    std::size_t tracks = 0;
+    if (controller_)
+        for (const AnimatorState& state : controller_->states)
+            if (state.clip) tracks += state.clip->tracks.size();
+    bindings_.reserve(tracks);
     bound_ = false;
     ResetToDefaults();
 }

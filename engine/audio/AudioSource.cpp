@@ -18,6 +18,8 @@ float Clean(float value, float low, float high, float fallback) {
 AudioSource::AudioSource(AudioSourceDef def) : def_(std::move(def)) {
     def_.volume = Clean(def_.volume, 0.0f, 1.0f, 1.0f);
     def_.pitch = Clean(def_.pitch, kMinPitch, kMaxPitch, 1.0f);
+    // Room for a few overlapping one-shots while the source is made, not at its first sound.
+    oneShots_.reserve(kExpectedOneShots);
 }
 
 void AudioSource::Awake() {

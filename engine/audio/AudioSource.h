@@ -76,6 +76,7 @@ private:
 
     AudioSourceDef def_;
     VoiceId main_ = 0;
+    static constexpr std::size_t kExpectedOneShots = 4;
     std::vector<OneShot> oneShots_;
 };
 

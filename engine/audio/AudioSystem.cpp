@@ -83,7 +83,7 @@ std::unique_ptr<IAudioBackend> AudioSystem::OpenPreferred() {
 
 void AudioSystem::UseBackend(std::unique_ptr<IAudioBackend> backend) {
     for (const auto& [id, voice] : voices_) backend_->Stop(voice.backendId);
-    voices_.clear();
+    voices_.Clear();
     backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
 
@@ -112,51 +112,47 @@ VoiceId AudioSystem::StartVoice(const AudioClipPtr& clip, const VoiceSettings& s
     const VoiceId backendId = backend_->Start(clip, Resolve(settings));
     if (backendId == 0) return 0;
     const VoiceId id = nextVoice_++;
-    voices_[id] = Voice{backendId, clip, settings};
+    voices_.Add(id, Voice{backendId, clip, settings});
     return id;
 }
 
 void AudioSystem::SetVoice(VoiceId voice, const VoiceSettings& settings) {
-    auto found = voices_.find(voice);
-    if (found == voices_.end()) return;
+    Voice* found = voices_.Find(voice);
+    if (!found) return;
     AddMixer(settings.output.audioMixer());
-    found->second.settings = settings;
+    found->settings = settings;
     // Applied at once, not at the next Update: a pitch set this frame is heard this frame.
-    backend_->SetParams(found->second.backendId, Resolve(settings));
+    backend_->SetParams(found->backendId, Resolve(settings));
 }
 
 void AudioSystem::PauseVoice(VoiceId voice, bool paused) {
-    auto found = voices_.find(voice);
-    if (found != voices_.end()) backend_->SetPaused(found->second.backendId, paused);
+    if (const Voice* found = voices_.Find(voice)) backend_->SetPaused(found->backendId, paused);
 }
 
 void AudioSystem::StopVoice(VoiceId voice) {
-    auto found = voices_.find(voice);
-    if (found == voices_.end()) return;
-    backend_->Stop(found->second.backendId);
-    voices_.erase(found);
+    const Voice* found = voices_.Find(voice);
+    if (!found) return;
+    backend_->Stop(found->backendId);
+    voices_.Erase(voice);
 }
 
 VoiceState AudioSystem::State(VoiceId voice) const {
-    auto found = voices_.find(voice);
-    return found == voices_.end() ? VoiceState::Stopped : backend_->State(found->second.backendId);
+    const Voice* found = voices_.Find(voice);
+    return found ? backend_->State(found->backendId) : VoiceState::Stopped;
 }
 
 float AudioSystem::Position(VoiceId voice) const {
-    auto found = voices_.find(voice);
-    return found == voices_.end() ? 0.0f : backend_->Position(found->second.backendId);
+    const Voice* found = voices_.Find(voice);
+    return found ? backend_->Position(found->backendId) : 0.0f;
 }
 
 void AudioSystem::Update(float realSeconds) {
     if (backend_->lost()) FallBackToSilence();
     // Voices first (ends are noticed), then mixers, so this frame's levels reach what still plays.
     backend_->Advance(realSeconds);
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        if (backend_->State(it->second.backendId) == VoiceState::Stopped)
-            it = voices_.erase(it);
-        else
-            ++it;
-    }
+    voices_.EraseIf([this](VoiceId, const Voice& voice) {
+        return backend_->State(voice.backendId) == VoiceState::Stopped;
+    });
     for (const auto& mixer : mixers_) mixer->Advance(realSeconds);
     PushSettings();
 }

@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/IAudioBackend.h"
+#include "engine/audio/VoiceTable.h"
 
 namespace skyrun {
 
@@ -86,7 +86,7 @@ private:
     void FallBackToSilence();
 
     std::unique_ptr<IAudioBackend> backend_;
-    std::unordered_map<VoiceId, Voice> voices_;
+    VoiceTable<Voice> voices_;
     std::vector<std::shared_ptr<AudioMixer>> mixers_;
     VoiceId nextVoice_ = 1;
     AudioSystem* previous_ = nullptr;

@@ -1,9 +1,8 @@
 #pragma once
 // The silent output: plays nothing but keeps every voice's position by the time that passes,
 // so is-playing, looping and pitch behave as with a real device (headless runs, no device).
-#include <unordered_map>
-
 #include "engine/audio/IAudioBackend.h"
+#include "engine/audio/VoiceTable.h"
 
 namespace skyrun {
 
@@ -32,7 +31,7 @@ private:
         bool paused = false;
     };
 
-    std::unordered_map<VoiceId, Voice> voices_;
+    VoiceTable<Voice> voices_;
     VoiceId nextId_ = 1;
 };
 

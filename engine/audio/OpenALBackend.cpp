@@ -17,15 +17,21 @@ float OnePoleGain(float cutoffHz) {
     return 1.0f / std::sqrt(1.0f + ratio * ratio);
 }
 
+VoiceState SourceState(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING) return VoiceState::Playing;
+    return state == AL_PAUSED ? VoiceState::Paused : VoiceState::Stopped;
+}
+
 }  // namespace
 
 OpenALBackend::OpenALBackend(std::unique_ptr<OpenALDevice> device) : device_(std::move(device)) {}
 
 OpenALBackend::~OpenALBackend() {
     device_->MakeCurrent();
-    std::vector<VoiceId> ids;
-    for (const auto& [id, voice] : voices_) ids.push_back(id);
-    for (VoiceId id : ids) Stop(id);
+    for (const auto& [id, voice] : voices_) Release(voice.channel);
+    voices_.Clear();
     for (const Channel& channel : freeChannels_) {
         alDeleteSources(1, &channel.source);
         if (channel.filter) device_->deleteFilters(1, &channel.filter);
@@ -104,23 +110,23 @@ VoiceId OpenALBackend::Start(const AudioClipPtr& clip, const VoiceParams& params
     Apply(channel, params);
     alSourcePlay(channel.source);
     const VoiceId id = nextId_++;
-    voices_[id] = Voice{channel, clip, params};
+    voices_.Add(id, Voice{channel, clip, params});
     return id;
 }
 
 void OpenALBackend::SetParams(VoiceId voice, const VoiceParams& params) {
-    auto found = voices_.find(voice);
-    if (found == voices_.end() || found->second.params == params) return;
-    found->second.params = params;
+    Voice* found = voices_.Find(voice);
+    if (!found || found->params == params) return;
+    found->params = params;
     device_->MakeCurrent();
-    Apply(found->second.channel, params);
+    Apply(found->channel, params);
 }
 
 void OpenALBackend::SetPaused(VoiceId voice, bool paused) {
-    auto found = voices_.find(voice);
-    if (found == voices_.end()) return;
+    const Voice* found = voices_.Find(voice);
+    if (!found) return;
     device_->MakeCurrent();
-    const ALuint source = found->second.channel.source;
+    const ALuint source = found->channel.source;
     if (paused)
         alSourcePause(source);
     else
@@ -128,38 +134,36 @@ void OpenALBackend::SetPaused(VoiceId voice, bool paused) {
 }
 
 void OpenALBackend::Stop(VoiceId voice) {
-    auto found = voices_.find(voice);
-    if (found == voices_.end()) return;
+    const Voice* found = voices_.Find(voice);
+    if (!found) return;
     device_->MakeCurrent();
-    Release(found->second.channel);
-    voices_.erase(found);
+    Release(found->channel);
+    voices_.Erase(voice);
 }
 
 VoiceState OpenALBackend::State(VoiceId voice) const {
-    auto found = voices_.find(voice);
-    if (found == voices_.end()) return VoiceState::Stopped;
+    const Voice* found = voices_.Find(voice);
+    if (!found) return VoiceState::Stopped;
     device_->MakeCurrent();
-    ALint state = AL_STOPPED;
-    alGetSourcei(found->second.channel.source, AL_SOURCE_STATE, &state);
-    if (state == AL_PLAYING) return VoiceState::Playing;
-    return state == AL_PAUSED ? VoiceState::Paused : VoiceState::Stopped;
+    return SourceState(found->channel.source);
 }
 
 float OpenALBackend::Position(VoiceId voice) const {
-    auto found = voices_.find(voice);
-    if (found == voices_.end()) return 0.0f;
+    const Voice* found = voices_.Find(voice);
+    if (!found) return 0.0f;
     device_->MakeCurrent();
     ALfloat seconds = 0.0f;
-    alGetSourcef(found->second.channel.source, AL_SEC_OFFSET, &seconds);
+    alGetSourcef(found->channel.source, AL_SEC_OFFSET, &seconds);
     return seconds;
 }
 
 void OpenALBackend::Advance(float) {
     device_->MakeCurrent();
-    std::vector<VoiceId> ended;
-    for (const auto& [id, voice] : voices_)
-        if (State(id) == VoiceState::Stopped) ended.push_back(id);
-    for (VoiceId id : ended) Stop(id);
+    voices_.EraseIf([this](VoiceId, const Voice& voice) {
+        if (SourceState(voice.channel.source) != VoiceState::Stopped) return false;
+        Release(voice.channel);
+        return true;
+    });
     PurgeBuffers();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/IAudioBackend.h"
+#include "engine/audio/VoiceTable.h"
 #include "engine/audio/OpenALDevice.h"
 
 namespace skyrun {
@@ -60,7 +61,7 @@ private:
     void PurgeBuffers();
 
     std::unique_ptr<OpenALDevice> device_;
-    std::unordered_map<VoiceId, Voice> voices_;
+    VoiceTable<Voice> voices_;
     std::unordered_map<std::uint64_t, Buffer> buffers_;
     std::vector<Channel> freeChannels_;
     int channelsMade_ = 0;

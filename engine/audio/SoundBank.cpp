@@ -13,19 +13,18 @@ std::filesystem::path SoundPath(std::string_view name) {
 
 }  // namespace
 
-std::unordered_map<std::string, AudioClipPtr>& SoundBank::Cache() {
-    static std::unordered_map<std::string, AudioClipPtr> cache;
+SoundBank::ClipCache& SoundBank::Cache() {
+    static ClipCache cache;
     return cache;
 }
 
 AudioClipPtr SoundBank::Get(std::string_view name) {
     auto& cache = Cache();
-    const std::string key(name);
-    auto found = cache.find(key);
+    auto found = cache.find(name);
     if (found != cache.end()) return found->second;
     // The silent stand-in is cached too, so a missing file is reported once.
     AudioClipPtr clip = AudioClip::Load(SoundPath(name));
-    cache.emplace(key, clip);
+    cache.emplace(std::string(name), clip);
     return clip;
 }
 

@@ -20,7 +20,13 @@ public:
     static void Clear();
 
 private:
-    static std::unordered_map<std::string, AudioClipPtr>& Cache();
+    // Looked up by string_view, so asking for a loaded clip builds no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using ClipCache = std::unordered_map<std::string, AudioClipPtr, NameHash, std::equal_to<>>;
+    static ClipCache& Cache();
 };
 
 }  // namespace skyrun

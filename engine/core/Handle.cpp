@@ -2,13 +2,27 @@
 
 namespace skyrun {
 
+namespace {
+// Room for a few scenes' worth of objects, so objects made and freed in play do not grow the
+// table's lists.
+constexpr std::size_t kExpectedHandles = 8192;
+}  // namespace
+
 std::vector<HandleTable::Slot>& HandleTable::slots() {
-    static std::vector<Slot> table(1);  // slot 0 stays empty
+    static std::vector<Slot> table = [] {
+        std::vector<Slot> room(1);  // slot 0 stays empty
+        room.reserve(kExpectedHandles);
+        return room;
+    }();
     return table;
 }
 
 std::vector<std::uint32_t>& HandleTable::freeSlots() {
-    static std::vector<std::uint32_t> list;
+    static std::vector<std::uint32_t> list = [] {
+        std::vector<std::uint32_t> room;
+        room.reserve(kExpectedHandles);
+        return room;
+    }();
     return list;
 }
 

@@ -7,7 +7,7 @@ void BoxCollider2D::SetSize(Vec2 size) {
     ShapeChanged();
 }
 
-std::vector<ColliderShape2D> BoxCollider2D::Shapes() const {
+ColliderShapes2D BoxCollider2D::Shapes() const {
     const Vec2 half = size_ * 0.5f;
     return {ColliderShape2D::Polygon(
         {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}})};

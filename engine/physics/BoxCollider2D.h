@@ -10,7 +10,7 @@ public:
 
     Vec2 size() const { return size_; }
     void SetSize(Vec2 size);
-    std::vector<ColliderShape2D> Shapes() const override;
+    ColliderShapes2D Shapes() const override;
 
 private:
     Vec2 size_;

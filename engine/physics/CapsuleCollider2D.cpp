@@ -14,7 +14,7 @@ void CapsuleCollider2D::SetDirection(CapsuleDirection2D direction) {
     ShapeChanged();
 }
 
-std::vector<ColliderShape2D> CapsuleCollider2D::Shapes() const {
+ColliderShapes2D CapsuleCollider2D::Shapes() const {
     const bool vertical = direction_ == CapsuleDirection2D::Vertical;
     const float across = vertical ? size_.x : size_.y;
     const float along = vertical ? size_.y : size_.x;

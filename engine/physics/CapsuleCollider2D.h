@@ -17,7 +17,7 @@ public:
     void SetSize(Vec2 size);
     CapsuleDirection2D direction() const { return direction_; }
     void SetDirection(CapsuleDirection2D direction);
-    std::vector<ColliderShape2D> Shapes() const override;
+    ColliderShapes2D Shapes() const override;
 
 private:
     Vec2 size_;

@@ -7,7 +7,7 @@ void CircleCollider2D::SetRadius(float radius) {
     ShapeChanged();
 }
 
-std::vector<ColliderShape2D> CircleCollider2D::Shapes() const {
+ColliderShapes2D CircleCollider2D::Shapes() const {
     return {ColliderShape2D::Circle(radius_)};
 }
 

@@ -10,7 +10,7 @@ public:
 
     float radius() const { return radius_; }
     void SetRadius(float radius);
-    std::vector<ColliderShape2D> Shapes() const override;
+    ColliderShapes2D Shapes() const override;
 
 private:
     float radius_;

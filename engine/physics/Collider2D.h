@@ -40,7 +40,7 @@ public:
     void OnDisable() override;
 
     // The pieces of this collider in its own frame, before the object's scale.
-    virtual std::vector<ColliderShape2D> Shapes() const = 0;
+    virtual ColliderShapes2D Shapes() const = 0;
 
 protected:
     Collider2D() = default;

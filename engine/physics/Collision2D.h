@@ -1,6 +1,7 @@
 #pragma once
 // What OnCollisionEnter2D receives: the other collider and object, where and how fast they met.
-#include <vector>
+#include <array>
+#include <span>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -20,7 +21,11 @@ struct ContactPoint2D {
 
 class Collision2D {
 public:
-    Collision2D(Collider2D* other, Collider2D* own, std::vector<ContactPoint2D> contacts,
+    // Two points at most, as Box2D reports them for a pair of convex pieces.
+    static constexpr std::size_t kMaxContacts = 2;
+
+    // Points past the second are left out.
+    Collision2D(Collider2D* other, Collider2D* own, std::span<const ContactPoint2D> contacts,
                 Vec2 relativeVelocity);
 
     // The other collider (as in the usual engine convention, `collider` is the incoming one).
@@ -31,16 +36,18 @@ public:
     GameObject& gameObject() const;
     Transform& transform() const;
     Rigidbody2D* rigidbody() const;
-    const std::vector<ContactPoint2D>& contacts() const { return contacts_; }
-    int contactCount() const { return static_cast<int>(contacts_.size()); }
-    ContactPoint2D GetContact(int index) const { return contacts_.at(index); }
+    std::span<const ContactPoint2D> contacts() const { return {contacts_.data(), count_}; }
+    int contactCount() const { return static_cast<int>(count_); }
+    // Asking past contactCount() is an assert and gives an empty point.
+    ContactPoint2D GetContact(int index) const;
     // Velocity of the other side relative to this side when they met.
     Vec2 relativeVelocity() const { return relativeVelocity_; }
 
 private:
     Ref<Collider2D> collider_;
     Ref<Collider2D> own_;
-    std::vector<ContactPoint2D> contacts_;
+    std::array<ContactPoint2D, kMaxContacts> contacts_{};
+    std::size_t count_ = 0;
     Vec2 relativeVelocity_;
 };
 

@@ -16,6 +16,15 @@ Collider2D* Unpack(std::uint64_t packed) {
 }
 }  // namespace
 
+ContactTracker::ContactTracker() {
+    // Room for a busy arena from the start, so its first waves do not grow the lists mid-play.
+    constexpr std::size_t kExpected = 128;
+    for (auto* keys : {&triggers_, &solids_, &nextKeys_}) keys->reserve(kExpected);
+    events_.reserve(kExpected);
+    batch_.reserve(kExpected);
+    sorted_.reserve(kExpected);
+}
+
 std::uint64_t ContactTracker::Pack(const Collider2D& collider) {
     const HandleId id = collider.handleId();
     return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
@@ -82,10 +91,11 @@ bool ContactTracker::AreTouching(const Collider2D& a, const Collider2D& b) const
 }
 
 void ContactTracker::Deliver() {
-    // Handlers may switch colliders off or cause new contacts; work on this batch only.
-    std::vector<Event> batch;
-    batch.swap(events_);
-    for (const Event& event : batch) DeliverOne(event);
+    // Handlers may switch colliders off or cause new contacts; work on this batch only. The two
+    // lists trade places, so both keep their room from step to step.
+    batch_.swap(events_);
+    for (const Event& event : batch_) DeliverOne(event);
+    batch_.clear();
 }
 
 void ContactTracker::DeliverOne(const Event& event) {
@@ -133,10 +143,11 @@ void ContactTracker::SendCollision(const Event& event, Collider2D& self, Collide
                                    bool selfIsA) {
     // Box2D's normal points from a to b; each side gets it pointing at itself.
     const float flip = selfIsA ? -1.0f : 1.0f;
-    std::vector<ContactPoint2D> points;
-    for (int i = 0; i < event.contact.pointCount; ++i)
-        points.push_back({event.contact.points[i].point, event.contact.points[i].normal * flip});
-    const Collision2D collision(&other, &self, std::move(points),
+    std::array<ContactPoint2D, 2> points{};
+    const auto count = static_cast<std::size_t>(event.contact.pointCount);
+    for (std::size_t i = 0; i < count; ++i)
+        points[i] = {event.contact.points[i].point, event.contact.points[i].normal * flip};
+    const Collision2D collision(&other, &self, std::span(points.data(), count),
                                 event.contact.relativeVelocity * -flip);
     for (GameObject* object : Receivers(self))
         ForEachComponent(*object, [&collision](Component& component) { component.OnCollisionEnter2D(collision); });

@@ -27,6 +27,8 @@ public:
         Vec2 relativeVelocity{0.0f, 0.0f};
     };
 
+    ContactTracker();
+
     // Replaces the touching sets with this step's and queues the messages that follow.
     void Update(std::vector<Pair>& triggers, std::vector<Pair>& solids);
     // Sends the queued messages to both sides' objects (and their bodies' objects).
@@ -74,6 +76,8 @@ private:
     std::vector<Key> triggers_;
     std::vector<Key> solids_;
     std::vector<Event> events_;
+    // The messages being delivered.
+    std::vector<Event> batch_;
     // Scratch of each step's diff, kept so a steady step allocates nothing.
     std::vector<std::pair<Key, const Pair*>> sorted_;
     std::vector<Key> nextKeys_;

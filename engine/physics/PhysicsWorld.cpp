@@ -49,6 +49,11 @@ PhysicsWorld::PhysicsWorld()
       listener_(std::make_unique<PhysicsContactListener>()),
       triggers_(std::make_unique<TriggerIndex>()) {
     world_->SetContactListener(listener_.get());
+    // Room for a busy arena from the start, so its first waves do not grow the lists mid-play.
+    triggerPairs_.reserve(kExpectedPairs);
+    solidPairs_.reserve(kExpectedPairs);
+    bodies_.reserve(kExpectedColliders);
+    colliders_.reserve(kExpectedColliders);
     g_current = this;
 }
 

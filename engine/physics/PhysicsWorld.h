@@ -75,6 +75,9 @@ private:
     void FindTriggerOverlaps(std::vector<ContactTracker::Pair>& out) const;
     void CollectSolidPairs(std::vector<ContactTracker::Pair>& out);
 
+    static constexpr std::size_t kExpectedPairs = 128;
+    static constexpr std::size_t kExpectedColliders = 256;
+
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsContactListener> listener_;
     std::unique_ptr<TriggerIndex> triggers_;

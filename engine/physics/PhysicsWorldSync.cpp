@@ -3,7 +3,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -73,7 +75,7 @@ b2Vec2 PlacePoint(Vec2 point, Vec2 offset, const glm::mat2& frame, Vec3 pose) {
     return {pose.x + c * local.x - s * local.y, pose.y + s * local.x + c * local.y};
 }
 
-float PolygonArea(const std::vector<b2Vec2>& points) {
+float PolygonArea(std::span<const b2Vec2> points) {
     float twice = 0.0f;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const b2Vec2 a = points[i];
@@ -201,10 +203,13 @@ void PhysicsWorld::RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose
             AttachPiece(collider, body, def);
             continue;
         }
-        std::vector<b2Vec2> points;
-        for (Vec2 p : shape.points) points.push_back(PlacePoint(p, collider.offset(), frame, pose));
-        if (points.size() < 3 || points.size() > b2_maxPolygonVertices ||
-            PolygonArea(points) < b2_linearSlop * b2_linearSlop) {
+        static_assert(ColliderShape2D::kMaxCorners <= b2_maxPolygonVertices);
+        std::array<b2Vec2, ColliderShape2D::kMaxCorners> corners;
+        const std::span<const Vec2> local = shape.points();
+        for (std::size_t i = 0; i < local.size(); ++i)
+            corners[i] = PlacePoint(local[i], collider.offset(), frame, pose);
+        const std::span<const b2Vec2> points(corners.data(), local.size());
+        if (points.size() < 3 || PolygonArea(points) < b2_linearSlop * b2_linearSlop) {
             Log::Warning("Collider on '" + collider.gameObject().name() +
                          "' has a flat or degenerate polygon; that piece is left out");
             continue;

@@ -7,11 +7,6 @@
 
 namespace skyrun {
 
-namespace {
-// Box2D keeps at most this many corners per convex piece.
-constexpr std::size_t kMaxCorners = 8;
-}  // namespace
-
 PolygonCollider2D::PolygonCollider2D(std::vector<Vec2> points) : points_(std::move(points)) {}
 
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
@@ -19,14 +14,11 @@ void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
     ShapeChanged();
 }
 
-std::vector<ColliderShape2D> PolygonCollider2D::Shapes() const {
-    ColliderShape2D polygon = ColliderShape2D::Polygon(points_);
-    if (polygon.points.size() > kMaxCorners) {
+ColliderShapes2D PolygonCollider2D::Shapes() const {
+    if (points_.size() > ColliderShape2D::kMaxCorners)
         Log::Warning("PolygonCollider2D on '" + gameObject().name() + "' has " +
                      std::to_string(points_.size()) + " corners; only the first 8 are used");
-        polygon.points.resize(kMaxCorners);
-    }
-    return {polygon};
+    return {ColliderShape2D::Polygon(points_)};
 }
 
 }  // namespace skyrun

@@ -11,7 +11,7 @@ public:
 
     const std::vector<Vec2>& points() const { return points_; }
     void SetPoints(std::vector<Vec2> points);
-    std::vector<ColliderShape2D> Shapes() const override;
+    ColliderShapes2D Shapes() const override;
 
 private:
     std::vector<Vec2> points_;

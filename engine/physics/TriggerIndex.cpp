@@ -8,6 +8,14 @@ namespace {
 constexpr float kDensity = 1.0f;
 }  // namespace
 
+TriggerIndex::TriggerIndex() {
+    // Room for a busy arena from the start, so its first waves do not grow the lists mid-play.
+    constexpr std::size_t kExpected = 256;
+    pieces_.reserve(kExpected);
+    freeIds_.reserve(kExpected);
+    sweep_.reserve(kExpected);
+}
+
 int TriggerIndex::Add(Collider2D& collider, b2Body& body, const b2Shape& shape) {
     int id = static_cast<int>(pieces_.size());
     if (freeIds_.empty()) {

@@ -31,6 +31,8 @@ public:
         const b2Transform& transform() const { return body->GetTransform(); }
     };
 
+    TriggerIndex();
+
     // Files a copy of `shape` (a circle or a polygon, in `body`'s frame); returns its id.
     int Add(Collider2D& collider, b2Body& body, const b2Shape& shape);
     void Remove(int id);

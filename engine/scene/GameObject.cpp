@@ -1,5 +1,6 @@
 #include "engine/scene/GameObject.h"
 
+#include "engine/scene/ChildrenSnapshot.h"
 #include "engine/scene/World.h"
 
 namespace skyrun {
@@ -23,8 +24,9 @@ void GameObject::RefreshActiveInHierarchy() {
     // Components first, then children: a parent's OnEnable sees its children still inactive,
     // as when the whole tree was switched at once.
     for (std::size_t i = 0; i < components_.size(); ++i) world_->RefreshComponent(*components_[i]);
-    const std::vector<Transform*> children = transform_.children();
-    for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
+    const ChildrenSnapshot children(transform_);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        children[i]->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::RegisterComponent(Component& component) { world_->AddToUpdates(component); }

@@ -51,6 +51,10 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Calls visit(T&) for each T on this object and its descendants, depth first, without
+    // building a list. The visit must not add or remove objects or components.
+    template <typename T, typename Visit>
+    void ForEachComponentInChildren(Visit&& visit, bool includeInactive = false) const;
     // The first T on this object or its ancestors.
     template <typename T>
     T* GetComponentInParent() const;
@@ -61,8 +65,6 @@ private:
     friend class Transform;
     void RefreshActiveInHierarchy();
     void RegisterComponent(Component& component);
-    template <typename T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
     World* world_;
     std::string name_;
@@ -104,32 +106,29 @@ std::vector<T*> GameObject::GetComponents() const {
     return found;
 }
 
-template <typename T>
-void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
-                                   bool firstOnly) const {
+template <typename T, typename Visit>
+void GameObject::ForEachComponentInChildren(Visit&& visit, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyed_) {
-            out.push_back(typed);
-            if (firstOnly) return;
-        }
-    for (const Transform* child : transform_.children()) {
-        child->gameObject().CollectInChildren(out, includeInactive, firstOnly);
-        if (firstOnly && !out.empty()) return;
-    }
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyed_)
+            visit(*typed);
+    for (const Transform* child : transform_.children())
+        child->gameObject().ForEachComponentInChildren<T>(visit, includeInactive);
 }
 
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<T*> found;
-    CollectInChildren(found, includeInactive, true);
-    return found.empty() ? nullptr : found.front();
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const Transform* child : transform_.children())
+        if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    CollectInChildren(found, includeInactive, false);
+    ForEachComponentInChildren<T>([&found](T& typed) { found.push_back(&typed); }, includeInactive);
     return found;
 }
 

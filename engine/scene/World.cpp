@@ -13,6 +13,7 @@ World::World() {
     g_current = this;
     updates_.reserve(1024);
     newComponents_.reserve(256);
+    timedDestroys_.reserve(64);
 }
 
 World::~World() {
@@ -31,6 +32,7 @@ World* World::CurrentOrNull() { return g_current; }
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    ++objectsMade_;
     GameObject* object = objects_.back().get();
     if (parent) object->transform().SetParent(parent, false);
     return object;
@@ -74,10 +76,15 @@ World::BuildScope::~BuildScope() {
 }
 
 void World::EndBuild() {
-    std::vector<Component*> waiting;
-    waiting.swap(waitingForBuild_);
-    for (Component* component : waiting) component->waitingForBuild_ = false;
-    for (Component* component : waiting) RefreshComponent(*component);
+    // An Awake that builds more objects ends that build inside this loop: each build works on
+    // its own top segment of one list that keeps its room.
+    const std::size_t start = buildBatch_.size();
+    buildBatch_.insert(buildBatch_.end(), waitingForBuild_.begin(), waitingForBuild_.end());
+    waitingForBuild_.clear();
+    const std::size_t end = buildBatch_.size();
+    for (std::size_t i = start; i < end; ++i) buildBatch_[i]->waitingForBuild_ = false;
+    for (std::size_t i = start; i < end; ++i) RefreshComponent(*buildBatch_[i]);
+    buildBatch_.resize(start);
 }
 
 World::DispatchScope::DispatchScope(World* world) : world_(world) {

@@ -39,6 +39,9 @@ public:
     // The first active object with this name, or nullptr.
     GameObject* Find(std::string_view name) const;
     int objectCount() const { return static_cast<int>(objects_.size()); }
+    // Objects made and freed since the world began (benches tell frames that spawn apart).
+    long objectsMade() const { return objectsMade_; }
+    long objectsFreed() const { return objectsFreed_; }
 
     RoutineScheduler& routines() { return routines_; }
 
@@ -106,14 +109,21 @@ private:
     std::vector<Component*> updates_;
     std::vector<Component*> newComponents_;
     std::vector<Component*> waitingForBuild_;
+    // The components whose builds are ending (see EndBuild).
+    std::vector<Component*> buildBatch_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    // The destroys being torn down.
+    std::vector<GameObject*> objectBatch_;
+    std::vector<Component*> componentBatch_;
     struct TimedDestroy {
         Ref<GameObject> object;
         double at = 0.0;
     };
     std::vector<TimedDestroy> timedDestroys_;
     RoutineScheduler routines_;
+    long objectsMade_ = 0;
+    long objectsFreed_ = 0;
     int buildDepth_ = 0;
     int dispatchDepth_ = 0;
     bool frameOpen_ = false;

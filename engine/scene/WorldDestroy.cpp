@@ -5,6 +5,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/ChildrenSnapshot.h"
 #include "engine/scene/World.h"
 
 namespace skyrun {
@@ -52,8 +53,8 @@ void World::TearDown(Component& component) {
 }
 
 void World::TearDown(GameObject& object) {
-    for (Transform* child : std::vector<Transform*>(object.transform().children()))
-        TearDown(child->gameObject());
+    const ChildrenSnapshot children(object.transform());
+    for (std::size_t i = 0; i < children.size(); ++i) TearDown(children[i]->gameObject());
     for (std::size_t i = 0; i < object.components_.size(); ++i) TearDown(*object.components_[i]);
 }
 
@@ -71,13 +72,14 @@ void World::FlushDestroys() {
         it = timedDestroys_.erase(it);
     }
     // OnDestroy hooks may destroy more; keep going until nothing is queued.
+    // Each queue trades places with its batch, so both keep their room from frame to frame.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<GameObject*> objects;
-        objects.swap(destroyQueue_);
-        for (GameObject* object : objects) TearDown(*object);
-        std::vector<Component*> components;
-        components.swap(componentDestroyQueue_);
-        for (Component* component : components) TearDown(*component);
+        objectBatch_.swap(destroyQueue_);
+        for (GameObject* object : objectBatch_) TearDown(*object);
+        objectBatch_.clear();
+        componentBatch_.swap(componentDestroyQueue_);
+        for (Component* component : componentBatch_) TearDown(*component);
+        componentBatch_.clear();
     }
     if (anyDestroyed_) ReleaseDestroyed();
 }
@@ -96,7 +98,8 @@ void World::ReleaseDestroyed() {
     for (auto& object : objects_)
         std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
     // Deleting last: hooks above could still reach the objects through their refs.
-    std::erase_if(objects_, [](const auto& object) { return object->destroying_; });
+    objectsFreed_ += static_cast<long>(
+        std::erase_if(objects_, [](const auto& object) { return object->destroying_; }));
     anyDestroyed_ = false;
 }
 

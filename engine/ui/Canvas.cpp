@@ -47,6 +47,9 @@ float Canvas::scaleFactor() const {
 
 void Canvas::Awake() {
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+    // Room for a typical panel while the canvas is made, so its first pointer test or drawing
+    // in a later frame does not grow the list.
+    graphics_.reserve(kExpectedGraphics);
 }
 
 void Canvas::OnEnable() {

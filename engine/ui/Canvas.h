@@ -46,6 +46,7 @@ public:
 private:
     void CollectGraphics(Transform& node, std::vector<Graphic*>& out) const;
 
+    static constexpr std::size_t kExpectedGraphics = 16;
     std::vector<Graphic*> graphics_;
 };
 

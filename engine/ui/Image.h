@@ -27,9 +27,8 @@ public:
     void SetFillAmount(float amount);
 
     void Draw(FrameBuilder& frame, const UiDrawContext& context) override;
-    void SetAnimatedSprite(std::string_view spriteName) override {
-        SetSprite(std::string(spriteName));
-    }
+    // Copied into the name's own room: a clip swapping art every frame takes no new string.
+    void SetAnimatedSprite(std::string_view spriteName) override { sprite_.assign(spriteName); }
 
 private:
     void DrawLinearFill(FrameBuilder& frame, const UiDrawContext& context, Rect r, int page,

@@ -60,8 +60,8 @@ void ProjectileBase::DestroyMe() {
 }
 
 void ProjectileBase::DisableColliders() {
-    for (Collider2D* collider : gameObject().GetComponentsInChildren<Collider2D>(true))
-        collider->SetEnabled(false);
+    gameObject().ForEachComponentInChildren<Collider2D>(
+        [](Collider2D& collider) { collider.SetEnabled(false); }, true);
 }
 
 void ProjectileBase::HideAllButLastChild() {

@@ -64,7 +64,8 @@ Animator* AddAnimator(GameObject& root, const char* controller) {
 }
 
 // The man-eating tree: root at the planted spot, the drawing raised so its trunk meets the
-// ground; wake-up ring, attack reach and mouth (low enough to take walking soldiers).
+// ground; wake-up ring, attack reach and mouth. The mouth is the low part of the crown: low
+// enough to take walking soldiers, never beside the bare trunk where no bite is drawn.
 void BuildCanibalTree(GameObject& root) {
     root.SetTag(Tags::kEnemy);
     GameObject* art = Sprite(root, "Art", {0.0f, 1.4f, 0.0f},
@@ -92,8 +93,8 @@ void BuildCanibalTree(GameObject& root) {
     Zone<CircleCollider2D>(*events->WakeUpCollider, 3.8f);
     events->AttackCollider = zone("AttackZone", Type::Attack, {0.0f, 3.5f, 0.0f});
     Zone<CircleCollider2D>(*events->AttackCollider, 2.2f);
-    events->EatingCollider = zone("Mouth", Type::Eat, {0.0f, 2.7f, 0.0f});
-    Zone<BoxCollider2D>(*events->EatingCollider, Vec2(1.4f, 2.4f));
+    events->EatingCollider = zone("Mouth", Type::Eat, {0.0f, 3.35f, 0.0f});
+    Zone<BoxCollider2D>(*events->EatingCollider, Vec2(1.2f, 1.4f));
     events->AttackCollider->SetActive(false);
     events->EatingCollider->SetActive(false);
 }
@@ -136,13 +137,23 @@ void BuildVacuumTree(GameObject& root) {
     events->eatCollider->SetActive(false);
 }
 
+// The column the next bolt will fill, shown while the cloud winds up: the cloud itself may
+// hang above the top of the screen, its column never does.
+void StrikeWarning(GameObject& root, const char* name, float width) {
+    Sprite(root, name, {0.0f, -0.5f, 0.0f},
+           {.sprite = "enemies/cloud_warning", .size = {width, 10.0f}, .pivot = {0.5f, 1.0f},
+            .sortingOrder = kSkyOrder - 2})
+        ->SetActive(false);
+}
+
 GameObject* Lightning(GameObject& root, CloudAIBase& cloud, const char* name, const char* art,
                       float width, CloudColliderManager::TriggerType type) {
     GameObject* bolt = Sprite(root, name, {0.0f, -0.5f, 0.0f},
                               {.sprite = art, .size = {width, 10.0f}, .pivot = {0.5f, 1.0f},
                                .sortingOrder = kSkyOrder - 1});
     bolt->SetTag(Tags::kThunder);
-    Zone<BoxCollider2D>(*bolt, Vec2(width * 0.7f, 10.0f))->SetOffset({0.0f, -5.0f});
+    // The bolt zigzags about a straight core; only the core strikes.
+    Zone<BoxCollider2D>(*bolt, Vec2(width * 0.4f, 10.0f))->SetOffset({0.0f, -5.0f});
     auto* contacts = bolt->AddComponent<CloudColliderManager>();
     contacts->triggerType = type;
     contacts->cloud = &cloud;
@@ -173,6 +184,8 @@ void BuildCloud(GameObject& root, const char* look) {
                                         CloudColliderManager::TriggerType::Thunder);
     events->longThunderCollider = Lightning(root, *cloud, "LongThunder", "enemies/cloud_lightning_long",
                                             1.4f, CloudColliderManager::TriggerType::LongThunder);
+    StrikeWarning(root, "Warning", 0.8f);
+    StrikeWarning(root, "LongWarning", 1.4f);
 }
 
 void BuildPlane(GameObject& root) {

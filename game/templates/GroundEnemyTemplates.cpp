@@ -67,7 +67,7 @@ GameObject* BuildRifleman(GameObject& root, GroundEnemyAIBase& soldier, const Ri
     GameObject* gun = BuildGun(soldier, *arm, look);
     soldier.attackSounds = {shotSound};
     soldier.walkSounds = {"footstep_1", "footstep_2"};
-    SoldierRig::Equip(root, soldier, controller, {0.8f, 1.5f});
+    SoldierRig::Equip(root, soldier, controller, {0.6f, 1.35f});
     return gun;
 }
 
@@ -94,9 +94,10 @@ void BuildSniper(GameObject& root) {
     GameObject* gun =
         BuildRifleman(root, *sniper, {"soldier_sniper_torso", "soldier_sniper_gun", {1.45f, 0.24f}},
                       "soldier", "shot_sniper");
+    // As thick as the shot it announces, so the line reads as the shot's own path.
     GameObject* marker = AddPart(*gun, {"Marker",
                                         "soldier_sniper_marker",
-                                        {0.1f, 11.4f},
+                                        {0.16f, 11.4f},
                                         kCentre,
                                         {7.0f, 0.0f, 0.0f},
                                         SoldierRig::kShotOrder - 1});
@@ -142,7 +143,7 @@ void BuildBig(GameObject& root) {
     big->attackSounds = {"throw"};
     big->walkSounds = {"big_step"};
     root.AddComponent<WalkSpeedController>()->AIScript = big;
-    SoldierRig::Equip(root, *big, "soldier_big", {1.3f, 2.3f});
+    SoldierRig::Equip(root, *big, "soldier_big", {1.2f, 2.23f});
 }
 
 void BuildRobot(GameObject& root) {
@@ -165,9 +166,10 @@ void BuildRobot(GameObject& root) {
         GameObject* mount = AddPart(
             *rig,
             {name.c_str(), "soldier_robot_mount", {0.24f, 0.36f}, kCentre, mounts[i], kEnemyOrder + 1});
+        // A bulb a little wider than its mount: lit, it is the volley's warning.
         AddPart(*mount, {"Light",
                          "soldier_robot_light",
-                         {0.2f, 0.2f},
+                         {0.3f, 0.3f},
                          kCentre,
                          {0.0f, 0.08f, 0.0f},
                          kEnemyOrder + 2})
@@ -177,7 +179,7 @@ void BuildRobot(GameObject& root) {
     robot->bulletSpawnPoint = AddPivot(*rig, "Muzzle", {0.2f, 1.9f, 0.0f});
     robot->attackSounds = {"missile_launch"};
     robot->walkSounds = {"robot_step"};
-    SoldierRig::Equip(root, *robot, "soldier_robot", {1.5f, 2.1f});
+    SoldierRig::Equip(root, *robot, "soldier_robot", {1.5f, 2.05f});
 }
 
 }  // namespace

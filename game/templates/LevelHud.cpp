@@ -26,12 +26,14 @@ Animator* PopIn(GameObject& object) {
     return animator;
 }
 
+// Low on the screen, over the paper below the ground line: wherever the head flies the camera
+// keeps that strip free of play, so the banner never hides the head, the star or a threat.
 void BuildTitle(GameObject& hud, LevelManager& level) {
     RectTransform* banner = UF::Box(hud, "Level Title",
-                                     {.position = {0, -250}, .size = {1300, 140}, .anchor = {0.5f, 1.0f}});
-    UF::AddImage(banner->gameObject(), "Paper", "ui/panel", {.size = {1300, 140}});
+                                     {.position = {0, 100}, .size = {1200, 120}, .anchor = {0.5f, 0.0f}});
+    UF::AddImage(banner->gameObject(), "Paper", "ui/panel", {.size = {1200, 120}});
     level.levelTitleText =
-        UF::AddText(banner->gameObject(), "Text", "", {.size = {1240, 120}}, 64, true);
+        UF::AddText(banner->gameObject(), "Text", "", {.size = {1140, 104}}, 60, true);
     level.levelTitleAnimator = PopIn(banner->gameObject());
     banner->gameObject().SetActive(false);
 }

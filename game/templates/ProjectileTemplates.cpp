@@ -1,7 +1,7 @@
 #include "game/templates/ProjectileTemplates.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -27,8 +27,11 @@ using SoldierRig::kShotOrder;
 // about 5.5 above the hand, well inside the arena.
 constexpr float kBombGravityScale = 2.0f;
 
-void AddTrigger(GameObject& root, float radius, Vec2 offset = {0.0f, 0.0f}) {
-    auto* collider = root.AddComponent<CircleCollider2D>(radius);
+// Every hurting area is a trigger that stays inside the shot's inked shape, so a graze the
+// player can see missing never counts as a hit.
+template <typename Shape, typename Size>
+void AddTrigger(GameObject& root, Size size, Vec2 offset = {0.0f, 0.0f}) {
+    auto* collider = root.AddComponent<Shape>(size);
     collider->SetIsTrigger(true);
     collider->SetOffset(offset);
 }
@@ -63,7 +66,8 @@ void BuildSteered(GameObject& root, SteeredProjectile& shot, const char* art, Ve
     AddPart(root, {"Body", art, size, {0.5f, 0.5f}, {}, kShotOrder});
     shot.particle = AddSmoke(root, size.y * 0.5f);
     AddHole(root, 0.3f);
-    AddTrigger(root, size.x * 0.5f, {0.0f, size.y * 0.2f});
+    // The pill of the body, nose to tail; the fins and the flame stay harmless.
+    AddTrigger<CapsuleCollider2D>(root, Vec2(size.x * 0.5f, size.y * 0.8f), {0.0f, size.y * 0.05f});
     shot.RotateSpeed = 4.0f;
     shot.negativeXrate = -20.0f;
     shot.positiveXrate = 20.0f;
@@ -74,9 +78,10 @@ void BuildSteered(GameObject& root, SteeredProjectile& shot, const char* art, Ve
 void BuildBullet(GameObject& root) {
     root.SetTag(std::string(Tags::kBullet));
     root.AddComponent<ProjectileBase>();
-    AddPart(root, {"Shell", "projectile_bullet", {0.28f, 0.28f}, {0.5f, 0.5f}, {}, kShotOrder});
+    // Drawn 0.32 across: about 12 pixels even with the camera at its farthest.
+    AddPart(root, {"Shell", "projectile_bullet", {0.32f, 0.32f}, {0.5f, 0.5f}, {}, kShotOrder});
     AddHole(root, 0.22f);
-    AddTrigger(root, 0.13f);
+    AddTrigger<CircleCollider2D>(root, 0.15f);
 }
 
 void BuildMissile(GameObject& root) {
@@ -98,11 +103,12 @@ void BuildBomb(GameObject& root) {
     bomb->explosionSound = "bomb_bang";
     bomb->bulletSprite =
         AddPart(root, {"Bomb", "projectile_bomb", {0.5f, 0.5f}, kCentre, {}, kShotOrder});
-    GameObject* bang = AddPart(root, {"Bang", "projectile_bang", {2.6f, 2.6f}, kCentre, {}, kShotOrder});
+    // The burst's drawing covers the whole 1.25 blast radius from its first frame.
+    GameObject* bang = AddPart(root, {"Bang", "projectile_bang", {3.0f, 3.0f}, kCentre, {}, kShotOrder});
     bang->AddComponent<Animator>()->LoadController("projectile_bang");
     bang->SetActive(false);
     bomb->bangEffect = bang;
-    AddTrigger(root, 0.24f);
+    AddTrigger<CircleCollider2D>(root, 0.16f, {0.0f, -0.01f});
 }
 
 GameObject* BuildSniperShot(GameObject& gun) {
@@ -112,7 +118,7 @@ GameObject* BuildSniperShot(GameObject& gun) {
     shot->transform().SetLocalPosition({7.0f, 0.0f, 0.0f});
     shot->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     shot->AddComponent<SniperBullet>();
-    auto* beam = shot->AddComponent<BoxCollider2D>(Vec2{0.18f, 11.2f});
+    auto* beam = shot->AddComponent<CapsuleCollider2D>(Vec2{0.14f, 11.2f});
     beam->SetIsTrigger(true);
     auto* events = shot->AddComponent<AnimationCustomEvents>();
     events->objectToDeactive = shot;

@@ -52,10 +52,11 @@ void Equip(GameObject& root, GroundEnemyAIBase& soldier, const char* controller,
     root.AddComponent<EnemyAnimSounds>()->enemyBaseClass = &soldier;
     soldier.myAudioSource = AddDanceSource(root);
     soldier.danceSound = "dance";
-    // Lightning and other zones find the soldier through this body.
+    // Lightning and other zones find the soldier through this body; it starts at the soles,
+    // a hair above the ground line the feet are drawn on.
     auto* body = root.AddComponent<BoxCollider2D>(bodySize);
     body->SetIsTrigger(true);
-    body->SetOffset({0.0f, bodySize.y * 0.5f});
+    body->SetOffset({0.0f, kSoles + bodySize.y * 0.5f});
 }
 
 }  // namespace skyrun::SoldierRig

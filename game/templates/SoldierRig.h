@@ -28,7 +28,9 @@ struct Part {
 
 GameObject* AddPart(GameObject& parent, const Part& part);
 GameObject* AddPivot(GameObject& parent, const char* name, Vec3 position, float degrees = 0.0f);
-// The animator, the flip and footstep receivers, the dance source and the body collider.
+inline constexpr float kSoles = 0.05f;
+// The animator, the flip and footstep receivers, the dance source and the body collider, of
+// `bodySize` and no wider nor taller than the drawn soldier.
 void Equip(GameObject& root, GroundEnemyAIBase& soldier, const char* controller, Vec2 bodySize);
 
 }  // namespace SoldierRig
