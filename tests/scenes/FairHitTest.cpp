@@ -39,9 +39,9 @@ std::vector<Vec3> Outline(const Collider2D& collider) {
             }
             continue;
         }
-        for (std::size_t i = 0; i < shape.points.size(); ++i) {
-            const Vec2 from = shape.points[i];
-            const Vec2 to = shape.points[(i + 1) % shape.points.size()];
+        for (std::size_t i = 0; i < shape.points().size(); ++i) {
+            const Vec2 from = shape.points()[i];
+            const Vec2 to = shape.points()[(i + 1) % shape.points().size()];
             for (int s = 0; s < 40; ++s) world(from + (to - from) * (static_cast<float>(s) / 40.0f));
         }
     }
