@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -45,6 +46,8 @@ int ParticleSystem::renderLayer() const {
 }
 
 void ParticleSystem::Play() {
+    // Room for the whole budget up front, so emitting never grows the list mid-run.
+    particles_.reserve(static_cast<size_t>(std::max(def.maxParticles, 0)));
     playing_ = true;
     elapsed_ = 0.0f;
     emitDebt_ = 0.0f;

@@ -47,10 +47,9 @@ public:
     void SubmitWorld(FrameBuilder& frame, const Camera& camera) override;
     int renderLayer() const override;
 
-    // Animation tracks swap the art and set colour and alpha.
-    void SetAnimatedSprite(std::string_view spriteName) override {
-        SetSprite(std::string(spriteName));
-    }
+    // Animation tracks swap the art and set colour and alpha; the name is copied into the
+    // string already held so a swap every frame allocates nothing.
+    void SetAnimatedSprite(std::string_view spriteName) override { sprite_.assign(spriteName); }
     Color animatedColor() const override { return color; }
     void SetAnimatedColor(Color c) override { color = c; }
 

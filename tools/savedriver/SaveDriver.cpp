@@ -170,6 +170,11 @@ int Verify(const SqlitePreferenceStore& store, int acked) {
                      changes);
         return 1;
     }
+    // Killed before the first commit: nothing was acknowledged and nothing is there to check.
+    if (changes == -1) {
+        std::printf("holds -1\n");
+        return 0;
+    }
     const Saved found = ReadSaved();
     if (found != Expected(changes)) {
         std::fprintf(stderr, "TORN: change %d\n found    %s\n expected %s\n", changes,
