@@ -2,10 +2,11 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
