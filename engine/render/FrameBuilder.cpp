@@ -120,6 +120,8 @@ FrameBuilder::FrameBuilder(SpriteCache* sprites, FontLibrary* fonts)
     quads_.reserve(1024);
 }
 
+FrameBuilder::~FrameBuilder() = default;
+
 TextureAtlas* FrameBuilder::atlas() const {
     return sprites_ ? &sprites_->atlas() : nullptr;
 }
@@ -342,10 +344,10 @@ static void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& 
 int FrameBuilder::Flush(SDL_Renderer* renderer) {
     Sort();
     int calls = 0;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(quads_.size() * 4);
-    indices.reserve(quads_.size() * 6);
+    std::vector<SDL_Vertex>& vertices = vertices_;
+    std::vector<int>& indices = indices_;
+    vertices.clear();
+    indices.clear();
     const bool tiled = IsSoftware(renderer);
     for (std::size_t i = 0; i < quads_.size(); ++i) {
         const Quad& q = quads_[i];

@@ -8,6 +8,7 @@
 #include "engine/render/Rect.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace skyrun {
 
@@ -20,6 +21,7 @@ class TextureAtlas;
 class FrameBuilder {
 public:
     FrameBuilder(SpriteCache* sprites, FontLibrary* fonts);
+    ~FrameBuilder();
 
     // Starts a pass into the game view `view` (output pixels, top-left origin).
     void Begin(Rect view);
@@ -96,6 +98,9 @@ private:
     Rect view_;
     std::vector<Quad> quads_;
     std::vector<Rect> clips_;
+    // One batch's geometry, kept between flushes so a frame takes nothing from the heap.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
     std::uint32_t sequence_ = 0;
 };
 

@@ -140,6 +140,13 @@ bool RenderSystem::StartOffscreen(int width, int height) {
 
 bool RenderSystem::StartWindow(SDL_Window* window, bool vsync) {
     StopBackend();
+#ifdef __GLIBC__
+    // The GL driver keeps texture storage in ordinary allocations. Left to itself the allocator
+    // raises its mmap threshold past a freed page's size and serves the next pages from the
+    // heap, where an atlas starting over leaves holes the process keeps; fixed, every page is
+    // its own mapping and goes back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");

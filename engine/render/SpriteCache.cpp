@@ -125,8 +125,7 @@ bool SpriteCache::BeginFrame(bool sceneChanged) {
     constexpr int kSettleFrames = 300;
     ++framesSinceClear_;
     framePixels_ = 0;
-    if (!sceneChanged && !(atlas_->overBudget() && framesSinceClear_ > kSettleFrames))
-        return false;
+    if (!sceneChanged && !(atlas_->overBudget() && framesSinceClear_ > kSettleFrames)) return false;
     atlas_->Clear();
     framesSinceClear_ = 0;
     return true;
