@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/BlockRecycler.h"
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -29,6 +30,12 @@ public:
 
     Component() = default;
     ~Component() override = default;
+
+    // Components come and go with their objects: the memory of every kind is recycled.
+    static void* operator new(std::size_t size) { return BlockRecycler::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        BlockRecycler::Give(block, size);
+    }
 
     // Once, when the object is first active.
     virtual void Awake() {}

@@ -16,7 +16,8 @@ std::map<std::string, std::function<void(GameObject&)>, std::less<>>& Registry()
 GameObject* Build(const Template& prefab, Transform* parent) {
     World& world = World::Current();
     World::BuildScope scope(world);
-    GameObject* root = world.CreateObject(prefab.name.empty() ? "Object" : prefab.name, parent);
+    const std::string_view name = prefab.name.empty() ? std::string_view("Object") : prefab.name;
+    GameObject* root = world.CreateObject(name, parent);
     if (prefab)
         prefab.build(*root);
     else
