@@ -16,7 +16,7 @@ SpriteRenderer::SpriteRenderer(const SpriteDef& def)
       pivot(def.pivot),
       flipX(def.flipX),
       flipY(def.flipY),
-      sprite_(&InternedNames::Intern(def.sprite)) {}
+      sprite_(def.sprite) {}
 
 void SpriteRenderer::OnEnable() {
     RenderSystem::AddWorld(this);
@@ -49,11 +49,11 @@ static float ProjectedPixels(const FrameBuilder& frame, const Vec3 c[4]) {
 }
 
 void SpriteRenderer::SubmitWorld(FrameBuilder& frame, const Camera& camera) {
-    if (sprite_->empty() || color.a <= 0.0f) return;
+    if (sprite_.empty() || color.a <= 0.0f) return;
     Vec3 corners[4];
     WorldCorners(corners);
     TextureRegion region;
-    if (frame.sprites()) region = frame.sprites()->Get(*sprite_, ProjectedPixels(frame, corners));
+    if (frame.sprites()) region = frame.sprites()->Get(sprite_.str(), ProjectedPixels(frame, corners));
     const float depth = frame.ProjectToScreen((corners[0] + corners[2]) * 0.5f).z;
     frame.AddWorldQuad(camera, corners, region, color, {sortingOrder, depth, frame.NextSequence()},
                        flipX, flipY);

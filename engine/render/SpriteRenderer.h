@@ -5,7 +5,7 @@
 
 #include "engine/anim/AnimatedVisual.h"
 #include "engine/core/Color.h"
-#include "engine/core/InternedNames.h"
+#include "engine/core/InternedName.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Component.h"
@@ -14,8 +14,7 @@ namespace skyrun {
 
 // Creation defaults for a sprite renderer (designated initialisers keep builders readable).
 struct SpriteDef {
-    // Art name, "group/name" for content/art/group/name.svg; read while the renderer is made.
-    std::string_view sprite{};
+    InternedName sprite{};   // art name: "group/name" for content/art/group/name.svg
     Vec2 size{1.0f, 1.0f};   // world units
     Vec2 pivot{0.5f, 0.5f};  // 0..1 from the art's bottom left
     Color color = Color::White();
@@ -29,9 +28,9 @@ public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(const SpriteDef& def);
 
-    const std::string& sprite() const { return *sprite_; }
+    const std::string& sprite() const { return sprite_.str(); }
     // Art name; empty draws nothing. A missing file draws a placeholder and logs once.
-    void SetSprite(std::string_view artName) { sprite_ = &InternedNames::Intern(artName); }
+    void SetSprite(std::string_view artName) { sprite_ = artName; }
     Color color = Color::White();
     // Later orders draw on top; within one order the farther sprite draws first.
     int sortingOrder = 0;
@@ -58,7 +57,7 @@ public:
 
 private:
     // Sprites made in play share their art names instead of copying them.
-    const std::string* sprite_ = &InternedNames::Intern("");
+    InternedName sprite_;
 };
 
 }  // namespace skyrun

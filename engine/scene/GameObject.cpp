@@ -6,7 +6,7 @@
 namespace skyrun {
 
 GameObject::GameObject(World& world, std::string_view name)
-    : world_(&world), name_(&InternedNames::Intern(name)), transform_(this) {}
+    : world_(&world), name_(name), transform_(this) {}
 
 GameObject::~GameObject() = default;
 

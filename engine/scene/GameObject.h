@@ -8,7 +8,7 @@
 
 #include "engine/core/BlockRecycler.h"
 #include "engine/core/Handle.h"
-#include "engine/core/InternedNames.h"
+#include "engine/core/InternedName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
@@ -30,11 +30,11 @@ public:
         BlockRecycler::Give(block, size);
     }
 
-    const std::string& name() const { return *name_; }
-    void SetName(std::string_view name) { name_ = &InternedNames::Intern(name); }
-    const std::string& tag() const { return *tag_; }
-    void SetTag(std::string_view tag) { tag_ = &InternedNames::Intern(tag); }
-    bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
+    const std::string& name() const { return name_.str(); }
+    void SetName(std::string_view name) { name_ = name; }
+    const std::string& tag() const { return tag_.str(); }
+    void SetTag(std::string_view tag) { tag_ = tag; }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     // Free-form layer number (sorting and query filters may use it).
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -78,8 +78,8 @@ private:
     void RegisterComponent(Component& component);
 
     World* world_;
-    const std::string* name_;
-    const std::string* tag_ = &InternedNames::Intern("Untagged");
+    InternedName name_;
+    InternedName tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
