@@ -19,9 +19,10 @@ struct SizeClass {
     std::size_t count = 0;
 };
 
+// Never destroyed: objects torn down during exit still give their blocks back here.
 std::array<SizeClass, kClasses>& Classes() {
-    static std::array<SizeClass, kClasses> classes{};
-    return classes;
+    static auto* classes = new std::array<SizeClass, kClasses>{};
+    return *classes;
 }
 
 // Under AddressSanitizer every block goes back to the heap, so a use after free is still caught.
