@@ -36,6 +36,10 @@ public:
     std::vector<T*> FindObjectsOfType() const;
     template <typename T>
     T* FindObjectOfType() const;
+    // Calls `visit(GameObject&)` for every active object, in creation order; allocates nothing,
+    // so a per-frame scan stays free.
+    template <typename Visit>
+    void ForEachActiveObject(Visit&& visit) const;
     // The first active object with this name, or nullptr.
     GameObject* Find(std::string_view name) const;
     int objectCount() const { return static_cast<int>(objects_.size()); }
@@ -140,6 +144,12 @@ std::vector<T*> World::FindObjectsOfType() const {
         for (T* typed : object->GetComponents<T>()) found.push_back(typed);
     }
     return found;
+}
+
+template <typename Visit>
+void World::ForEachActiveObject(Visit&& visit) const {
+    for (const auto& object : objects_)
+        if (object->activeInHierarchy() && !object->isBeingDestroyed()) visit(*object);
 }
 
 template <typename T>

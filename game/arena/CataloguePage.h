@@ -14,6 +14,8 @@ public:
     virtual void Init(CatalogueObjects objectToShow, GameManager* gameManager) = 0;
     // Closes the page and unfreezes the game.
     virtual void Hide() = 0;
+    // Open and not yet closed; false already while its close animation plays.
+    virtual bool isShowing() const = 0;
 };
 
 }  // namespace skyrun

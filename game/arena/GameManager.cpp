@@ -70,7 +70,8 @@ void GameManager::Update() {
 }
 
 void GameManager::OnEscape() {
-    if (cataloguePanel && cataloguePanel->gameObject().activeInHierarchy()) {
+    // A page still playing its close is closed already: Escape then pauses as usual.
+    if (cataloguePanel && cataloguePanel->isShowing()) {
         cataloguePanel->Hide();
         return;
     }

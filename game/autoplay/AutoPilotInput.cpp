@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/input/DesktopInputMapper.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,10 @@
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
+#include "game/frontend/MainMenuButton.h"
+#include "game/frontend/MainMenuManager.h"
+#include "game/autoplay/HeadFlight.h"
+#include "game/autoplay/TutorialCoach.h"
 
 namespace skyrun {
 
@@ -23,18 +28,16 @@ namespace {
 // decline the revive, restart after the results, leave the menu.
 constexpr std::array<std::string_view, 6> kChoices{"Close",   "Resume", "Skip Button",
                                                    "Restart", "Go",     "Start"};
-// Half the band: the head climbs below middle - this and coasts above middle + this.
-constexpr float kBandSlack = 1.0f;
+constexpr const char* kMenuGo = "Go Button";
 // Over a star the band narrows so the head rests on it until it is eaten.
 constexpr float kStarSlack = 0.35f;
-// Seconds ahead the head's position is predicted from its velocity.
-constexpr float kLookAheadY = 0.3f;
-constexpr float kLookAheadX = 0.4f;
-// Closer than this sideways, both halves are held and the head rises straight.
-constexpr float kNearEnoughX = 1.0f;
+constexpr float kWanderSlack = 1.0f;
+// The head touches a star from this far off its centre, and rests this clear of a hazard.
+constexpr float kStarReach = 1.0f;
+constexpr float kRestMargin = 0.6f;
 constexpr float kWanderReach = 5.0f;
 constexpr float kWanderRate = 0.35f;  // radians per second
-// The band's middle also wanders, slower, so the flight uses the band's height.
+// The wander's height also drifts, slower, so the flight uses the band's height.
 constexpr float kRiseReach = 1.0f;
 constexpr float kRiseRate = 0.23f;
 
@@ -59,6 +62,7 @@ void AutoPilotInput::Poll(std::vector<InputEvent>& out) {
         Steer(*head, out);
         return;
     }
+    if (FollowTutorial(Time::unscaledDeltaTime(), out)) return;
     Hold(false, false, out);
     PressThrough(Time::unscaledDeltaTime());
 }
@@ -73,39 +77,65 @@ PlayerControllerBase* AutoPilotInput::FlyingHead() {
     return head;
 }
 
-bool AutoPilotInput::Target(const PlayerControllerBase& head, float& x, float& y) const {
-    x = kWanderReach * std::sin(flown_ * kWanderRate);
-    y = 0.5f * (kLowHeight + kHighHeight) + kRiseReach * std::sin(flown_ * kRiseRate);
+GoalSeeker::Goal AutoPilotInput::Goal(const PlayerControllerBase& head) const {
+    GoalSeeker::Goal goal;
+    Vec2 at{0.0f, 0.0f};
     const LevelManager* level = head.gameManager ? head.gameManager->levelManager.Get() : nullptr;
     const GameObject* star = level ? level->Star() : nullptr;
-    if (!star || !star->activeInHierarchy()) return false;
-    const Vec3 at = star->transform().position();
-    x = at.x;
+    goal.slack = kStarSlack;
+    if (head.gameManager && head.gameManager->isTutorial && TutorialCoach::Balloon(at)) {
+        goal.at = at;
+    } else if (star && star->activeInHierarchy()) {
+        goal.at = Vec2(star->transform().position());
+    } else {
+        const float middle = 0.5f * (GoalSeeker::kLowHeight + GoalSeeker::kHighHeight);
+        goal.at = {kWanderReach * std::sin(flown_ * kWanderRate),
+                   middle + kRiseReach * std::sin(flown_ * kRiseRate)};
+        goal.slack = kWanderSlack;
+        goal.wandering = true;
+    }
     // No thrust lifts the head above the ceiling, so a higher star is met from just below.
-    y = std::min(at.y, kCeiling);
-    return true;
+    goal.at.y = std::min(goal.at.y, kCeiling);
+    return goal;
 }
 
 void AutoPilotInput::Steer(const PlayerControllerBase& head, std::vector<InputEvent>& out) {
     flown_ += Time::deltaTime();
-    float targetX = 0.0f, targetY = 0.0f;
-    const bool star = Target(head, targetX, targetY);
-    const float slack = star ? kStarSlack : kBandSlack;
-    const Vec3 at = head.transform().position();
-    const Vec2 velocity = head.myRigidBody ? head.myRigidBody->velocity() : Vec2(0.0f, 0.0f);
-    const float aheadY = at.y + velocity.y * kLookAheadY;
-    // The band's hard limits hold only while wandering; a star may sit outside the band.
-    if (aheadY < targetY - slack || (!star && at.y < kLowHeight)) climbing_ = true;
-    if (aheadY > targetY + slack || (!star && at.y > kHighHeight)) climbing_ = false;
-    if (!climbing_) {
-        Hold(false, false, out);
-        return;
+    HeadFlight flight(head);
+    const LevelManager* level = head.gameManager ? head.gameManager->levelManager.Get() : nullptr;
+    scan_.Scan(level, flight, ThrustPlanner::kHorizon, Daring(head));
+    GoalSeeker::Goal goal = Goal(head);
+    // A star by a mouth or a beam is eaten from its far side.
+    if (!goal.wandering)
+        goal.at = scan_.ClearSpotNear(goal.at, flight.radius(), kRestMargin, kStarReach);
+    const GoalSeeker::Thrust thrust = planner_.Choose(flight, scan_.hazards(), goal);
+    Hold(GoalSeeker::HoldsLeft(thrust), GoalSeeker::HoldsRight(thrust), out);
+}
+
+HazardScan::Daring AutoPilotInput::Daring(const PlayerControllerBase& head) {
+    const LevelManager* level = head.gameManager ? head.gameManager->levelManager.Get() : nullptr;
+    GameObject* star = level ? level->Star() : nullptr;
+    if (star != star_.Get()) {
+        star_ = star;
+        onStar_ = 0.0f;
     }
-    // Thrust is the only way to move sideways, so the drift happens while climbing.
-    const float dx = targetX - (at.x + velocity.x * kLookAheadX);
-    const bool left = dx < kNearEnoughX;
-    const bool right = dx > -kNearEnoughX;
+    onStar_ += Time::deltaTime();
+    if (!star || onStar_ <= kPatience) return HazardScan::Daring::Careful;
+    return onStar_ <= 2.0f * kPatience ? HazardScan::Daring::Bold : HazardScan::Daring::Desperate;
+}
+
+// A frozen tutorial step: read its hint a moment, then hold what it asks, and nothing else.
+bool AutoPilotInput::FollowTutorial(float realDelta, std::vector<InputEvent>& out) {
+    bool left = false, right = false;
+    if (!TutorialCoach::AskedHalves(left, right)) return false;
+    idle_ = 0.0f;
+    waited_ += realDelta;
+    if (waited_ < kChoiceDelay) {
+        Hold(false, false, out);
+        return true;
+    }
     Hold(left, right, out);
+    return true;
 }
 
 void AutoPilotInput::Hold(bool left, bool right, std::vector<InputEvent>& out) {
@@ -127,14 +157,24 @@ void AutoPilotInput::PressThrough(float realDelta) {
         return;
     }
     Button* button = ChoiceButton();
-    if (!button) {
+    MainMenuButton* go = button ? nullptr : MenuGo();
+    if (!button && !go) {
         waited_ = 0.0f;
         return;
     }
     waited_ += realDelta;
     if (waited_ < kChoiceDelay) return;
     waited_ = 0.0f;
-    button->Submit();
+    if (button)
+        button->Submit();
+    else if (go->mainMenuManager)
+        MainMenuButton::Act(*go->mainMenuManager, kMenuGo);
+}
+
+// The menu's way into a run is a tappable object of its diorama, not a panel's button.
+MainMenuButton* AutoPilotInput::MenuGo() {
+    GameObject* object = World::Current().Find(kMenuGo);
+    return object ? object->GetComponent<MainMenuButton>() : nullptr;
 }
 
 Button* AutoPilotInput::ChoiceButton() {

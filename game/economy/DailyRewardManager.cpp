@@ -50,6 +50,8 @@ std::string DailyRewardManager::AmountText(int day) const {
 }
 
 void DailyRewardManager::ShowDailyReward(bool automatic) {
+    // Shown again before a payment's close came due: it stays open.
+    CancelInvoke();
     currentRewardDay = DataStorage::GetCurrentRewardDay();
     if (currentRewardDay > kDays - 1) {
         currentRewardDay = 0;
@@ -75,7 +77,7 @@ void DailyRewardManager::ShowDailyReward(bool automatic) {
     }
     for (int d = 0; d < kDays; ++d)
         SetText(rewardValueTexts[static_cast<std::size_t>(d)], AmountText(d));
-    SetCollectable(automatic || IsRewardDue());
+    SetCollectable(IsRewardDue());
 }
 
 void DailyRewardManager::SetCollectable(bool collectable) {
@@ -160,6 +162,12 @@ void DailyRewardManager::GiveReward(int rewardMultiplier) {
     dailyRewardCollected = true;
     Log::Info("Daily reward day " + std::to_string(d + 1) + " collected");
     ShowPath(d);
+    if (closePanel)
+        Invoke(
+            [self = Ref<DailyRewardManager>(this)] {
+                if (self && self->closePanel) self->closePanel();
+            },
+            kCloseAfterPayment);
 }
 
 void DailyRewardManager::ShowPath(int collectedUpTo) {

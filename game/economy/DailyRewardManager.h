@@ -1,8 +1,8 @@
 #pragma once
-// The daily reward panel: a seven-day path of coin and eraser amounts; today's amount is
-// collected plain or multiplied by a rewarded video, and each collection moves the cycle on by
-// one day whatever the gap. The panel offers no collect button when nothing is due, so one
-// date never pays twice.
+// The main menu's daily reward panel: a seven-day path of coin and eraser amounts; today's
+// amount is collected plain or multiplied by a rewarded video, and each collection moves the
+// cycle on by one day whatever the gap. The panel offers no collect button when nothing is due,
+// so one date never pays twice, and closes by itself soon after paying.
 #include <array>
 #include <functional>
 #include <string>
@@ -24,6 +24,8 @@ class Text;
 class DailyRewardManager : public Component {
 public:
     static constexpr int kDays = 7;
+    // Time to see the day checked off before the panel closes.
+    static constexpr float kCloseAfterPayment = 1.2f;
     using Action = std::function<void()>;
 
     // Set by every collection; the main menu reads it to stop offering the reward.
@@ -52,13 +54,15 @@ public:
     // The menu's panel stack: shows the popup over the others, and takes the top one off.
     Action showWarningPanel;
     Action hideWarningPanel;
+    // Closes the panel once today's reward is paid.
+    Action closePanel;
 
     std::array<int, kDays> dayRewardValues{600, 200, 2000, 500, 9000, 1000, 25000};
     std::array<std::string, kDays> dayRewardTypes{"Coin", "Eraser", "Coin", "Eraser",
                                                   "Coin", "Eraser", "Coin"};
 
-    // Fills the panel; `automatic` when the menu offers it by itself, which it does only
-    // when the reward is due.
+    // Fills the panel; `automatic` when the menu offers it by itself (then the path does not
+    // replay). The collect buttons show only while the reward is due.
     void ShowDailyReward(bool automatic);
     // The two collect buttons: plain, or multiplied by a video.
     void GiveReward(bool multipliedReward);

@@ -35,8 +35,7 @@ public:
     // Closes the page and unfreezes the game, or shows the next kind that waits.
     void Hide() override;
     CatalogueObjects shown() const { return shown_; }
-    // Open, and not yet closed.
-    bool isShowing() const { return showing_; }
+    bool isShowing() const override { return showing_; }
 
 private:
     void Show(CatalogueObjects objectToShow);

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/economy/DailyRewardManager.h"
 #include "game/economy/DataStorage.h"
 #include "game/frontend/MainMenuManager.h"
 #include "game/services/ISocialPlugin.h"
@@ -65,11 +64,7 @@ bool MainMenuButton::Act(MainMenuManager& menu, const std::string& name) {
     } else if (name == "Achievements Button") {
         if (SocialShown()) PluginManager::socialPlugin().ShowAchievementsUI();
     } else if (name == "DailyReward Button") {
-        // Without the reward panel in the scene the reward has a screen of its own.
-        if (menu.dailyRewardManager)
-            menu.ShowDailyRewardPanel();
-        else
-            menu.LoadScene("Daily Reward");
+        menu.ShowDailyRewardPanel();
     } else {
         Log::Warning("the menu has no button called \"" + name + "\"");
         return false;

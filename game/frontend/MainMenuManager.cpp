@@ -18,7 +18,6 @@
 #include "game/frontend/MainMenuCameraController.h"
 #include "game/frontend/MusicManager.h"
 #include "game/services/MessagePopup.h"
-#include "game/services/PluginManager.h"
 
 namespace skyrun {
 
@@ -213,7 +212,10 @@ Routine MainMenuManager::LoadAfterCover(std::string sceneName) {
 // its popup, so a panel under it stays open.
 void MainMenuManager::OpenDailyReward(bool automatic) {
     DailyRewardManager* daily = dailyRewardManager.Get();
-    if (!daily) return;
+    if (!daily) {
+        Log::Warning("the menu has no daily reward panel");
+        return;
+    }
     daily->gameObject().SetActive(true);
     daily->ShowDailyReward(automatic);
     if (MainMenuCameraController* rig = mainMenuCameraController.Get()) rig->SetOptionsPosition();
@@ -232,7 +234,8 @@ void MainMenuManager::HideDailyRewardPanel() {
     GameObject* panel = DailyRewardObject();
     HideByAnimator(panel);
     Remove(panel);
-    if (GameObject* popup = WarningPopupObject()) Remove(popup);
+    // Its popup goes with it; the panels under it stay.
+    if (GameObject* popup = WarningPopupObject(); popup && popup->activeSelf()) HideWarningPanel();
 }
 
 void MainMenuManager::ConnectDailyReward() {
@@ -244,6 +247,9 @@ void MainMenuManager::ConnectDailyReward() {
     };
     daily->hideWarningPanel = [self] {
         if (self) self->HideWarningPanel();
+    };
+    daily->closePanel = [self] {
+        if (self) self->HideDailyRewardPanel();
     };
 }
 
@@ -258,14 +264,11 @@ void MainMenuManager::HideWarningPanel() {
     Remove(popup);
 }
 
-// Offered by itself only while today's reward is due and not yet taken.
+// Offered by itself only while today's reward is due and not yet taken: on a later date than
+// the last collection, or in the first session on the stores that offer it then.
 void MainMenuManager::CheckDailyReward() {
-    if (!dailyRewardManager || DailyRewardManager::dailyRewardCollected) return;
-    if (DataStorage::GetLastSessionTime() >= 1) return GiveDailyReward();
-    const TargetAppstore store = PluginManager::targetAppStore;
-    const bool firstSessionStore =
-        store == TargetAppstore::Tarvino_iOS || store == TargetAppstore::Tarvino_Android;
-    if (Initialize::IS_FIRST_SESSION && firstSessionStore) GiveDailyReward();
+    if (!dailyRewardManager || !DailyRewardManager::IsRewardDue()) return;
+    if (DataStorage::GetLastSessionTime() >= 1 || Initialize::IS_FIRST_SESSION) GiveDailyReward();
 }
 
 void MainMenuManager::ShowRateRequestPanel() {

@@ -21,6 +21,7 @@
 #include "game/frontend/KLVInit.h"
 #include "game/services/IAdsPlugin.h"
 #include "game/services/PluginManager.h"
+#include "game/services/PushNotificationInitializer.h"
 
 namespace skyrun {
 
@@ -234,6 +235,10 @@ void SettingsManager::ShowRewardedAd() {}
 
 void SettingsManager::ShowAdsTestSuite() {
     PluginManager::adsPlugin().ShowTestingSuite();
+}
+
+void SettingsManager::TestLocalNotification() {
+    PushNotificationInitializer::GenerateTestNotification();
 }
 
 }  // namespace skyrun

@@ -62,6 +62,8 @@ public:
     void RequestRewardedAd();
     void ShowRewardedAd();
     void ShowAdsTestSuite();
+    // Schedules the reminders' test notification, ten seconds ahead.
+    void TestLocalNotification();
 
     // The volume one step up or down, snapped to the steps (0 below the first).
     static float StepUp(float volume);

@@ -11,7 +11,6 @@
 #include "game/scenes/CatalogueScene.h"
 #include "game/arena/GameManager.h"
 #include "game/scenes/CreditsScene.h"
-#include "game/scenes/DailyRewardScene.h"
 #include "game/scenes/DodgerScene.h"
 #include "game/scenes/ItemSelectionScene.h"
 #include "game/scenes/LevelScene.h"
@@ -57,7 +56,6 @@ void GameLaunch::RegisterScenes(const GameOptions& options) {
     LevelScene::Register();
     ItemSelectionScene::Register();
     SpinnerScene::Register();
-    DailyRewardScene::Register();
     StoreScene::Register();
     DodgerScene::Register();
     // This build runs on desktops: a keyboard and a mouse stand in for the touches.

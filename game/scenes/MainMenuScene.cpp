@@ -1,11 +1,13 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VignetteEffect.h"
@@ -16,23 +18,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/common/CharacterNames.h"
 #include "game/common/Tags.h"
+#include "game/economy/DailyRewardManager.h"
 #include "game/economy/DataStorage.h"
-#include "game/frontend/PanelAnimEvents.h"
-#include "engine/platform/Platform.h"
 #include "game/economy/PrefsNames.h"
-#include "game/services/PluginManager.h"
-#include "game/services/PushNotificationInitializer.h"
-#include "game/services/ReviewManager.h"
 #include "game/frontend/MainMenuButton.h"
 #include "game/frontend/MainMenuCameraController.h"
 #include "game/frontend/MainMenuManager.h"
 #include "game/frontend/MusicManager.h"
+#include "game/frontend/PanelAnimEvents.h"
 #include "game/frontend/SettingsManager.h"
 #include "game/scenes/StartupScene.h"
-#include "game/templates/CharacterTemplate.h"
+#include "game/services/PluginManager.h"
+#include "game/services/PushNotificationInitializer.h"
+#include "game/services/ReviewManager.h"
 #include "game/templates/EconomyUi.h"
+#include "game/templates/MenuCharacterPreview.h"
 #include "game/templates/MenuPanels.h"
 #include "game/templates/UiFactory.h"
 
@@ -41,8 +42,15 @@ namespace skyrun {
 namespace {
 using UF = UiFactory;
 
-// World units per canvas unit of the labels under the diorama's objects.
-constexpr float kLabelUnit = 0.01f;
+// The sticky-note labels under the diorama's objects: canvas size and world units per canvas
+// unit, and the gap between an object and its label.
+constexpr Vec2 kLabelSize{500.0f, 130.0f};
+constexpr float kLabelUnit = 0.0085f;
+constexpr float kLabelGap = 0.45f;
+// The selected character's size on its podium over its size in the reduced mode, and how far
+// its middle stands above the podium's top.
+constexpr float kPreviewScale = 2.2f;
+constexpr float kPreviewLift = 0.75f;
 
 struct MenuButtonDef {
     const char* name;
@@ -63,10 +71,10 @@ GameObject* Prop(World& world, const std::string& name, const std::string& sprit
 
 // A sticky-note label standing under a diorama object, in the object's own plane.
 Text* AddWorldLabel(World& world, GameObject& owner, const std::string& name, float below) {
-    Canvas* canvas = UF::WorldCanvas(world, name, {500, 130}, kLabelUnit);
+    Canvas* canvas = UF::WorldCanvas(world, name, kLabelSize, kLabelUnit);
     canvas->transform().SetParent(&owner.transform(), false);
     canvas->transform().SetLocalPosition({0.0f, -below, -0.01f});
-    UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = {500, 130}})
+    UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = kLabelSize})
         ->raycastTarget = false;
     Text* text = UF::AddText(canvas->gameObject(), "Label", "", {.size = {480, 120}}, 52, true);
     text->raycastTarget = false;
@@ -79,7 +87,7 @@ MainMenuButton* AddWorldButton(World& world, MainMenuManager& menu, const MenuBu
     object->AddComponent<BoxCollider2D>(Vec2{def.size, def.size});
     auto* button = object->AddComponent<MainMenuButton>();
     button->mainMenuManager = &menu;
-    AddWorldLabel(world, *object, "Label", def.size * 0.5f + 0.45f)->SetPhrase(def.label);
+    AddWorldLabel(world, *object, "Label", def.size * 0.5f + kLabelGap)->SetPhrase(def.label);
     return button;
 }
 
@@ -98,8 +106,8 @@ void SaveRatingAnswer(int displayed, bool rated) {
 }
 
 void AddAnswers(GameObject& box, ReviewManager& review) {
-    GameObject& answers = UF::Box(box, "Answers", {.position = {0, -170}, .size = {1000, 130}})
-                              ->gameObject();
+    GameObject& answers =
+        UF::Box(box, "Answers", {.position = {0, -170}, .size = {1000, 130}})->gameObject();
     review.buttonsGroup = &answers;
     const Phrase labels[] = {Phrase("Rating/Rate Now"), Phrase("Rating/Later"),
                              Phrase("Rating/Never")};
@@ -123,8 +131,8 @@ ReviewManager* BuildRatePanel(World& world) {
     UF::AddImage(box, "Paper", "ui/panel", {.size = {1100, 620}});
     UF::AddText(box, "Title", Phrase("Rating/Title"), {.position = {0, 210}, .size = {1000, 110}},
                 72);
-    UF::AddText(box, "Message", Phrase("Rating/Message"),
-                {.position = {0, 50}, .size = {960, 200}}, 48);
+    UF::AddText(box, "Message", Phrase("Rating/Message"), {.position = {0, 50}, .size = {960, 200}},
+                48);
     auto* review = root.AddComponent<ReviewManager>();
     review->saveAnswer = SaveRatingAnswer;
     AddAnswers(box, *review);
@@ -150,12 +158,34 @@ void BuildNotifications(World& world) {
         world.CreateObject("Push Notifications")->AddComponent<PushNotificationInitializer>();
     reminders->loadNotificationStatus = &DataStorage::LoadNotificationStatus;
     reminders->saveNotificationStatus = &DataStorage::SaveNotificationStatus;
-    reminders->spinnerWaitSeconds = Platform::RemoteSettings().GetInt(
-        "Spinner_wait_seconds", reminders->spinnerWaitSeconds);
+    reminders->spinnerWaitSeconds =
+        Platform::RemoteSettings().GetInt("Spinner_wait_seconds", reminders->spinnerWaitSeconds);
     reminders->InitializePushNotification();
 }
 
+// The notebook page far behind the diorama: faint blue rules and the red margin on the paper
+// the camera clears to, wide enough for the settled view and the panel viewpoint.
+void BuildPaperBackdrop(World& world) {
+    constexpr float kUnit = 0.05f;  // world units per canvas unit
+    constexpr Vec2 kSize{2000.0f, 1200.0f};
+    constexpr float kRuleStep = 36.0f;
+    Canvas* canvas = UF::WorldCanvas(world, "Paper Backdrop", kSize, kUnit);
+    canvas->sortingOrder = -10;
+    canvas->transform().SetPosition({33.0f, 9.0f, 30.0f});
+    GameObject& page = canvas->gameObject();
+    for (float y = kRuleStep; y < kSize.y; y += kRuleStep)
+        UF::AddImage(page, "Rule", "",
+                     {.position = {0, y}, .size = {kSize.x, 2.4f}, .anchor = {0.5f, 0}},
+                     Color::FromHex("#9FC3E6"))
+            ->raycastTarget = false;
+    UF::AddImage(page, "Margin", "",
+                 {.position = {160, 0}, .size = {4, kSize.y}, .anchor = {0, 0.5f}},
+                 Color::FromHex("#E07A7A"))
+        ->raycastTarget = false;
+}
+
 void BuildScenery(World& world) {
+    BuildPaperBackdrop(world);
     Prop(world, "Sun", "menu/sun", {14.0f, 11.0f, 26.0f}, {5.0f, 5.0f}, -9);
     Prop(world, "Cloud", "menu/cloud", {-3.0f, 10.0f, 24.0f}, {7.0f, 3.5f}, -9);
     Prop(world, "Cloud", "menu/cloud", {20.0f, 8.5f, 24.0f}, {6.0f, 3.0f}, -9);
@@ -165,45 +195,57 @@ void BuildScenery(World& world) {
     Prop(world, "Near Hills", "menu/hills_near", {5.0f, -5.5f, 15.0f}, {56.0f, 12.0f}, -6);
 }
 
+// Placed for the view once the swoop has settled: three rows from near to far, each label
+// clear of its neighbours and of the high score note, on every window shape (the game view is
+// always 16:9).
 const MenuButtonDef kButtons[] = {
-    {"Go Button", "go_button", "Main Menu/Play", {3.6f, 1.6f, 9.0f}, 3.6f},
-    {"Character Button", "character_button", "Main Menu/Characters", {-1.2f, 0.0f, 8.0f}, 2.6f},
-    {"Spinner Button", "spinner_button", "Main Menu/Spinner", {8.6f, 1.4f, 10.0f}, 2.8f},
-    {"Setting Button", "setting_button", "Main Menu/Settings", {13.0f, 6.4f, 12.0f}, 2.2f},
-    {"Catalogue Button", "catalogue_button", "Main Menu/Catalogue", {-5.2f, 5.4f, 12.0f}, 2.6f},
-    {"Credits Button", "credits_button", "Main Menu/Credits", {15.4f, 1.0f, 12.0f}, 2.2f},
-    {"Leaderboard Button",
-     "leaderboard_button",
-     "Main Menu/Leaderboard",
-     {0.4f, 6.2f, 13.0f},
-     2.2f},
-    {"Achievements Button",
-     "achievements_button",
-     "Main Menu/Achievements",
-     {6.4f, 6.8f, 14.0f},
-     2.2f},
+    {"Go Button", "go_button", "Main Menu/Play", {3.24f, 1.6f, 8.81f}, 3.4f},
+    {"Catalogue Button", "catalogue_button", "Main Menu/Catalogue", {-2.23f, 1.68f, 11.44f}, 2.2f},
+    {"Spinner Button", "spinner_button", "Main Menu/Spinner", {8.17f, 1.16f, 7.58f}, 2.6f},
+    {"Character Button", "character_button", "Main Menu/Characters", {-1.86f, 5.03f, 12.08f}, 2.0f},
     {"DailyReward Button",
      "daily_reward_button",
      "Main Menu/Daily Reward/Title",
-     {11.6f, -1.0f, 8.0f},
-     2.2f},
+     {12.25f, 2.77f, 7.8f},
+     2.0f},
+    {"Leaderboard Button",
+     "leaderboard_button",
+     "Main Menu/Leaderboard",
+     {1.4f, 9.04f, 12.53f},
+     1.9f},
+    {"Achievements Button",
+     "achievements_button",
+     "Main Menu/Achievements",
+     {5.95f, 8.33f, 10.97f},
+     1.9f},
+    {"Setting Button", "setting_button", "Main Menu/Settings", {10.48f, 7.43f, 9.47f}, 1.9f},
+    {"Credits Button", "credits_button", "Main Menu/Credits", {14.99f, 6.34f, 8.02f}, 1.9f},
 };
 
-// The selected head stands on the character podium; the character screen's reduced preview
-// replaces this picture when it is built.
+const MenuButtonDef& ButtonDef(std::string_view name) {
+    for (const MenuButtonDef& def : kButtons)
+        if (name == def.name) return def;
+    return kButtons[0];
+}
+
+// The selected character, dressed as saved, stands on its podium (the character screen's
+// object) through the character screen's reduced mode; the podium sizes it.
 GameObject* BuildCharacterPreview(World& world) {
-    const auto character = static_cast<CharacterNames>(DataStorage::LoadSelectedCharacter());
-    const CharacterLook look = CharacterTemplate::Look(character);
+    const MenuButtonDef& podium = ButtonDef("Character Button");
     GameObject* slot = world.CreateObject("Character Preview");
-    slot->transform().SetPosition({-1.2f, 1.9f, 8.0f});
-    slot->AddComponent<SpriteRenderer>(
-        SpriteDef{.sprite = look.artGroup + "/head", .size = {2.2f, 2.2f}, .sortingOrder = 2});
+    slot->transform().SetPosition(podium.position +
+                                  Vec3{0.0f, podium.size * 0.5f + kPreviewLift, -0.02f});
+    slot->transform().SetLocalScale(Vec3(kPreviewScale));
+    MenuCharacterPreview::Build(*slot);
     return slot;
 }
 
 void BuildSpinnerCountdown(World& world, MainMenuManager& menu) {
     GameObject* spinner = world.Find("Spinner Button");
-    Text* time = AddWorldLabel(world, *spinner, "Countdown", 2.85f);
+    // A second note right under the spinner's own label.
+    const float size = ButtonDef("Spinner Button").size;
+    const float below = size * 0.5f + kLabelGap + kLabelSize.y * kLabelUnit + 0.08f;
+    Text* time = AddWorldLabel(world, *spinner, "Countdown", below);
     menu.spinnerTimeText = time;
     Text* ready = UF::AddText(time->transform().parent()->gameObject(), "Ready",
                               Phrase("Spinner/Ready"), {.size = {400, 120}}, 52);
@@ -248,6 +290,11 @@ void BuildPanels(World& world, MainMenuManager& menu) {
     menu.settingPanel = MenuPanels::BuildSettings(world, *settings, [ref] {
         if (ref) ref->HideSettingsPanel();
     });
+    DailyRewardManager* daily = MenuPanels::BuildDailyReward(world, [ref] {
+        if (ref) ref->HideDailyRewardPanel();
+    });
+    menu.dailyRewardManager = daily;
+    menu.dailyRewardPanel = &daily->gameObject();
     menu.quitMessage = MenuPanels::BuildQuit(
         world,
         [ref] {

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -12,9 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/economy/DailyRewardManager.h"
+#include "game/economy/PhraseText.h"
 #include "game/frontend/FPSDisplay.h"
 #include "game/frontend/PanelAnimEvents.h"
 #include "game/frontend/SettingsManager.h"
+#include "game/frontend/WarningPopup.h"
 #include "game/services/ISocialPlugin.h"
 #include "game/services/PluginManager.h"
 #include "game/templates/EconomyUi.h"
@@ -26,6 +31,7 @@ namespace {
 using UF = UiFactory;
 
 constexpr float kRowWidth = 900.0f;
+constexpr float kMarkerStep = 238.0f;
 
 // A shaded screen with a paper box "Box"; the warning popup's animation pops it in and out
 // and ends by deactivating it.
@@ -142,7 +148,7 @@ Toggle* AddToggle(GameObject& parent, const char* name, const Phrase& label, Vec
     toggle->SetIsOnWithoutNotify(false);
     toggle->onValueChanged.AddListener([changed = std::move(changed)](bool) { changed(); });
     UF::AddText(parent, std::string(name) + " Label", label,
-                {.position = {at.x + 250, at.y}, .size = {400, 90}}, 40)
+                {.position = {at.x + 200, at.y}, .size = {300, 90}}, 40)
         ->alignment = TextAnchor::MiddleLeft;
     return toggle;
 }
@@ -155,25 +161,82 @@ void TestingOptions(GameObject& panel, SettingsManager& settings) {
     strip.AddComponent<Image>()->color = Color::FromHex("#FFE89A");
     Ref<SettingsManager> s = &settings;
     settings.unlimitedToggle =
-        AddToggle(strip, "Unlimited", Phrase("Settings/Unlimited"), {-820, 0}, [s] {
+        AddToggle(strip, "Unlimited", Phrase("Settings/Unlimited"), {-840, 0}, [s] {
             if (s) s->ToggleUnlimited();
         });
     settings.godModeToggle =
-        AddToggle(strip, "God Mode", Phrase("Settings/God Mode"), {-380, 0}, [s] {
+        AddToggle(strip, "God Mode", Phrase("Settings/God Mode"), {-440, 0}, [s] {
             if (s) s->ToggleGodMode();
         });
-    UF::AddButton(strip, "Rewarded Video", Phrase("Settings/Rewarded Video"),
-                  {.position = {150, 0}, .size = {300, 100}}, [s] {
-                      if (s) s->RequestRewardedAd();
-                  });
-    UF::AddButton(strip, "Ads Test Suite", Phrase("Settings/Ads Test Suite"),
-                  {.position = {480, 0}, .size = {300, 100}}, [s] {
-                      if (s) s->ShowAdsTestSuite();
-                  });
-    UF::AddButton(strip, "Frame Time", Phrase("Settings/Frame Time"),
-                  {.position = {780, 0}, .size = {260, 100}}, [] { FPSDisplay::Toggle(); });
+    const UiBox button{.size = {250, 100}};
+    auto at = [&button](float x) {
+        UiBox placed = button;
+        placed.position = {x, 0};
+        return placed;
+    };
+    UF::AddButton(strip, "Rewarded Video", Phrase("Settings/Rewarded Video"), at(-10), [s] {
+        if (s) s->RequestRewardedAd();
+    });
+    UF::AddButton(strip, "Ads Test Suite", Phrase("Settings/Ads Test Suite"), at(255), [s] {
+        if (s) s->ShowAdsTestSuite();
+    });
+    UF::AddButton(strip, "Test Notification", Phrase("Settings/Test Notification"), at(520), [s] {
+        if (s) s->TestLocalNotification();
+    });
+    UF::AddButton(strip, "Frame Time", Phrase("Settings/Frame Time"), at(785),
+                  [] { FPSDisplay::Toggle(); });
     settings.testingOptionsPanel = &strip;
     strip.SetActive(false);
+}
+
+// One day of the path: its card, amount, icon and the check mark its animator shows once paid.
+void DayMarker(GameObject& path, DailyRewardManager& manager, int day) {
+    const float x = (static_cast<float>(day) - 3.0f) * kMarkerStep;
+    GameObject& marker =
+        UF::Box(path, "Day " + std::to_string(day + 1), {.position = {x, 0}, .size = {220, 300}})
+            ->gameObject();
+    UF::AddImage(marker, "Card",
+                 day == DailyRewardManager::kDays - 1 ? "ui/day_card_big" : "ui/day_card",
+                 {.size = {220, 300}});
+    UF::AddText(marker, "Day", PhraseText::Replaced("Main Menu/Daily Reward/Day N", day + 1),
+                {.position = {0, 105}, .size = {200, 60}}, 38, true);
+    const bool coins = manager.GetDayRewardType(day) == CurrencyName::KiroCoin;
+    UF::AddImage(marker, "Icon", coins ? manager.coinSprite : manager.eraserSprite,
+                 {.position = {0, 10}, .size = {120, 120}});
+    manager.rewardValueTexts[static_cast<std::size_t>(day)] =
+        UF::AddText(marker, "Amount", "", {.position = {0, -95}, .size = {210, 60}}, 27, true);
+    UF::AddImage(marker, "Check", "ui/check_mark", {.position = {50, -20}, .size = {140, 140}});
+    manager.transforms[static_cast<std::size_t>(day)] = EconomyUi::Animated(marker, "daily_marker");
+}
+
+// Today's reward with the plain and the video collect, or the note to come back tomorrow.
+void TodayBox(GameObject& box, DailyRewardManager& manager) {
+    GameObject& today =
+        UF::Box(box, "Today", {.position = {-120, -250}, .size = {900, 300}})->gameObject();
+    manager.currentDayText =
+        UF::AddText(today, "Day", "", {.position = {-200, 90}, .size = {400, 80}}, 56, true);
+    manager.rewardImage = UF::AddImage(today, "Picture", manager.coinSprite,
+                                       {.position = {-330, -30}, .size = {130, 130}});
+    manager.currentRewardText =
+        UF::AddText(today, "Reward", "", {.position = {-110, -30}, .size = {340, 90}}, 56, true);
+    GameObject& buttons =
+        UF::Box(today, "Collect Buttons", {.position = {250, 0}, .size = {400, 300}})->gameObject();
+    Ref<DailyRewardManager> ref = &manager;
+    UF::AddButton(buttons, "Collect", Phrase("Main Menu/Daily Reward/Collect"),
+                  {.position = {0, 70}, .size = {330, 110}}, [ref] {
+                      if (ref) ref->GiveReward(false);
+                  });
+    Button* video = UF::AddButton(buttons, "Collect Video", "",
+                                  {.position = {0, -70}, .size = {330, 110}}, [ref] {
+                                      if (ref) ref->GiveReward(true);
+                                  });
+    manager.multiplyButtonText =
+        UF::AddText(video->gameObject(), "Label", "", {.size = {330, 110}}, 40, true);
+    manager.collectButtons = &buttons;
+    manager.comeBackNote =
+        &UF::AddText(today, "Come Back", Phrase("Main Menu/Daily Reward/Come Back Tomorrow"),
+                     {.position = {250, 0}, .size = {420, 200}}, 44)
+             ->gameObject();
 }
 }  // namespace
 
@@ -204,6 +267,27 @@ GameObject* MenuPanels::BuildQuit(World& world, std::function<void()> quit,
                   std::move(stay));
     panel.SetActive(false);
     return &panel;
+}
+
+DailyRewardManager* MenuPanels::BuildDailyReward(World& world, std::function<void()> close) {
+    GameObject& panel = PanelShell(world, "Daily Reward Panel", 44, {1800, 940});
+    GameObject& box = BoxOf(panel);
+    UF::AddText(box, "Title", Phrase("Main Menu/Daily Reward/Title"),
+                {.position = {0, 380}, .size = {1200, 120}}, 80);
+    auto* manager = panel.AddComponent<DailyRewardManager>();
+    GameObject& path =
+        UF::Box(box, "Path", {.position = {0, 120}, .size = {1800, 320}})->gameObject();
+    for (int day = 0; day < DailyRewardManager::kDays; ++day) DayMarker(path, *manager, day);
+    manager->pathAnimator = EconomyUi::Animated(path, "daily_path");
+    TodayBox(box, *manager);
+    UF::AddButton(box, "Close", Phrase("General/Close"),
+                  {.position = {690, -340}, .size = {300, 110}}, std::move(close));
+    manager->audioSource = EconomyUi::Player(panel, "");
+    manager->coinSound = SoundBank::Get("coin");
+    manager->eraserSound = SoundBank::Get("eraser_spawn");
+    manager->warningPopup = EconomyUi::BuildWarningPopup(world);
+    panel.SetActive(false);
+    return manager;
 }
 
 }  // namespace skyrun

@@ -1,5 +1,6 @@
-// The built-in player of --autoplay: it flies the head inside its band, drifts toward the star
-// and presses through panels and menus so runs keep following each other.
+// The built-in player of --autoplay: it flies the head inside its band, drifts toward the star,
+// keeps clear of shots, tree mouths and lightning, follows the tutorial and presses through
+// panels and menus so runs keep following each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,12 +8,22 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/Template.h"
 #include "game/autoplay/AutoPilotInput.h"
+#include "game/autoplay/HazardScan.h"
+#include "game/enemies/CloudAIBase.h"
+#include "game/enemies/TreeCanibalEnemyAI.h"
+#include "game/enemies/TreeColliderEvents.h"
+#include "game/enemies/TreeVacuumEnemyAIBase.h"
+#include "game/enemies/VacuumColliderEvents.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/StarManager.h"
 #include "game/economy/DataStorage.h"
+#include "game/arena/TutorialManager.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/TutorialScene.h"
 
 namespace skyrun::test {
 namespace {
@@ -60,6 +71,30 @@ protected:
 
     // The run manager of the scene now loaded, or null.
     GameManager* CurrentGame() { return world().FindObjectOfType<GameManager>(); }
+
+    // Lets the head settle on a star put at `at`, so it is where a shot can be aimed at it.
+    void RestOnStar(Vec3 at) {
+        level->Star()->transform().SetPosition(at);
+        Seconds(6.0f);
+    }
+
+    // Spawns `name` as the level director does and lists it among the live enemies.
+    template <typename T>
+    T* Spawn(const char* name, EnemyTypes type, Vec3 at) {
+        GameObject* object = Instantiate(Template::Find(name), at, IdentityQuat());
+        auto* enemy = object->GetComponent<T>();
+        enemy->gameManager = game;
+        enemy->enemyType = type;
+        level->enemiesInLevel.emplace_back(enemy);
+        return enemy;
+    }
+
+    // The clearance between the head and the zone `zone` (negative when they overlap).
+    float ClearanceTo(const GameObject& zone) {
+        Hazard shape;
+        HazardScan::Capsule(*zone.GetComponent<Collider2D>(), shape.a, shape.b, shape.radius);
+        return shape.Clearance(Vec2(player->transform().position()), 0.0f) - 0.6f;
+    }
 };
 
 TEST_F(ArenaAutoPilotTest, WithoutAStarKeepsTheHeadFlyingInsideItsBandForHalfAMinute) {
@@ -103,6 +138,119 @@ TEST_F(ArenaAutoPilotTest, FliesToTheStarAndRestsOnIt) {
         EXPECT_GE(onStar, 110) << "it rests on the star";
         EXPECT_FALSE(player->IsDead());
     }
+}
+
+TEST_F(ArenaAutoPilotTest, DodgesAShotOnCourseForTheHead) {
+    struct Case {
+        const char* name;
+        const char* shot;
+        Vec2 from;  // where it starts, from the head
+    };
+    for (const Case& c : {Case{"bullet from below", "Projectile/Bullet", {0.0f, -3.0f}},
+                          Case{"bullet from the side", "Projectile/Bullet", {-3.5f, -1.0f}},
+                          Case{"missile from below", "Projectile/Missile", {1.5f, -3.5f}}}) {
+        SCOPED_TRACE(c.name);
+        UsePilot();
+        StartLevel();
+        RestOnStar({2.0f, 5.0f, 0.0f});
+        const Vec2 head = Vec2(player->transform().position());
+        const Vec2 toHead = -c.from;
+        const float theta = std::atan2(toHead.y, toHead.x) * kRadToDeg - 90.0f;
+        GameObject* shot = Instantiate(Template::Find(c.shot), Vec3(head + c.from, 0.0f),
+                                       AngleAxis(theta, {0.0f, 0.0f, 1.0f}));
+        Ref<GameObject> flying = shot;
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 4 * 60 && flying; ++frame) {
+            Frames(1);
+            if (flying)
+                nearest = std::min(nearest, glm::length(Vec2(flying->transform().position()) -
+                                                        Vec2(player->transform().position())));
+        }
+        EXPECT_EQ(player->hits, 0) << "the shot hit the head";
+        EXPECT_GT(nearest, 0.6f);
+        EXPECT_FALSE(player->IsDead());
+    }
+}
+
+TEST_F(ArenaAutoPilotTest, KeepsOutOfATreesMouthBesideItsStar) {
+    // Both trees made to bite: a star just above the mouth is eaten from its far side or left.
+    for (const bool vacuum : {false, true}) {
+        SCOPED_TRACE(vacuum ? "vacuum tree" : "man-eating tree");
+        UsePilot();
+        starEatTime = 1.0f;
+        StartLevel();
+        Ref<GameObject> mouth;
+        if (vacuum) {
+            auto* tree = Spawn<TreeVacuumEnemyAIBase>("Enemy/VacuumTree", EnemyTypes::VacuumTree, {0.0f, 0.0f, 0.0f});
+            tree->Vacuum();
+            tree->colliders->TrunONVacuumCollider();
+            mouth = tree->colliders->eatCollider.Get();
+        } else {
+            auto* tree = Spawn<TreeCanibalEnemyAI>("Enemy/CanibalTree", EnemyTypes::CanibalTree, {0.0f, 0.0f, 0.0f});
+            tree->WakeUp();
+            auto* zones = tree->gameObject().GetComponent<TreeColliderEvents>();
+            zones->TrunONAttackCollider();
+            mouth = zones->EatingCollider.Get();
+        }
+        const Vec3 star = mouth->transform().position() + Vec3(-0.6f, 1.6f, 0.0f);
+        level->Star()->transform().SetPosition(star);
+        float closest = 1e9f;
+        // Until the level's stars are all eaten and the tree leaves with the level.
+        for (int frame = 0; frame < 15 * 60 && mouth && !player->IsDead(); ++frame) {
+            Frames(1);
+            if (mouth) closest = std::min(closest, ClearanceTo(*mouth));
+        }
+        EXPECT_FALSE(player->IsDead()) << "eaten";
+        EXPECT_GT(closest, 0.0f) << "the head flew into the mouth";
+        // The sucking tree bites only just after the head comes in, so its star can be had; the
+        // awake man-eating tree, the level's last enemy, never sleeps and its star is left.
+        if (vacuum) {
+            EXPECT_GE(level->starRemoved + 3 * level->CurrentLevel(), 1) << "star never eaten";
+        }
+    }
+}
+
+TEST_F(ArenaAutoPilotTest, StaysOutFromUnderAStrikingCloud) {
+    UsePilot();
+    StartLevel();
+    // The star sits right under the cloud, which strikes at 3 and 6 seconds.
+    level->Star()->transform().SetPosition({0.0f, 5.0f, 0.0f});
+    Seconds(2.0f);
+    Spawn<CloudAIBase>("Enemy/Cloud01", EnemyTypes::Cloud01, {0.0f, 10.0f, 0.0f});
+    int underStrike = 0;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Frames(1);
+        if (GameObject* bolt = world().Find("Thunder"))
+            underStrike += ClearanceTo(*bolt) < 0.0f ? 1 : 0;
+    }
+    EXPECT_EQ(underStrike, 0);
+    EXPECT_EQ(player->hits, 0) << "struck by lightning";
+}
+
+TEST_F(ArenaAutoPilotTest, FollowsTheTutorialStepsToTheArena) {
+    TutorialScene::Register({.desktopControls = true});
+    World::RegisterScene("Level", [](World& w) { w.CreateObject("arena stand-in"); });
+    UsePilot();
+    ASSERT_TRUE(world().LoadSceneNow(TutorialScene::kName));
+    Frames(1);
+    Ref<TutorialManager> tutorial = world().FindObjectOfType<TutorialManager>();
+    ASSERT_TRUE(tutorial);
+    std::vector<TutorialManager::TutorialSteps> seen;
+    const bool finished = RunUntil(30.0f, [&] {
+        if (!tutorial) return true;
+        if (seen.empty() || seen.back() != tutorial->currentStep) seen.push_back(tutorial->currentStep);
+        return tutorial->finished;
+    });
+    EXPECT_TRUE(finished) << "the balloon was never collected";
+    using Steps = TutorialManager::TutorialSteps;
+    const std::vector<Steps> asked{Steps::NON,    Steps::MoveRight, Steps::NON, Steps::MoveLeft,
+                                   Steps::NON,    Steps::MoveUp,    Steps::NON};
+    ASSERT_GE(seen.size(), asked.size());
+    EXPECT_TRUE(std::equal(asked.begin(), asked.end(), seen.begin()))
+        << "each step was met by its own touch, in order";
+    EXPECT_TRUE(RunUntil(AutoPilotInput::kIdleLimit - 1.0f,
+                         [&] { return world().activeSceneName() == "Level"; }))
+        << "the tutorial's own finish opens the arena, before the pilot would give up on it";
 }
 
 TEST_F(ArenaAutoPilotTest, SeededRunsEatStarsAndPassLevels) {

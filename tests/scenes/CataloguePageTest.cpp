@@ -94,5 +94,24 @@ TEST_F(CataloguePageTest, AKindMetWhileThePageClosesShowsItAgainAndKeepsItUp) {
     EXPECT_EQ(Time::timeScale(), 0.0f);
 }
 
+TEST_F(CataloguePageTest, EscapeClosesThePageThenPausesEvenWhileThePageStillCloses) {
+    StartLevel();
+    game->ShowCatalogue(CatalogueObjects::Tree);
+    Frames(20);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(Page().isShowing());
+    EXPECT_FALSE(game->isPaused) << "the first Escape only closes the page";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    ASSERT_TRUE(PageUp()) << "its close animation still plays";
+    PressKey(Key::Escape);
+    EXPECT_TRUE(game->isPaused) << "a closing page no longer takes the key";
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Frames(20);
+    EXPECT_FALSE(PageUp());
+    PressKey(Key::Escape);
+    EXPECT_FALSE(game->isPaused);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace skyrun::test

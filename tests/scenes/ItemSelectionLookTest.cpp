@@ -59,19 +59,6 @@ protected:
         EXPECT_GT(CountColor(image, 0x2A, 0x2A, 0x33, 40), 2000) << screen << " shows no ink";
     }
 
-    template <typename Card, typename Name>
-    Card* CardOf(Name name) {
-        for (Card* card : world().FindObjectsOfType<Card>()) {
-            if constexpr (std::is_same_v<Card, CharacterCardScript>) {
-                if (card->characterName == name) return card;
-            } else if (card->followerName == name) {
-                return card;
-            }
-        }
-        ADD_FAILURE() << "no open card";
-        return nullptr;
-    }
-
     PlatformFakes fakes;
 };
 

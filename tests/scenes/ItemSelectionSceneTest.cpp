@@ -41,19 +41,6 @@ protected:
         DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, coins - Coins());
     }
 
-    template <typename Card, typename Name>
-    Card* CardOf(Name name) {
-        for (Card* card : world().FindObjectsOfType<Card>()) {
-            if constexpr (std::is_same_v<Card, CharacterCardScript>) {
-                if (card->characterName == name) return card;
-            } else if (card->followerName == name) {
-                return card;
-            }
-        }
-        ADD_FAILURE() << "no open card";
-        return nullptr;
-    }
-
     CharacterNames Shown() const { return screen->characterItemManager->myName; }
 
     // The names of the pieces hanging on `point` that stay past this frame.

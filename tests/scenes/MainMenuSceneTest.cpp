@@ -17,6 +17,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/arena/FollowerController.h"
+#include "game/characters/CharacterItemManagerBase.h"
 #include "game/common/TimeStamp.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
@@ -34,8 +36,8 @@ protected:
         Screen::SetSize(1280, 720);
         Time::SetTimeScale(1.0f);
         MainMenuScene::Register();
-        for (const char* scene : {"Level", "Tutorial", "Spinner", "Item Selection", "Credits",
-                                  "Daily Reward", "Catalogue_world"})
+        for (const char* scene :
+             {"Level", "Tutorial", "Spinner", "Item Selection", "Credits", "Catalogue_world"})
             World::RegisterScene(scene, [](World& w) { w.CreateObject("screen stand-in"); });
         MainMenuManager::quitApplication = [this] { ++quits; };
     }
@@ -90,13 +92,36 @@ TEST_F(MainMenuSceneTest, EveryButtonLeadsToItsScreen) {
         {"Spinner Button", "Spinner"},
         {"Character Button", "Item Selection"},
         {"Catalogue Button", "Catalogue_world"},
-        {"Credits Button", "Credits"},
-        {"DailyReward Button", "Daily Reward"}};
+        {"Credits Button", "Credits"}};
     for (const auto& [button, scene] : buttons) {
         Open();
         Tap(button);
         Seconds(0.6f);
         EXPECT_EQ(world().activeSceneName(), scene) << button;
+    }
+}
+
+TEST_F(MainMenuSceneTest, TheSelectedCharacterStandsOnThePodiumWithoutItsFollower) {
+    const struct {
+        CharacterNames selected;
+        CharacterNames shown;
+    } cases[] = {{CharacterNames::Cowboy, CharacterNames::Cowboy},
+                 {CharacterNames::Viking, CharacterNames::Robot}};  // not owned: damaged data
+    DataStorage::PurchasedCharacter(CharacterNames::Cowboy);
+    DataStorage::PurchaseFollower(FollowerNames::Ghost);
+    DataStorage::SaveSelectedFollower(FollowerNames::Ghost);
+    for (const auto& c : cases) {
+        DataStorage::SaveSelectedCharacter(c.selected);
+        Open();
+        const Transform& podium = menu->characterPreviewSlot->transform();
+        CharacterItemManagerBase* model = nullptr;
+        for (Transform* child : podium.children())
+            if (auto* items = child->gameObject().GetComponent<CharacterItemManagerBase>())
+                model = items;
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->myName, c.shown);
+        EXPECT_EQ(model->transform().position(), podium.position());
+        EXPECT_EQ(world().FindObjectOfType<FollowerController>(), nullptr);
     }
 }
 

@@ -3,12 +3,15 @@
 // scripted ad service and a social service that counts achievements.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/fakes/RecordingAnalytics.h"
 #include "engine/scene/World.h"
 #include "game/arena/LevelFixture.h"
+#include "game/characters/CharacterCardScript.h"
+#include "game/characters/FollowerCardScript.h"
 #include "game/characters/ItemIconScript.h"
 #include "game/characters/ItemSelectionManager.h"
 #include "game/economy/DataStorage.h"
@@ -67,6 +70,20 @@ protected:
         Frames(1);
         input.KeyUp(Key::Escape);
         Frames(1);
+    }
+
+    // The open character or follower card of `name`.
+    template <typename Card, typename Name>
+    Card* CardOf(Name name) {
+        for (Card* card : world().FindObjectsOfType<Card>()) {
+            if constexpr (std::is_same_v<Card, CharacterCardScript>) {
+                if (card->characterName == name) return card;
+            } else if (card->followerName == name) {
+                return card;
+            }
+        }
+        ADD_FAILURE() << "no open card";
+        return nullptr;
     }
 
     // The grid icon of the shown character's item `name`.

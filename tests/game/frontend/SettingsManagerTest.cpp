@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,12 +13,16 @@
 #include "engine/platform/fakes/PlatformFakes.h"
 #include "engine/render/VignetteEffect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "game/common/EnumNames.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/PrefsNames.h"
 #include "game/frontend/Initialize.h"
 #include "game/services/PluginManager.h"
+#include "game/services/PushNotificationInitializer.h"
+#include "game/templates/MenuPanels.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -192,6 +197,27 @@ TEST_F(SettingsManagerTest, LanguageCycleDependsOnTheStore) {
     }
     EXPECT_EQ(SettingsManager::NextLanguageName("Persian", TargetAppstore::GooglePlay), "English");
     EXPECT_EQ(SettingsManager::NextLanguageName("", TargetAppstore::GooglePlay), "English");
+}
+
+TEST_F(SettingsManagerTest, TestingOptionsShowOnlyInDebugBuildsAndScheduleTheTestReminder) {
+    Transform* strip = nullptr;
+    for (const bool debug : {false, true}) {
+        Initialize::DEBUG_BUILD = debug;
+        settings = world().CreateObject("Settings")->AddComponent<SettingsManager>();
+        GameObject* panel = MenuPanels::BuildSettings(world(), *settings, [] {});
+        panel->SetActive(true);
+        Frames(1);
+        strip = panel->transform().Find("Testing Options");
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->gameObject().activeSelf(), debug);
+    }
+    const auto now = std::chrono::system_clock::now();
+    strip->Find("Test Notification")->gameObject().GetComponent<Button>()->onClick.Invoke();
+    const std::vector<Notification> pending = fakes.notifications.Pending();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].id, PushNotificationInitializer::NOTIFICATION_TYPE_TEST);
+    EXPECT_EQ(pending[0].text, "SomeText");
+    EXPECT_NEAR(std::chrono::duration<double>(pending[0].fireTime - now).count(), 10.0, 1.0);
 }
 
 }  // namespace
