@@ -17,7 +17,7 @@ namespace skyrun::SoldierRig {
 
 namespace {
 // The art's full name, put together in one buffer that keeps its room: parts of shots are made
-// all through play, and the sprite keeps its own copy of the name.
+// all through play, and the sprite keeps a shared copy of the name.
 std::string_view EnemyArt(std::string_view art) {
     static std::string name;
     name.assign("enemies/").append(art);

@@ -87,14 +87,17 @@ TEST_F(RecycledObjectsTest, SpawningAndFreeingInTurnKeepsToTheSameBlocks) {
 TEST_F(RecycledObjectsTest, EventsAreFoundByNameAndARegisteredNameIsReplaced) {
     Probe* probe = world().CreateObject("events")->AddComponent<Probe>();
     std::vector<std::string> calls;
-    probe->RegisterEvent("Shoot", [&](const AnimationEventArg& arg) { calls.push_back("shoot " + arg.stringValue); });
+    probe->RegisterEvent("Shoot",
+                         [&](const AnimationEventArg& arg) { calls.push_back("shoot " + arg.stringValue); });
     probe->RegisterEvent("Step", [&](const AnimationEventArg&) { calls.push_back("step"); });
     probe->RegisterEvent("Shoot", [&](const AnimationEventArg& arg) {
         calls.push_back("shoot again " + std::to_string(arg.intValue));
     });
     EXPECT_TRUE(probe->HasEvent("Step"));
     EXPECT_FALSE(probe->HasEvent("Shoo"));
-    EXPECT_TRUE(probe->CallEvent(std::string("Shoot"), {.intValue = 2}));
+    AnimationEventArg two;
+    two.intValue = 2;
+    EXPECT_TRUE(probe->CallEvent(std::string("Shoot"), two));
     EXPECT_TRUE(probe->CallEvent("Step"));
     EXPECT_FALSE(probe->CallEvent("Celebrate"));
     EXPECT_EQ(calls, (std::vector<std::string>{"shoot again 2", "step"}));
