@@ -34,7 +34,8 @@ bool g_tracing = false;
 bool g_steadyOnly = false;
 thread_local bool g_inHook = false;
 
-void Record() {
+// Kept out of line: the report skips exactly this frame and operator new's.
+[[gnu::noinline]] void Record() {
     g_inHook = true;
     if (g_frameCount < kMaxStacks) {
         Stack& probe = g_frameStacks[static_cast<std::size_t>(g_frameCount++)];

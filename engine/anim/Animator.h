@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/BlockRecycler.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -99,8 +100,9 @@ private:
     bool BindTrack(const AnimationClip& clip, const AnimationTrack& track);
 
     std::shared_ptr<const AnimatorController> controller_;
-    std::vector<float> values_;
-    std::vector<Binding> bindings_;
+    // Room that comes and goes with the objects an animator plays on.
+    std::vector<float, RecyclingAllocator<float>> values_;
+    std::vector<Binding, RecyclingAllocator<Binding>> bindings_;
     mutable std::vector<std::string> warned_;
     AnimationSystem* system_ = nullptr;
     int state_ = 0;

@@ -20,6 +20,13 @@ std::map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
     return cache;
 }
 
+// The same controllers by the name they are asked for: objects made in play find theirs
+// without building the file's path (the content folder is fixed for the run).
+std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& CacheByName() {
+    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
+    return cache;
+}
+
 // The file as messages name it: its path below content/anim/ when it is there.
 std::string MessageName(const std::filesystem::path& file) {
     const std::filesystem::path below = file.lexically_relative(Paths::ContentDir() / "anim");
@@ -211,7 +218,10 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLoader::Parse(
 }
 
 std::shared_ptr<const AnimatorController> AnimatorControllerLoader::Load(std::string_view name) {
-    return LoadFile(Paths::ContentDir() / "anim" / (std::string(name) + ".json"));
+    if (auto it = CacheByName().find(name); it != CacheByName().end()) return it->second;
+    auto controller = LoadFile(Paths::ContentDir() / "anim" / (std::string(name) + ".json"));
+    CacheByName().emplace(name, controller);
+    return controller;
 }
 
 std::shared_ptr<const AnimatorController> AnimatorControllerLoader::LoadFile(
@@ -233,6 +243,7 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLoader::LoadFile(
 
 void AnimatorControllerLoader::ClearCache() {
     Cache().clear();
+    CacheByName().clear();
 }
 
 }  // namespace skyrun

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/BlockRecycler.h"
 #include "engine/scene/Component.h"
 
 namespace skyrun {
@@ -77,7 +78,7 @@ private:
     AudioSourceDef def_;
     VoiceId main_ = 0;
     static constexpr std::size_t kExpectedOneShots = 4;
-    std::vector<OneShot> oneShots_;
+    std::vector<OneShot, RecyclingAllocator<OneShot>> oneShots_;
 };
 
 }  // namespace skyrun

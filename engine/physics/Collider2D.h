@@ -4,6 +4,7 @@
 // object's transform. Contact messages go to its own object and to its body's object.
 #include <vector>
 
+#include "engine/core/BlockRecycler.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ColliderShape2D.h"
 #include "engine/scene/Component.h"
@@ -54,9 +55,9 @@ private:
     // The body the fixtures hang on: the owner's, or a static one of this collider's own.
     Rigidbody2D* owner_ = nullptr;
     b2Body* ownBody_ = nullptr;
-    std::vector<b2Fixture*> fixtures_;
+    std::vector<b2Fixture*, RecyclingAllocator<b2Fixture*>> fixtures_;
     // A trigger's pieces live in the world's trigger index instead of Box2D fixtures.
-    std::vector<int> triggerPieces_;
+    std::vector<int, RecyclingAllocator<int>> triggerPieces_;
     bool isTrigger_ = false;
     Vec2 offset_{0.0f, 0.0f};
     bool shapeDirty_ = true;

@@ -55,7 +55,7 @@ void SpriteRenderer::SubmitWorld(FrameBuilder& frame, const Camera& camera) {
     // Art out of sight is not rasterised: a scene's first frame pays only for what it shows.
     if (!frame.MaySee(camera, corners)) return;
     TextureRegion region;
-    if (frame.sprites()) region = frame.sprites()->Get(sprite_, ProjectedPixels(frame, corners));
+    if (frame.sprites()) region = frame.sprites()->Get(sprite_.str(), ProjectedPixels(frame, corners));
     const float depth = frame.ProjectToScreen((corners[0] + corners[2]) * 0.5f).z;
     frame.AddWorldQuad(camera, corners, region, color, {sortingOrder, depth, frame.NextSequence()},
                        flipX, flipY);

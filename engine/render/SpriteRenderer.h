@@ -1,9 +1,11 @@
 #pragma once
 // Draws one piece of SVG art as a quad in the world, facing the camera's axes.
 #include <string>
+#include <string_view>
 
 #include "engine/anim/AnimatedVisual.h"
 #include "engine/core/Color.h"
+#include "engine/core/InternedName.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Component.h"
@@ -12,7 +14,7 @@ namespace skyrun {
 
 // Creation defaults for a sprite renderer (designated initialisers keep builders readable).
 struct SpriteDef {
-    std::string sprite{};    // art name: "group/name" for content/art/group/name.svg
+    InternedName sprite{};   // art name: "group/name" for content/art/group/name.svg
     Vec2 size{1.0f, 1.0f};   // world units
     Vec2 pivot{0.5f, 0.5f};  // 0..1 from the art's bottom left
     Color color = Color::White();
@@ -26,9 +28,9 @@ public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(const SpriteDef& def);
 
-    const std::string& sprite() const { return sprite_; }
+    const std::string& sprite() const { return sprite_.str(); }
     // Art name; empty draws nothing. A missing file draws a placeholder and logs once.
-    void SetSprite(std::string artName) { sprite_ = std::move(artName); }
+    void SetSprite(std::string_view artName) { sprite_ = artName; }
     Color color = Color::White();
     // Later orders draw on top; within one order the farther sprite draws first.
     int sortingOrder = 0;
@@ -47,14 +49,15 @@ public:
     void SubmitWorld(FrameBuilder& frame, const Camera& camera) override;
     int renderLayer() const override;
 
-    // Animation tracks swap the art and set colour and alpha; the name is copied into the
-    // string already held so a swap every frame allocates nothing.
-    void SetAnimatedSprite(std::string_view spriteName) override { sprite_.assign(spriteName); }
+    // Animation tracks swap the art and set colour and alpha; art names are shared copies, so
+    // a swap every frame allocates nothing.
+    void SetAnimatedSprite(std::string_view spriteName) override { SetSprite(spriteName); }
     Color animatedColor() const override { return color; }
     void SetAnimatedColor(Color c) override { color = c; }
 
 private:
-    std::string sprite_;
+    // Sprites made in play share their art names instead of copying them.
+    InternedName sprite_;
 };
 
 }  // namespace skyrun

@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/routine/RoutineFramePool.h"
+#include "engine/core/BlockRecycler.h"
 #include "engine/routine/RoutineWait.h"
 
 namespace skyrun {
@@ -19,9 +19,10 @@ public:
         RoutineScheduler* scheduler = nullptr;
         const void* owner = nullptr;
 
-        static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+        // Timed steps start every frame: their frames take recycled memory.
+        static void* operator new(std::size_t size) { return BlockRecycler::Take(size); }
         static void operator delete(void* frame, std::size_t size) noexcept {
-            RoutineFramePool::Release(frame, size);
+            BlockRecycler::Give(frame, size);
         }
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

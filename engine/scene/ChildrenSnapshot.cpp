@@ -19,7 +19,7 @@ std::vector<Transform*>& Stack() {
 }  // namespace
 
 ChildrenSnapshot::ChildrenSnapshot(const Transform& parent) : start_(Stack().size()) {
-    const std::vector<Transform*>& children = parent.children();
+    const Transform::ChildList& children = parent.children();
     Stack().insert(Stack().end(), children.begin(), children.end());
     count_ = children.size();
 }

@@ -41,18 +41,25 @@ void Component::CancelInvoke() { gameObject_->world().routines().StopDelayedCall
 
 bool Component::IsInvoking() const { return gameObject_->world().routines().HasDelayedCalls(this); }
 
-void Component::RegisterEvent(std::string name, EventHandler handler) {
-    events_.insert_or_assign(std::move(name), std::move(handler));
+std::size_t Component::FindEvent(std::string_view name) const {
+    std::size_t index = 0;
+    while (index < events_.size() && !(events_[index].first == name)) ++index;
+    return index;
 }
 
-bool Component::HasEvent(std::string_view name) const {
-    return events_.find(name) != events_.end();
+void Component::RegisterEvent(std::string_view name, EventHandler handler) {
+    if (const std::size_t index = FindEvent(name); index < events_.size())
+        events_[index].second = std::move(handler);
+    else
+        events_.emplace_back(name, std::move(handler));
 }
+
+bool Component::HasEvent(std::string_view name) const { return FindEvent(name) < events_.size(); }
 
 bool Component::CallEvent(std::string_view name, const AnimationEventArg& arg) {
-    auto it = events_.find(name);
-    if (it == events_.end()) return false;
-    it->second(arg);
+    const std::size_t index = FindEvent(name);
+    if (index == events_.size()) return false;
+    events_[index].second(arg);
     return true;
 }
 

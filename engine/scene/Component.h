@@ -3,9 +3,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "engine/core/BlockRecycler.h"
 #include "engine/core/Handle.h"
+#include "engine/core/InternedName.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
 
@@ -29,6 +32,12 @@ public:
 
     Component() = default;
     ~Component() override = default;
+
+    // Components come and go with their objects: the memory of every kind is recycled.
+    static void* operator new(std::size_t size) { return BlockRecycler::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        BlockRecycler::Give(block, size);
+    }
 
     // Once, when the object is first active.
     virtual void Awake() {}
@@ -66,8 +75,9 @@ public:
     void CancelInvoke();
     bool IsInvoking() const;
 
-    // Names an operation that animation events may call on this component.
-    void RegisterEvent(std::string name, EventHandler handler);
+    // Names an operation that animation events may call on this component (not from inside
+    // one of its own handlers, which would move the one running).
+    void RegisterEvent(std::string_view name, EventHandler handler);
     bool HasEvent(std::string_view name) const;
     // Calls the operation registered under `name`; false when there is none.
     bool CallEvent(std::string_view name, const AnimationEventArg& arg = {});
@@ -83,12 +93,12 @@ private:
     bool started_ = false;
     bool waitingForBuild_ = false;
     bool destroyed_ = false;
-    // Looked up by string_view, so calling an event by name builds no string.
-    struct EventNameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    std::unordered_map<std::string, EventHandler, EventNameHash, std::equal_to<>> events_;
+    // A component names a handful of events: a short list, searched by name, whose room and
+    // names cost nothing once objects of its kind were made before.
+    using NamedHandler = std::pair<InternedName, EventHandler>;
+    std::vector<NamedHandler, RecyclingAllocator<NamedHandler>> events_;
+    // The index of the event called `name`, or the list's size when there is none.
+    std::size_t FindEvent(std::string_view name) const;
 };
 
 }  // namespace skyrun

@@ -5,8 +5,8 @@
 
 namespace skyrun {
 
-GameObject::GameObject(World& world, std::string name)
-    : world_(&world), name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(World& world, std::string_view name)
+    : world_(&world), name_(name), transform_(this) {}
 
 GameObject::~GameObject() = default;
 

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BlockRecycler.h"
 #include "engine/core/Handle.h"
+#include "engine/core/InternedName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
@@ -16,13 +18,22 @@ class World;
 
 class GameObject : public Handled {
 public:
-    GameObject(World& world, std::string name);
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, RecyclingAllocator<std::unique_ptr<Component>>>;
+
+    GameObject(World& world, std::string_view name);
     ~GameObject() override;
 
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    // Objects come and go all through play: their memory is recycled.
+    static void* operator new(std::size_t size) { return BlockRecycler::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        BlockRecycler::Give(block, size);
+    }
+
+    const std::string& name() const { return name_.str(); }
+    void SetName(std::string_view name) { name_ = name; }
+    const std::string& tag() const { return tag_.str(); }
+    void SetTag(std::string_view tag) { tag_ = tag; }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     // Free-form layer number (sorting and query filters may use it).
     int layer() const { return layer_; }
@@ -58,7 +69,7 @@ public:
     // The first T on this object or its ancestors.
     template <typename T>
     T* GetComponentInParent() const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
 private:
     friend class World;
@@ -67,15 +78,15 @@ private:
     void RegisterComponent(Component& component);
 
     World* world_;
-    std::string name_;
-    std::string tag_ = "Untagged";
+    InternedName name_;
+    InternedName tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool persistent_ = false;
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 template <typename T, typename... Args>

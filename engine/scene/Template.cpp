@@ -16,11 +16,13 @@ std::map<std::string, std::function<void(GameObject&)>, std::less<>>& Registry()
 GameObject* Build(const Template& prefab, Transform* parent) {
     World& world = World::Current();
     World::BuildScope scope(world);
-    GameObject* root = world.CreateObject(prefab.name.empty() ? "Object" : prefab.name, parent);
+    const std::string_view name = prefab.name.empty() ? "Object" : std::string_view(prefab.name);
+    GameObject* root = world.CreateObject(name, parent);
     if (prefab)
         prefab.build(*root);
     else
-        Log::Warning("Instantiate: template '" + prefab.name + "' has no builder; empty object made");
+        Log::Warning("Instantiate: template '" + prefab.name.str() +
+                     "' has no builder; empty object made");
     return root;
 }
 }  // namespace
@@ -39,7 +41,7 @@ Template Template::Find(std::string_view name) {
     auto it = Registry().find(name);
     if (it == Registry().end()) {
         Log::Warning("Template '" + std::string(name) + "' is not registered");
-        return {std::string(name), nullptr};
+        return {name, nullptr};
     }
     return {it->first, it->second};
 }

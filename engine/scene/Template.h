@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/InternedName.h"
 #include "engine/core/Math.h"
 
 namespace skyrun {
@@ -13,7 +14,8 @@ class GameObject;
 class Transform;
 
 struct Template {
-    std::string name;
+    // Shared, so copies of a template that builders look up in play copy no text.
+    InternedName name;
     std::function<void(GameObject& root)> build;
 
     explicit operator bool() const { return static_cast<bool>(build); }

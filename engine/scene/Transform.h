@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BlockRecycler.h"
 #include "engine/core/Math.h"
 
 namespace skyrun {
@@ -13,6 +14,8 @@ enum class Space { Self, World };
 
 class Transform {
 public:
+    using ChildList = std::vector<Transform*, RecyclingAllocator<Transform*>>;
+
     explicit Transform(GameObject* owner) : gameObject_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -59,7 +62,7 @@ public:
     Transform& root();
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(childCount()); }
@@ -73,7 +76,7 @@ private:
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_ = IdentityQuat();
     Vec3 localScale_{1, 1, 1};

@@ -30,8 +30,8 @@ World& World::Current() {
 
 World* World::CurrentOrNull() { return g_current; }
 
-GameObject* World::CreateObject(std::string name, Transform* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+GameObject* World::CreateObject(std::string_view name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, name));
     ++objectsMade_;
     GameObject* object = objects_.back().get();
     if (parent) object->transform().SetParent(parent, false);

@@ -25,7 +25,7 @@ public:
     static World* CurrentOrNull();
 
     // Creates an empty active object, under `parent` when given.
-    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject* CreateObject(std::string_view name, Transform* parent = nullptr);
     // Destroys `object` and its children at the end of the frame, or after `delay` scaled seconds.
     void Destroy(GameObject* object, float delay = 0.0f);
     // Removes one component at the end of the frame.

@@ -30,7 +30,7 @@ void AirForceEnemyAI::MountRocket(int mount, int missileType) {
     rocket->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     rocket->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     auto* launcher = rocket->GetComponentInChildren<IPlaneRocket>();
-    if (!launcher) Log::Warning("plane rocket template '" + bulletTemplate.name + "' cannot be fired");
+    if (!launcher) Log::Warning("plane rocket template '" + bulletTemplate.name.str() + "' cannot be fired");
     if (launcher) launcher->initBullet(missileType, *this);
     rocketScripts.push_back(Ref<Component>(dynamic_cast<Component*>(launcher)));
 }

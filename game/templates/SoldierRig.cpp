@@ -15,10 +15,20 @@
 
 namespace skyrun::SoldierRig {
 
+namespace {
+// The art's full name, put together in one buffer that keeps its room: parts of shots are made
+// all through play, and the sprite keeps a shared copy of the name.
+std::string_view EnemyArt(std::string_view art) {
+    static std::string name;
+    name.assign("enemies/").append(art);
+    return name;
+}
+}  // namespace
+
 GameObject* AddPart(GameObject& parent, const Part& part) {
     GameObject* child = parent.world().CreateObject(part.name, &parent.transform());
     child->transform().SetLocalPosition(part.position);
-    child->AddComponent<SpriteRenderer>(SpriteDef{.sprite = "enemies/" + part.art,
+    child->AddComponent<SpriteRenderer>(SpriteDef{.sprite = EnemyArt(part.art),
                                                   .size = part.size,
                                                   .pivot = part.pivot,
                                                   .sortingOrder = part.order});

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces shared by the soldier and projectile builders: sprites on child objects, empty
 // pivots, the enemy's own sound source and the parts every ground soldier carries.
-#include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -19,7 +19,7 @@ inline constexpr Vec2 kCentre{0.5f, 0.5f};
 
 struct Part {
     const char* name;
-    std::string art;  // under content/art/enemies/
+    std::string_view art;  // under content/art/enemies/
     Vec2 size;
     Vec2 pivot{0.5f, 0.5f};
     Vec3 position{0.0f, 0.0f, 0.0f};

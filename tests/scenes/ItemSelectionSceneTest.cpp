@@ -55,7 +55,7 @@ protected:
         for (const CharacterItems& entry : ItemCatalogue::Build())
             if (entry.ownerName == owner)
                 for (const ItemClass& candidate : entry.itemList)
-                    if (candidate.itemName == item) return candidate.itemTemplate.name;
+                    if (candidate.itemName == item) return candidate.itemTemplate.name.str();
         return "no such item";
     }
     YokozuItemSelection* YokozuToggle(const std::string& item) {
