@@ -23,26 +23,13 @@ AudioClipPtr SilentStandIn(std::string name) {
         std::move(name), std::vector<std::int16_t>(kSilentFrames, 0), 1, kSilentRate, false);
 }
 
-}  // namespace
-
-AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels,
-                     int sampleRate, bool loaded)
-    : name_(std::move(name)),
-      samples_(std::move(samples)),
-      channels_(channels == 2 ? 2 : 1),
-      sampleRate_(sampleRate > 0 ? sampleRate : kSilentRate),
-      loaded_(loaded),
-      serial_(NextSerial()) {
-    if (samples_.size() < static_cast<std::size_t>(channels_)) samples_.assign(channels_, 0);
-    samples_.resize(samples_.size() - samples_.size() % channels_);
-}
-
-AudioClipPtr AudioClip::Load(const std::filesystem::path& path) {
-    const std::string name = path.stem().string();
+// The parsed file, or an error that says why not ("is missing", "is unreadable: ...").
+WavParseResult ReadWav(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Log::Warning("Sound file '" + path.string() + "' is missing; using silence");
-        return SilentStandIn(name);
+        WavParseResult missing;
+        missing.error = "is missing";
+        return missing;
     }
     in.seekg(0, std::ios::end);
     std::vector<std::uint8_t> bytes(
@@ -50,19 +37,71 @@ AudioClipPtr AudioClip::Load(const std::filesystem::path& path) {
     in.seekg(0, std::ios::beg);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     WavParseResult parsed = WavReader::Parse(bytes);
+    if (!parsed.ok()) parsed.error = "is unreadable: " + parsed.error;
+    return parsed;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels,
+                     int sampleRate, bool loaded, std::filesystem::path file)
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      file_(std::move(file)),
+      channels_(channels == 2 ? 2 : 1),
+      sampleRate_(sampleRate > 0 ? sampleRate : kSilentRate),
+      loaded_(loaded),
+      serial_(NextSerial()) {
+    if (samples_.size() < static_cast<std::size_t>(channels_)) samples_.assign(channels_, 0);
+    samples_.resize(samples_.size() - samples_.size() % channels_);
+    frames_ = static_cast<int>(samples_.size()) / channels_;
+}
+
+AudioClipPtr AudioClip::Load(const std::filesystem::path& path) {
+    const std::string name = path.stem().string();
+    WavParseResult parsed = ReadWav(path);
     if (!parsed.ok()) {
-        Log::Warning("Sound file '" + path.string() + "' is unreadable: " + parsed.error +
-                     "; using silence");
+        Log::Warning("Sound file '" + path.string() + "' " + parsed.error + "; using silence");
         return SilentStandIn(name);
     }
     return std::make_shared<const AudioClip>(name, std::move(parsed.data.samples),
-                                             parsed.data.channels, parsed.data.sampleRate, true);
+                                             parsed.data.channels, parsed.data.sampleRate, true,
+                                             path);
 }
 
 AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,
                                     int channels, int sampleRate) {
     return std::make_shared<const AudioClip>(std::move(name), std::move(samples), channels,
                                              sampleRate, true);
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+    if (released_) ReadAgain();
+    return samples_;
+}
+
+void AudioClip::ReleaseSamples() const {
+    if (file_.empty() || !loaded_) return;
+    std::vector<std::int16_t>().swap(samples_);
+    released_ = true;
+}
+
+void AudioClip::ReadAgain() const {
+    released_ = false;
+    WavParseResult parsed = ReadWav(file_);
+    const std::size_t count = static_cast<std::size_t>(frames_) * channels_;
+    if (parsed.ok() && parsed.data.channels == channels_ &&
+        parsed.data.sampleRate == sampleRate_ && parsed.data.samples.size() >= count) {
+        samples_ = std::move(parsed.data.samples);
+        samples_.resize(count);
+        return;
+    }
+    // The file changed or went away since it was first read: silence of the same length keeps
+    // every voice's timing as it was.
+    Log::Warning("Sound file '" + file_.string() + "' " +
+                 (parsed.ok() ? std::string("changed since it was read") : parsed.error) +
+                 "; using silence");
+    samples_.assign(count, 0);
 }
 
 }  // namespace skyrun

@@ -1,5 +1,7 @@
 #pragma once
 // A sound held in memory as 16-bit PCM frames, loaded from a WAV file or made from samples.
+// Clips are used on the main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,25 +26,37 @@ public:
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
-    // Frames (samples per channel).
-    int frames() const { return static_cast<int>(samples_.size()) / channels_; }
+    // Frames (samples per channel); kept when the samples are released.
+    int frames() const { return frames_; }
     // Length in seconds at pitch 1.
-    float length() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }
-    // Interleaved samples.
-    const std::vector<std::int16_t>& samples() const { return samples_; }
+    float length() const { return static_cast<float>(frames_) / static_cast<float>(sampleRate_); }
+    // Interleaved samples; a clip whose samples were released reads its file again. The
+    // reference holds until the next ReleaseSamples.
+    const std::vector<std::int16_t>& samples() const;
+    // Frees the samples once an output keeps its own copy, so a long track is not held twice.
+    // Only a clip read from a file lets go: it is the only one that can get them back.
+    void ReleaseSamples() const;
+    // Bytes of samples held in memory now (0 once released).
+    std::size_t heldBytes() const { return samples_.size() * sizeof(std::int16_t); }
     // False for the silent stand-in of a file that failed to load.
     bool loaded() const { return loaded_; }
     // Unique per clip for the process; backends key their uploaded buffers by it.
     std::uint64_t serial() const { return serial_; }
 
     AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate,
-              bool loaded);
+              bool loaded, std::filesystem::path file = {});
 
 private:
+    void ReadAgain() const;
+
     std::string name_;
-    std::vector<std::int16_t> samples_;
+    // Released and read again behind a const clip: what the clip sounds like never changes.
+    mutable std::vector<std::int16_t> samples_;
+    mutable bool released_ = false;
+    std::filesystem::path file_;
     int channels_ = 1;
     int sampleRate_ = 44100;
+    int frames_ = 0;
     bool loaded_ = true;
     std::uint64_t serial_ = 0;
 };

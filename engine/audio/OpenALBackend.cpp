@@ -78,10 +78,14 @@ ALuint OpenALBackend::BufferFor(const AudioClipPtr& clip) {
     auto found = buffers_.find(clip->serial());
     if (found != buffers_.end()) return found->second.buffer;
     ALuint buffer = 0;
+    alGetError();
     alGenBuffers(1, &buffer);
-    const auto bytes = static_cast<ALsizei>(clip->samples().size() * sizeof(std::int16_t));
+    const std::vector<std::int16_t>& samples = clip->samples();
+    const auto bytes = static_cast<ALsizei>(samples.size() * sizeof(std::int16_t));
     alBufferData(buffer, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                 clip->samples().data(), bytes, clip->sampleRate());
+                 samples.data(), bytes, clip->sampleRate());
+    // OpenAL copied the samples into its buffer; the clip's own copy would only double them.
+    if (alGetError() == AL_NO_ERROR) clip->ReleaseSamples();
     buffers_[clip->serial()] = Buffer{clip, buffer};
     return buffer;
 }

@@ -6,6 +6,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenALBackend.h"
+#include "engine/audio/WavWriter.h"
+#include "engine/platform/TempDir.h"
 
 namespace skyrun::test {
 namespace {
@@ -100,6 +102,37 @@ TEST_F(OpenALBackendTest, PitchShortensTheClipAndMuteSilencesIt) {
     Render(0.05f);
     EXPECT_LT(Rms(Render(0.2f)), 1e-4);
     EXPECT_EQ(system_->State(muted), VoiceState::Playing);
+}
+
+TEST_F(OpenALBackendTest, AClipFromAFileIsHeldOnlyByTheOutputAndStillPlays) {
+    TempDir dir;
+    const AudioClipPtr sine = Sine(440.0f, 1.0f);
+    ASSERT_TRUE(WavWriter::Write(dir / "tone.wav", sine->samples(), 1, kRate));
+    const AudioClipPtr tone = AudioClip::Load(dir / "tone.wav");
+    const VoiceId first = system_->StartVoice(tone, {});
+    EXPECT_EQ(tone->heldBytes(), 0u);
+    EXPECT_EQ(tone->frames(), kRate);
+    Render(0.05f);
+    const double level = Rms(Render(0.2f));
+    EXPECT_GT(level, 0.1);
+    // Played again from the buffer the output kept.
+    system_->StopVoice(first);
+    system_->StartVoice(tone, {});
+    Render(0.05f);
+    EXPECT_NEAR(Rms(Render(0.2f)), level, 0.02);
+    EXPECT_EQ(tone->heldBytes(), 0u);
+
+    // A fresh output that never saw the clip reads it from its file again.
+    std::string error;
+    auto device = OpenALDevice::OpenLoopback(kRate, error);
+    ASSERT_NE(device, nullptr) << error;
+    OpenALDevice* other = device.get();
+    AudioSystem second(std::make_unique<OpenALBackend>(std::move(device)));
+    second.StartVoice(tone, {});
+    second.Update(0.0f);
+    other->Render(kRate / 20);
+    EXPECT_NEAR(Rms(other->Render(kRate / 5)), level, 0.02);
+    EXPECT_EQ(tone->heldBytes(), 0u);
 }
 
 TEST(OpenALFilterTest, HighFrequencyGainFollowsTheCutoff) {

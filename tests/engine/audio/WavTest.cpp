@@ -94,5 +94,45 @@ TEST(WavTest, WrittenFileLoadsAsAClip) {
     EXPECT_NEAR(clip->length(), 0.1f, 1e-6);
 }
 
+TEST(WavTest, ReleasedSamplesOfAFileAreReadAgainAndAMadeClipKeepsItsOwn) {
+    TempDir dir;
+    std::vector<std::int16_t> samples(2000);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>(i * 7);
+    ASSERT_TRUE(WavWriter::Write(dir / "song.wav", samples, 2, 22050));
+    const AudioClipPtr read = AudioClip::Load(dir / "song.wav");
+    const AudioClipPtr made = AudioClip::FromSamples("made", samples, 2, 22050);
+    for (const AudioClipPtr& clip : {read, made}) clip->ReleaseSamples();
+
+    EXPECT_EQ(read->heldBytes(), 0u);
+    EXPECT_EQ(read->frames(), 1000);
+    EXPECT_FLOAT_EQ(read->length(), 1000.0f / 22050.0f);
+    EXPECT_EQ(read->samples(), samples);
+    EXPECT_EQ(read->heldBytes(), samples.size() * sizeof(std::int16_t));
+    // A clip made in memory has nowhere to read its samples from again.
+    EXPECT_EQ(made->heldBytes(), samples.size() * sizeof(std::int16_t));
+    EXPECT_EQ(made->samples(), samples);
+}
+
+TEST(WavTest, AReleasedClipWhoseFileWentAwayIsSilenceOfTheSameLength) {
+    TempDir dir;
+    ASSERT_TRUE(WavWriter::Write(dir / "gone.wav", std::vector<std::int16_t>(300, 900), 1, 44100));
+    ASSERT_TRUE(WavWriter::Write(dir / "shorter.wav", std::vector<std::int16_t>(300, 900), 1, 44100));
+    const AudioClipPtr gone = AudioClip::Load(dir / "gone.wav");
+    const AudioClipPtr shorter = AudioClip::Load(dir / "shorter.wav");
+    gone->ReleaseSamples();
+    shorter->ReleaseSamples();
+    std::filesystem::remove(dir / "gone.wav");
+    ASSERT_TRUE(WavWriter::Write(dir / "shorter.wav", std::vector<std::int16_t>(100, 900), 1, 44100));
+    LogCapture log;
+    Log::SetQuiet(true);
+    for (const AudioClipPtr& clip : {gone, shorter}) {
+        EXPECT_EQ(clip->samples(), std::vector<std::int16_t>(300, 0)) << clip->name();
+        EXPECT_EQ(clip->frames(), 300) << clip->name();
+    }
+    Log::SetQuiet(false);
+    EXPECT_EQ(log.CountWarnings("gone.wav"), 1);
+    EXPECT_EQ(log.CountWarnings("shorter.wav"), 1);
+}
+
 }  // namespace
 }  // namespace skyrun::test
