@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixerLoader.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenALBackend.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 
@@ -155,6 +156,8 @@ void AudioSystem::Update(float realSeconds) {
     });
     for (const auto& mixer : mixers_) mixer->Advance(realSeconds);
     PushSettings();
+    // After the ends were noticed, so a clip that just stopped is no longer held by its voice.
+    SoundBank::ForgetUnusedAfterSceneChange();
 }
 
 void AudioSystem::FallBackToSilence() {

@@ -2,13 +2,26 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/World.h"
 
 namespace skyrun {
 namespace {
 
 std::filesystem::path SoundPath(std::string_view name) {
     return Paths::GeneratedDir() / "sound" / (std::string(name) + ".wav");
+}
+
+std::string_view ActiveScene() {
+    const World* world = World::CurrentOrNull();
+    return world ? std::string_view(world->activeSceneName()) : std::string_view();
+}
+
+// The scene the bank last saw in ForgetUnusedAfterSceneChange.
+std::string& SceneSeen() {
+    static std::string scene;
+    return scene;
 }
 
 }  // namespace
@@ -20,11 +33,15 @@ SoundBank::ClipCache& SoundBank::Cache() {
 
 AudioClipPtr SoundBank::Get(std::string_view name) {
     auto& cache = Cache();
+    const std::string_view scene = ActiveScene();
     auto found = cache.find(name);
-    if (found != cache.end()) return found->second;
+    if (found != cache.end()) {
+        if (found->second.scene != scene) found->second.scene = scene;
+        return found->second.clip;
+    }
     // The silent stand-in is cached too, so a missing file is reported once.
     AudioClipPtr clip = AudioClip::Load(SoundPath(name));
-    cache.emplace(std::string(name), clip);
+    cache.emplace(std::string(name), Entry{clip, std::string(scene)});
     return clip;
 }
 
@@ -37,6 +54,28 @@ std::vector<AudioClipPtr> SoundBank::Numbered(std::string_view prefix) {
         clips.push_back(Get(name));
     }
     return clips;
+}
+
+void SoundBank::ForgetUnusedAfterSceneChange() {
+    const std::string_view scene = ActiveScene();
+    if (scene == SceneSeen()) return;
+    SceneSeen() = scene;
+    std::erase_if(Cache(), [scene](const auto& named) {
+        const Entry& entry = named.second;
+        return entry.clip->loaded() && entry.clip.use_count() == 1 && entry.scene != scene;
+    });
+    Log::Info("audio: " + std::to_string(clipCount()) + " sounds kept for '" + std::string(scene) +
+              "', " + std::to_string(heldBytes() / 1024) + " kB of samples in memory");
+}
+
+int SoundBank::clipCount() {
+    return static_cast<int>(Cache().size());
+}
+
+std::size_t SoundBank::heldBytes() {
+    std::size_t bytes = 0;
+    for (const auto& [name, entry] : Cache()) bytes += entry.clip->heldBytes();
+    return bytes;
 }
 
 void SoundBank::Clear() {

@@ -128,5 +128,74 @@ TEST(SoundBankTest, LoadsGeneratedSoundsByNameOnceAndNumberedSets) {
     SoundBank::Clear();
 }
 
+// Sound files in a generated folder of their own, with the bank reading from there.
+class SoundBankFixture : public AudioFixture {
+protected:
+    SoundBankFixture() {
+        std::filesystem::create_directories(dir / "sound");
+        setenv("SKYRUN_GENERATED", dir.Path().c_str(), 1);
+        SoundBank::Clear();
+    }
+    ~SoundBankFixture() override {
+        SoundBank::Clear();
+        unsetenv("SKYRUN_GENERATED");
+    }
+    void WriteSound(const std::string& name, int frames) {
+        WavWriter::Write(dir / "sound" / (name + ".wav"), std::vector<std::int16_t>(frames, 500),
+                         1, 1000);
+    }
+
+    TempDir dir;
+};
+
+TEST_F(SoundBankFixture, HeadlessOutputKeepsTheSamplesAndPlaysTheClipThrough) {
+    WriteSound("song", 500);
+    AudioSource* source = MakeSource({.clip = SoundBank::Get("song"), .playOnAwake = true});
+    EXPECT_EQ(SoundBank::heldBytes(), 500 * sizeof(std::int16_t));
+    Frames(20);
+    EXPECT_TRUE(source->isPlaying());
+    Frames(20);
+    EXPECT_FALSE(source->isPlaying());
+    ASSERT_NE(recorder->Last("song"), nullptr);
+    EXPECT_TRUE(recorder->Last("song")->ended);
+}
+
+TEST_F(SoundBankFixture, ASceneChangeForgetsOnlyTheClipsNothingUsesAnyMore) {
+    for (const char* name : {"left", "asked_again", "kept_by_caller", "playing"})
+        WriteSound(name, 5000);
+    World::RegisterScene("Sound Bank First", [](World& w) {
+        for (const char* name : {"left", "asked_again", "kept_by_caller", "missing"})
+            SoundBank::Get(name);
+        GameObject* speaker = w.CreateObject("persistent speaker");
+        w.MarkPersistent(*speaker);
+        speaker->AddComponent<AudioSource>(
+            AudioSourceDef{.clip = SoundBank::Get("playing"), .loop = true, .playOnAwake = true});
+    });
+    World::RegisterScene("Sound Bank Second", [](World&) { SoundBank::Get("asked_again"); });
+    LogCapture log;
+    ASSERT_TRUE(world().LoadSceneNow("Sound Bank First"));
+    Frames(1);
+    const std::weak_ptr<const AudioClip> left = SoundBank::Get("left");
+    const std::weak_ptr<const AudioClip> askedAgain = SoundBank::Get("asked_again");
+    const std::weak_ptr<const AudioClip> playing = SoundBank::Get("playing");
+    const AudioClipPtr keptByCaller = SoundBank::Get("kept_by_caller");
+    EXPECT_EQ(SoundBank::clipCount(), 5);
+
+    ASSERT_TRUE(world().LoadSceneNow("Sound Bank Second"));
+    Frames(1);
+    EXPECT_TRUE(left.expired());
+    EXPECT_EQ(SoundBank::Get("asked_again"), askedAgain.lock());
+    EXPECT_EQ(SoundBank::Get("kept_by_caller"), keptByCaller);
+    EXPECT_EQ(SoundBank::Get("playing"), playing.lock());
+    EXPECT_EQ(recorder->CountStarts("playing"), 1);
+    EXPECT_FALSE(recorder->Last("playing")->ended);
+    // The stand-in stays, so a missing file is still reported once.
+    EXPECT_FALSE(SoundBank::Get("missing")->loaded());
+    EXPECT_EQ(log.CountWarnings("missing.wav"), 1);
+    EXPECT_TRUE(log.Contains("kB of samples in memory"));
+    // A clip forgotten comes back whole when a scene asks for it again.
+    EXPECT_EQ(SoundBank::Get("left")->frames(), 5000);
+}
+
 }  // namespace
 }  // namespace skyrun::test
