@@ -41,19 +41,25 @@ WavParseResult ReadWav(const std::filesystem::path& path) {
     return parsed;
 }
 
+// Whole frames only, and at least one, so every backend accepts the clip.
+std::vector<std::int16_t> WholeFrames(std::vector<std::int16_t> samples, int channels) {
+    const auto width = static_cast<std::size_t>(channels);
+    if (samples.size() < width) samples.assign(width, 0);
+    samples.resize(samples.size() - samples.size() % width);
+    return samples;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels,
                      int sampleRate, bool loaded, std::filesystem::path file)
     : name_(std::move(name)),
-      samples_(std::move(samples)),
       file_(std::move(file)),
       channels_(channels == 2 ? 2 : 1),
       sampleRate_(sampleRate > 0 ? sampleRate : kSilentRate),
       loaded_(loaded),
       serial_(NextSerial()) {
-    if (samples_.size() < static_cast<std::size_t>(channels_)) samples_.assign(channels_, 0);
-    samples_.resize(samples_.size() - samples_.size() % channels_);
+    samples_ = WholeFrames(std::move(samples), channels_);
     frames_ = static_cast<int>(samples_.size()) / channels_;
 }
 
@@ -90,11 +96,12 @@ void AudioClip::ReadAgain() const {
     released_ = false;
     WavParseResult parsed = ReadWav(file_);
     const std::size_t count = static_cast<std::size_t>(frames_) * channels_;
-    if (parsed.ok() && parsed.data.channels == channels_ &&
-        parsed.data.sampleRate == sampleRate_ && parsed.data.samples.size() >= count) {
-        samples_ = std::move(parsed.data.samples);
-        samples_.resize(count);
-        return;
+    if (parsed.ok() && parsed.data.channels == channels_ && parsed.data.sampleRate == sampleRate_) {
+        std::vector<std::int16_t> samples = WholeFrames(std::move(parsed.data.samples), channels_);
+        if (samples.size() == count) {
+            samples_ = std::move(samples);
+            return;
+        }
     }
     // The file changed or went away since it was first read: silence of the same length keeps
     // every voice's timing as it was.
