@@ -65,7 +65,7 @@ def main():
         for line in open(cold):
             kind, ms = line.split()
             where = ("headless, to the menu's first frame" if kind == "headless"
-                     else "in a window under Xvfb, to the first frame")
+                     else "in a window under Xvfb, to the menu's first frame")
             met = "yes" if float(ms) <= 300 else "no"
             print(f"| cold start to the first interactive frame, splash excluded ({where}) "
                   f"| ≤ 300 ms | {ms} ms | {met} |")
