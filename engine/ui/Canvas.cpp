@@ -21,7 +21,7 @@ std::vector<Canvas*>& Registry() {
 }
 
 void DrawGraphics(FrameBuilder& frame, const UiDrawContext& context,
-                  const std::vector<Graphic*>& graphics) {
+                  const Canvas::GraphicList& graphics) {
     for (Graphic* graphic : graphics) {
         Rect clip;
         const bool clipped = graphic->ClipRect(clip);
@@ -48,7 +48,7 @@ float Canvas::scaleFactor() const {
 void Canvas::Awake() {
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
     // Room for a typical panel while the canvas is made, so its first pointer test or drawing
-    // in a later frame does not grow the list.
+    // in a later frame does not grow the list; a canvas freed earlier left its room waiting.
     graphics_.reserve(kExpectedGraphics);
 }
 
@@ -82,7 +82,7 @@ void Canvas::UpdateRoot() {
     transform().SetLocalScale({scale / parentScale.x, scale / parentScale.y, 1.0f});
 }
 
-void Canvas::CollectGraphics(Transform& node, std::vector<Graphic*>& out) const {
+void Canvas::CollectGraphics(Transform& node, GraphicList& out) const {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return;
     if (RectTransform* rect = object.GetComponent<RectTransform>(); rect && &node != &transform())
@@ -93,7 +93,7 @@ void Canvas::CollectGraphics(Transform& node, std::vector<Graphic*>& out) const 
     for (Transform* child : node.children()) CollectGraphics(*child, out);
 }
 
-const std::vector<Graphic*>& Canvas::GraphicsInOrder() {
+const Canvas::GraphicList& Canvas::GraphicsInOrder() {
     UpdateRoot();
     graphics_.clear();
     CollectGraphics(transform(), graphics_);

@@ -4,6 +4,7 @@
 // the world (its Transform places it; score pop-ups and the heart bar live on one).
 #include <vector>
 
+#include "engine/core/BlockRecycler.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Component.h"
@@ -16,6 +17,9 @@ class RectTransform;
 class Canvas : public Component, public IWorldRenderable, public IOverlayRenderable {
 public:
     enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+    // Canvases come and go with what they label (a star's number), so their lists take their
+    // room from recycled memory.
+    using GraphicList = std::vector<Graphic*, RecyclingAllocator<Graphic*>>;
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Vec2 referenceResolution{1920.0f, 1080.0f};
@@ -27,8 +31,8 @@ public:
     // Game-view pixels per canvas unit (1 for world-space canvases).
     float scaleFactor() const;
     // Lays out the tree, then lists the drawn graphics in drawing order (back to front).
-    // The list is the canvas's own and is refilled by the next call.
-    const std::vector<Graphic*>& GraphicsInOrder();
+    // The list is the canvas's own and is refilled by the next call; it keeps its room.
+    const GraphicList& GraphicsInOrder();
     // Every active screen-space or world-space canvas, topmost first.
     static const std::vector<Canvas*>& ActiveCanvasesTopFirst();
     static float ScaleFor(Vec2 reference, float match, Vec2 screen);
@@ -44,10 +48,10 @@ public:
     void UpdateRoot();
 
 private:
-    void CollectGraphics(Transform& node, std::vector<Graphic*>& out) const;
+    void CollectGraphics(Transform& node, GraphicList& out) const;
 
     static constexpr std::size_t kExpectedGraphics = 16;
-    std::vector<Graphic*> graphics_;
+    GraphicList graphics_;
 };
 
 }  // namespace skyrun

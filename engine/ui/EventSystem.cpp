@@ -52,7 +52,7 @@ void EventSystem::Reset() {
 
 GameObject* EventSystem::RaycastUI(Vec2 screen) {
     for (Canvas* canvas : Canvas::ActiveCanvasesTopFirst()) {
-        const std::vector<Graphic*>& graphics = canvas->GraphicsInOrder();
+        const Canvas::GraphicList& graphics = canvas->GraphicsInOrder();
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
             if ((*it)->IsRaycastable() && (*it)->HitTestScreen(screen)) return &(*it)->gameObject();
     }

@@ -35,9 +35,9 @@ void Text::PhrasesChanged() {
     ++g_phraseGeneration;
 }
 
-void Text::SetText(std::string text) {
-    text_ = std::move(text);
-    phraseKey_.clear();
+void Text::SetText(std::string_view text) {
+    text_.assign(text);
+    phraseKey_ = InternedName();
 }
 
 void Text::SetPhraseFont(PhraseFont phraseFont) {
@@ -49,24 +49,25 @@ void Text::SetPhraseFilter(PhraseFilter filter) {
     resolvedGeneration_ = 0;
 }
 
-void Text::SetPhrase(std::string key) {
-    phraseKey_ = std::move(key);
+void Text::SetPhrase(InternedName key) {
+    phraseKey_ = key;
     resolvedGeneration_ = 0;
 }
 
 const std::string& Text::text() const {
     if (phraseKey_.empty()) return text_;
     if (resolvedGeneration_ != g_phraseGeneration) {
-        resolved_ = Resolver() ? Resolver()(phraseKey_) : phraseKey_;
+        resolved_ = Resolver() ? Resolver()(phraseKey_) : phraseKey_.str();
         if (filter_) resolved_ = filter_(std::move(resolved_));
         resolvedGeneration_ = g_phraseGeneration;
     }
     return resolved_;
 }
 
-std::string Text::shownFont() const {
-    std::string face = phraseKey_.empty() || !FontHook() ? std::string() : FontHook()();
-    return face.empty() ? font : face;
+InternedName Text::shownFont() const {
+    if (phraseKey_.empty() || !FontHook()) return font;
+    const std::string face = FontHook()();
+    return face.empty() ? font : InternedName(face);
 }
 
 const TextLayout& Text::LayoutFor(FrameBuilder& frame, const std::string& shown,
@@ -101,9 +102,13 @@ void Text::Draw(FrameBuilder& frame, const UiDrawContext& context) {
     const Rect r = rectTransform().rect();
     const int pixelSize =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ppu)));
-    const TextStyle style{shownFont(), pixelSize, wrap ? r.width * ppu : 0.0f, lineSpacing,
-                          AnchorColumn(alignment)};
-    const TextLayout& layout = LayoutFor(frame, shown, style);
+    // Refilled in place: copying the face into a new style would take a string every frame.
+    drawStyle_.font.assign(shownFont().str());
+    drawStyle_.pixelSize = pixelSize;
+    drawStyle_.wrapWidth = wrap ? r.width * ppu : 0.0f;
+    drawStyle_.lineSpacing = lineSpacing;
+    drawStyle_.horizontalAlign = AnchorColumn(alignment);
+    const TextLayout& layout = LayoutFor(frame, shown, drawStyle_);
     // Place the laid-out block in the rect (pixels from the rect's top left).
     const float offsetX =
         (r.width * ppu - layout.size.x) * 0.5f * static_cast<float>(AnchorColumn(alignment));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/InternedName.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
@@ -17,19 +18,22 @@ public:
     using PhraseFont = std::function<std::string()>;
     using PhraseFilter = std::function<std::string(std::string resolved)>;
 
-    // Literal text (clears any phrase key).
-    void SetText(std::string text);
-    // Shows the translation of `key`; without a resolver the key itself shows.
-    void SetPhrase(std::string key);
-    const std::string& phraseKey() const { return phraseKey_; }
+    // Literal text (clears any phrase key). Copied into the label's own buffer, which keeps its
+    // room, so a counter that changes every frame does not reach the heap.
+    void SetText(std::string_view text);
+    // Shows the translation of `key`; without a resolver the key itself shows. Keys are shared
+    // names: a label made per spawn (a star's number) takes nothing from the heap for its key.
+    void SetPhrase(InternedName key);
+    const std::string& phraseKey() const { return phraseKey_.str(); }
     // What the label shows now.
     const std::string& text() const;
     // The face it draws with now: the phrase font hook's for a phrase label, else `font`.
-    std::string shownFont() const;
+    InternedName shownFont() const;
 
     int fontSize = 40;  // canvas units
-    // fontconfig family, e.g. "DejaVu Sans:bold"; empty uses the library's default face.
-    std::string font;
+    // fontconfig family, e.g. "DejaVu Sans:bold"; empty uses the library's default face. A
+    // shared name, as every label of a template sets the same one.
+    InternedName font;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;  // wrap at the rect's width; else overflow sideways
     float lineSpacing = 1.0f;
@@ -52,13 +56,14 @@ private:
     const TextLayout& LayoutFor(FrameBuilder& frame, const std::string& shown,
                                 const TextStyle& style);
 
+    TextStyle drawStyle_;
     TextLayout layout_;
     std::string layoutText_;
     TextStyle layoutStyle_;
     const void* layoutAtlas_ = nullptr;
     unsigned layoutGeneration_ = 0;
     std::string text_;
-    std::string phraseKey_;
+    InternedName phraseKey_;
     PhraseFilter filter_;
     mutable std::string resolved_;
     mutable unsigned resolvedGeneration_ = 0;

@@ -35,7 +35,7 @@ void StarManager::Awake() {
 void StarManager::Start() {
     if (revealSounds.empty() || !gameManager || !gameManager->audioManager) return;
     const int pick = Random::RandInt(0, static_cast<int>(revealSounds.size()));
-    gameManager->audioManager->PlaySound(revealSounds[static_cast<std::size_t>(pick)]);
+    gameManager->audioManager->PlaySound(revealSounds[static_cast<std::size_t>(pick)].str());
 }
 
 float StarManager::StarEatTime() const {

@@ -3,10 +3,11 @@
 // touches it and three times slower back when it leaves; at its end the star bursts, pays the
 // score and tells the level director (or the tutorial) it is gone. It shows how many stars the
 // level still needs and points at itself from the top edge while it is out of view.
-#include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/BlockRecycler.h"
+#include "engine/core/InternedName.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -28,8 +29,9 @@ public:
     Ref<Text> indexText;
     Ref<AudioSource> myAudioSource;
     Ref<CircleCollider2D> contactArea;
-    std::vector<std::string> revealSounds;
-    std::string explosionSound;
+    // Shared names in recycled room: a star is made for every one eaten.
+    std::vector<InternedName, RecyclingAllocator<InternedName>> revealSounds;
+    InternedName explosionSound;
     Ref<GameObject> pointOffScreenIndicator;
     GameType gametype = GameType::Singleplayer;
     // The two-player contest: who stands on the star and the two eating timers.

@@ -79,6 +79,47 @@ TEST_F(TextTest, PhraseLabelsShowTheResolvedTextAndRefreshOnLanguageChange) {
     Text::SetPhraseResolver(nullptr);
 }
 
+// A label keeps its own copy of what it shows and of its key and face, whatever they were
+// made from, and its buffer, reused between texts, never shows part of an earlier one.
+TEST_F(TextTest, LabelsKeepTheirTextKeyAndFaceWhateverTheyWereMadeFrom) {
+    Text::SetPhraseResolver([](std::string_view key) { return "<" + std::string(key) + ">"; });
+    auto* text = MakeElement(MakeCanvas(), {0, 0}, {800, 200})->AddComponent<Text>();
+    {
+        std::string key = "Arena/A phrase key longer than a short string";
+        std::string face = "DejaVu Sans:bold condensed";
+        text->SetPhrase(key);
+        text->font = face;
+        key.assign(key.size(), 'x');
+        face.assign(face.size(), 'x');
+    }
+    EXPECT_EQ(text->phraseKey(), "Arena/A phrase key longer than a short string");
+    EXPECT_EQ(text->text(), "<Arena/A phrase key longer than a short string>");
+    EXPECT_EQ(text->shownFont(), "DejaVu Sans:bold condensed");
+
+    // Set from its own text, a phrase label turns literal and shows the same.
+    text->SetText(text->text());
+    EXPECT_EQ(text->phraseKey(), "");
+    EXPECT_EQ(text->text(), "<Arena/A phrase key longer than a short string>");
+
+    const struct {
+        const char* set;
+        const char* shows;
+    } steps[] = {
+        {"+1250 points for the last of the stars", "+1250 points for the last of the stars"},
+        {"+5", "+5"},
+        {"", ""},
+        {"+120", "+120"},
+    };
+    for (const auto& step : steps) {
+        text->SetText(std::string(step.set));
+        EXPECT_EQ(text->text(), step.shows);
+    }
+    // From a piece of its own text: the buffer is both the source and the target.
+    text->SetText(std::string_view(text->text()).substr(1));
+    EXPECT_EQ(text->text(), "120");
+    Text::SetPhraseResolver(nullptr);
+}
+
 TEST_F(TextTest, LabelsDrawInkWhereTheTextIsAligned) {
     MakeCamera();
     GameObject* canvas = MakeCanvas();
