@@ -19,6 +19,7 @@
 #include "game/characters/ItemManager.h"
 #include "game/characters/VampireItemManager.h"
 #include "game/common/EnumNames.h"
+#include "game/content/NamedItems.h"
 #include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
 #include "game/frontend/StartingItems.h"
@@ -65,23 +66,7 @@ protected:
 };
 
 TEST_F(ItemManagerTest, TheCatalogueHoldsEveryNamedItemOnAPlaceItsCharacterHas) {
-    const std::map<CharacterNames, std::vector<std::string>> named{
-        {CharacterNames::Alien,
-         {"AlienShip", "OutFit01", "OutFit02", "OutFit03", "Jet", "Hair01", "Anten01", "Anten02",
-          "Anten03", "Anten04"}},
-        {CharacterNames::Cowboy,
-         {"Costume01", "Costume02", "Costume03", "Sticker01", "Sticker02", "Sticker03", "Hat01",
-          "Hat02", "Hat03"}},
-        {CharacterNames::Vampire,
-         {"Bat Hat", "Bat Ear", "Regular Ear", "Long Ear", "Glass", "Leather Cape",
-          "White Silk Cape", "Black Silk Cape", "Bow Tie"}},
-        {CharacterNames::Viking,
-         {"Beard_01", "Beard_02", "Beard_03", "Hair", "Mustash01", "Mustash02", "Helmet01",
-          "Helmet02", "Helmet03"}},
-        {CharacterNames::Yokozu,
-         {"Glasses01", "Mustache01", "Mustache02", "Hair01", "Hair02", "Hair03", "Hair04", "Hair05",
-          "Hair06", "Hat01", "Hat02"}},
-    };
+    const auto& named = NamedItems();
     const std::vector<CharacterItems> catalogue = ItemCatalogue::Build();
     ASSERT_EQ(catalogue.size(), static_cast<std::size_t>(kCharacterCount));
     for (const CharacterItems& entry : catalogue) {
