@@ -106,20 +106,34 @@ void AddStatBar(GameObject& front, const char* name, const Phrase& label, float 
     fill = bar;
 }
 
+// A card of either kind on the list: its frame, both sides and the buy and select controls.
+template <typename Card>
+struct NewCard {
+    Card* card;
+    GameObject& front;
+    GameObject& back;
+};
+
+template <typename Card>
+NewCard<Card> AddCard(GameObject& list, const std::string& name, int slot, int slots,
+                      ItemSelectionManager& screen) {
+    GameObject& object = UF::Box(list, "Card " + name, {})->gameObject();
+    auto* card = object.AddComponent<Card>();
+    card->itemSelectionManager = &screen;
+    GameObject& sides = CardFrame(slot, *card, slots);
+    AddControls(
+        sides, *card, [card] { card->Purchase(); }, [card] { card->Select(true); });
+    return {card, Side(sides, "Front"), Side(sides, "Back")};
+}
+
 }  // namespace
 
 CharacterCardScript* SelectionCards::AddCharacterCard(GameObject& list, CharacterNames character,
                                                       int slot, int slots,
                                                       ItemSelectionManager& screen) {
-    GameObject& object = UF::Box(list, "Card " + EnumName(character), {})->gameObject();
-    auto* card = object.AddComponent<CharacterCardScript>();
+    auto [card, front, back] =
+        AddCard<CharacterCardScript>(list, EnumName(character), slot, slots, screen);
     card->characterName = character;
-    card->itemSelectionManager = &screen;
-    GameObject& sides = CardFrame(slot, *card, slots);
-    AddControls(
-        sides, *card, [card] { card->Purchase(); }, [card] { card->Select(true); });
-    GameObject& front = Side(sides, "Front");
-    GameObject& back = Side(sides, "Back");
     card->characterSprite = "characters/" + Lower(EnumName(character)) + "/head";
     card->characterImage =
         UF::AddImage(front, "Picture", "", {.position = {0, 80}, .size = {200, 200}});
@@ -137,15 +151,8 @@ FollowerCardScript* SelectionCards::AddFollowerCard(GameObject& list, FollowerNa
                                                     int slot, int slots,
                                                     ItemSelectionManager& screen) {
     const std::string name = FollowerController::GetFollowerName(follower);
-    GameObject& object = UF::Box(list, "Card " + name, {})->gameObject();
-    auto* card = object.AddComponent<FollowerCardScript>();
+    auto [card, front, back] = AddCard<FollowerCardScript>(list, name, slot, slots, screen);
     card->followerName = follower;
-    card->itemSelectionManager = &screen;
-    GameObject& sides = CardFrame(slot, *card, slots);
-    AddControls(
-        sides, *card, [card] { card->Purchase(); }, [card] { card->Select(true); });
-    GameObject& front = Side(sides, "Front");
-    GameObject& back = Side(sides, "Back");
     card->followerImage = UF::AddImage(front, "Picture", "followers/" + Lower(name),
                                        {.position = {0, 90}, .size = {170, 170}});
     card->followerNameText =
