@@ -251,6 +251,9 @@ void BuildBonusScore(GameObject& root) {
     text->fontSize = 80;
     text->font = "DejaVu Sans:bold";
     text->color = Color::FromHex("#2E9E5B");
+    // Inked round so it reads over enemies and props as well as over the paper.
+    text->outlineWidth = 6.0f;
+    text->outlineColor = Color::FromHex("#2A2A33");
     text->wrap = false;
     AddAnimator(root, "score_popup");
 }
