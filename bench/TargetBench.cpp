@@ -39,7 +39,8 @@ void BM_TargetAllocationsPerArenaFrame(benchmark::State& state) {
     MemoryPreferenceStore prefs;
     Platform::SetPrefs(&prefs);
     const std::filesystem::path events =
-        std::filesystem::temp_directory_path() / ("skyrun-bench-" + std::to_string(::getpid()) + ".jsonl");
+        std::filesystem::temp_directory_path() /
+        ("skyrun-bench-" + std::to_string(::getpid()) + ".jsonl");
     FileAnalytics analytics(events);
     Platform::SetAnalytics(&analytics);
     Random::Seed(kSeed);

@@ -4,8 +4,8 @@
 // that class takes it back, so spawning and freeing objects stops reaching the heap once the
 // lists hold as many blocks as play needs at once. Blocks are never handed back to the heap;
 // what waits is bounded by the most that were alive at one time, plus the reserve readied
-// before play. Main thread only, like the scene itself. Builds with AddressSanitizer recycle nothing, so it still catches a use after
-// free.
+// before play. Main thread only, like the scene itself. Builds with AddressSanitizer recycle
+// nothing, so it still catches a use after free.
 #include <cstddef>
 
 namespace skyrun {

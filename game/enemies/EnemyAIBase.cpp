@@ -16,7 +16,8 @@ void EnemyAIBase::PlayWalkSound() { PlayOneOf(walkSounds); }
 
 void EnemyAIBase::PlayOneOf(const SoundNames& clips) {
     if (clips.empty() || !gameManager || !gameManager->audioManager) return;
-    gameManager->audioManager->PlaySound(clips[Random::RandInt(0, static_cast<int>(clips.size()))].str());
+    const int pick = Random::RandInt(0, static_cast<int>(clips.size()));
+    gameManager->audioManager->PlaySound(clips[static_cast<std::size_t>(pick)].str());
 }
 
 }  // namespace skyrun

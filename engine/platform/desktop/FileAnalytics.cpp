@@ -22,7 +22,9 @@ bool Continuation(unsigned char byte, unsigned char low = 0x80, unsigned char hi
 
 // Bytes of the well-formed UTF-8 sequence at the start of `text`, or 0 when it is malformed.
 std::size_t SequenceLength(std::string_view text) {
-    const auto at = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+    const auto at = [&](std::size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    };
     const unsigned char lead = at(0);
     if (lead < 0x80) return 1;
     if (lead >= 0xC2 && lead <= 0xDF) return Continuation(at(1)) ? 2 : 0;
@@ -77,8 +79,8 @@ void AppendString(std::string& out, std::string_view text) {
 void AppendValue(std::string& out, const AnalyticsValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return AppendString(out, *text);
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, std::get<std::int64_t>(value)).ptr;
-    out.append(digits, end);
+    const std::int64_t number = std::get<std::int64_t>(value);
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
 // A key given twice keeps its first place and its last value, as a JSON object would.

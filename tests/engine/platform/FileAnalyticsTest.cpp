@@ -50,7 +50,7 @@ TEST(FileAnalytics, TextReadsBackEscapedAndBadBytesReplaced) {
         {"quote \" back \\ slash", "quote \" back \\ slash"},
         {"tab\tcr\rff\fbs\b", "tab\tcr\rff\fbs\b"},
         {std::string("nul\0bell\x07", 9), std::string("nul\0bell\x07", 9)},
-        {"h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80", "h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
         {"stray \x80 end", "stray \xEF\xBF\xBD end"},
         {"cut \xE2\x82", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},
         {"overlong \xC0\xAF", "overlong \xEF\xBF\xBD\xEF\xBF\xBD"},
