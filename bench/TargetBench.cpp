@@ -16,6 +16,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/desktop/FileAnalytics.h"
 #include "engine/platform/fakes/MemoryPreferenceStore.h"
+#include "game/arena/LevelManager.h"
 #include "game/autoplay/AutoPilotInput.h"
 #include "game/scenes/LevelScene.h"
 
@@ -31,7 +32,8 @@ std::unique_ptr<App> HeadlessApp(InputSource* input) {
     return app;
 }
 
-// The autopilot flies for ten seconds first, so what is measured is the steady state. Its own
+// The autopilot flies for ten seconds and past its first level first, so what is measured is
+// the steady state, level changes and spawns included. Its own
 // seed and saved data make the run the same alone or after other benches. Events go to the
 // game's own analytics file, as they do in play, not to a recorder that keeps them all.
 void BM_TargetAllocationsPerArenaFrame(benchmark::State& state) {
@@ -48,6 +50,12 @@ void BM_TargetAllocationsPerArenaFrame(benchmark::State& state) {
     std::unique_ptr<App> app = HeadlessApp(&pilot);
     app->world().LoadSceneNow(LevelScene::kName);
     app->RunFrames(600);
+    // A player's saved data holds the keys a level change writes from their first level on; an
+    // empty store would count making those entries once. Later level changes are measured.
+    constexpr int kMostWarmUpFrames = 60 * 60;
+    const LevelManager* levels = app->world().FindObjectOfType<LevelManager>();
+    for (int frame = 0; levels && levels->CurrentLevel() < 2 && frame < kMostWarmUpFrames; ++frame)
+        app->Step();
     bench::FrameAllocations tally("BM_TargetAllocationsPerArenaFrame");
     for (auto _ : state) tally.Step(*app);
     tally.Report(state);

@@ -241,6 +241,18 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLoader::LoadFile(
     return Cache()[key] = controller;
 }
 
+int AnimatorControllerLoader::LoadAll() {
+    std::error_code error;
+    int loaded = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Paths::ContentDir() / "anim", error)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        Load(entry.path().stem().string());
+        ++loaded;
+    }
+    if (error) Log::Warning("Animation controllers could not be listed: " + error.message());
+    return loaded;
+}
+
 void AnimatorControllerLoader::ClearCache() {
     Cache().clear();
     CacheByName().clear();

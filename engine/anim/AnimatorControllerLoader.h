@@ -22,6 +22,9 @@ public:
     static std::shared_ptr<const AnimatorController> Load(std::string_view name);
     // Loads a controller file by path (cached); null and a logged warning on error.
     static std::shared_ptr<const AnimatorController> LoadFile(const std::filesystem::path& file);
+    // Loads every controller file directly under content/anim/, so objects made later in play
+    // find theirs parsed instead of reading a file mid-frame; the number of files loaded.
+    static int LoadAll();
     static void ClearCache();
 };
 

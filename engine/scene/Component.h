@@ -78,6 +78,8 @@ public:
     // Names an operation that animation events may call on this component (not from inside
     // one of its own handlers, which would move the one running).
     void RegisterEvent(std::string_view name, EventHandler handler);
+    // Room for `count` operations at once, for a component that registers many.
+    void ReserveEvents(std::size_t count) { events_.reserve(count); }
     bool HasEvent(std::string_view name) const;
     // Calls the operation registered under `name`; false when there is none.
     bool CallEvent(std::string_view name, const AnimationEventArg& arg = {});

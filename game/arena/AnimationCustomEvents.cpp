@@ -4,25 +4,31 @@
 
 namespace skyrun {
 
+namespace {
+
+using Operation = void (AnimationCustomEvents::*)();
+constexpr std::pair<const char*, Operation> kOperations[] = {
+    {"DestroyObject", &AnimationCustomEvents::DestroyObject},
+    {"DestroyOtherObject", &AnimationCustomEvents::DestroyOtherObject},
+    {"HitEye", &AnimationCustomEvents::HitEye},
+    {"DieEye", &AnimationCustomEvents::DieEye},
+    {"SetHitState1", &AnimationCustomEvents::SetHitState1},
+    {"SetHitState2", &AnimationCustomEvents::SetHitState2},
+    {"DeactiveObject", &AnimationCustomEvents::DeactiveObject},
+    {"DeactiveAndChangeParent", &AnimationCustomEvents::DeactiveAndChangeParent},
+    {"DeactiveObjects", &AnimationCustomEvents::DeactiveObjects},
+    {"DisableAnimator", &AnimationCustomEvents::DisableAnimator},
+};
+
+}  // namespace
+
 AnimationCustomEvents::AnimationCustomEvents() {
-    const std::pair<const char*, void (AnimationCustomEvents::*)()> operations[] = {
-        {"DestroyObject", &AnimationCustomEvents::DestroyObject},
-        {"DestroyOtherObject", &AnimationCustomEvents::DestroyOtherObject},
-        {"HitEye", &AnimationCustomEvents::HitEye},
-        {"DieEye", &AnimationCustomEvents::DieEye},
-        {"SetHitState1", &AnimationCustomEvents::SetHitState1},
-        {"SetHitState2", &AnimationCustomEvents::SetHitState2},
-        {"DeactiveObject", &AnimationCustomEvents::DeactiveObject},
-        {"DeactiveAndChangeParent", &AnimationCustomEvents::DeactiveAndChangeParent},
-        {"DeactiveObjects", &AnimationCustomEvents::DeactiveObjects},
-        {"DisableAnimator", &AnimationCustomEvents::DisableAnimator},
-    };
-    // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
-    for (const auto& entry : operations) {
-        const auto operation = entry.second;
-        RegisterEvent(entry.first,
-                      [this, operation](const AnimationEventArg&) { (this->*operation)(); });
-    }
+    ReserveEvents(std::size(kOperations));
+    // Each handler keeps only the component and a table index, small enough for the handler
+    // to hold in place: a shot or soldier made in play then takes no memory for its events.
+    for (std::size_t i = 0; i < std::size(kOperations); ++i)
+        RegisterEvent(kOperations[i].first,
+                      [this, i](const AnimationEventArg&) { (this->*kOperations[i].second)(); });
 }
 
 void AnimationCustomEvents::DestroyObject() {

@@ -1,6 +1,7 @@
 #include "game/scenes/LevelScene.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorCurvesEffect.h"
@@ -150,6 +151,9 @@ ColorCurvesEffect* LevelScene::BuildStage(World& world, GameManager& game) {
 
 void LevelScene::Build(World& world) {
     World::BuildScope scope(world);
+    // Enemies and shots first met in a later wave then find their animations parsed, instead of
+    // reading and parsing a file in the middle of play (once per run of the game).
+    AnimatorControllerLoader::LoadAll();
     GameObject* managers = world.CreateObject("GameManager");
     auto* game = managers->AddComponent<GameManager>();
     game->audioManager = managers->AddComponent<AudioManager>();
