@@ -1,0 +1,108 @@
+// The built-in player goes for a mystery box in reach when the way is clear and the star is
+// not nearer, and never into a tree's mouth for one.
+#include <gtest/gtest.h>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Template.h"
+#include "game/arena/LevelFixture.h"
+#include "game/arena/LootScript.h"
+#include "game/autoplay/AutoPilotInput.h"
+#include "game/enemies/TreeCanibalEnemyAI.h"
+#include "game/enemies/TreeColliderEvents.h"
+#include "game/enemies/TreeVacuumEnemyAIBase.h"
+#include "game/enemies/VacuumColliderEvents.h"
+
+namespace skyrun::test {
+namespace {
+
+class BoxDetourTest : public LevelFixture {
+protected:
+    BoxDetourTest() { app.SetInputSource(&pilot); }
+
+    // A box the plane would drop at `at`; below the ground it lies there at once.
+    LootScript* Drop(Vec3 at) {
+        GameObject* object = Instantiate(Template::Find("Loot Box"), at, IdentityQuat());
+        auto* box = object->GetComponent<LootScript>();
+        box->Init(game);
+        return box;
+    }
+
+    // Runs until `box` is opened or gone; true when the head opened it.
+    bool TakenBeforeItGoes(LootScript* box, float seconds = 8.0f) {
+        Ref<LootScript> lying = box;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            if (!lying || lying->IsOpened()) break;
+            Frames(1);
+        }
+        return lying && lying->IsOpened();
+    }
+
+    template <typename T>
+    T* Spawn(const char* name, EnemyTypes type, Vec3 at) {
+        GameObject* object = Instantiate(Template::Find(name), at, IdentityQuat());
+        auto* enemy = object->GetComponent<T>();
+        enemy->gameManager = game;
+        enemy->enemyType = type;
+        level->enemiesInLevel.emplace_back(enemy);
+        return enemy;
+    }
+
+    AutoPilotInput pilot{&input};
+};
+
+TEST_F(BoxDetourTest, TheHeadTakesABoxInReachWhenNothingThreatens) {
+    struct Case {
+        const char* name;
+        Vec3 box;
+    };
+    for (const Case& c : {Case{"lying to the left", {-4.0f, -0.3f, 0.0f}},
+                          Case{"lying to the right", {5.0f, -0.3f, 0.0f}},
+                          Case{"falling beside the head", {2.5f, 9.0f, 0.0f}}}) {
+        SCOPED_TRACE(c.name);
+        StartLevel();
+        level->Star()->transform().SetPosition({8.5f, 10.0f, 0.0f});
+        EXPECT_TRUE(TakenBeforeItGoes(Drop(c.box)));
+        EXPECT_FALSE(player->IsDead());
+    }
+}
+
+TEST_F(BoxDetourTest, ANearerStarIsEatenFirst) {
+    starEatTime = 1.0f;
+    StartLevel();
+    level->Star()->transform().SetPosition({-1.5f, 7.0f, 0.0f});
+    Ref<LootScript> box = Drop({-5.0f, -0.3f, 0.0f});
+    while (box && !box->IsOpened() && level->starRemoved == 0) Frames(1);
+    EXPECT_EQ(level->starRemoved, 1) << "the box was taken before the nearer star";
+}
+
+TEST_F(BoxDetourTest, NoBoxIsWorthAnAwakeTreesMouth) {
+    struct Case {
+        bool vacuum;
+        // Where the box lies: right under the mouth, or just behind the tree.
+        float x;
+    };
+    for (const Case c : {Case{false, -3.0f}, Case{false, -4.2f}, Case{true, -3.0f}, Case{true, -4.2f}}) {
+        SCOPED_TRACE(testing::Message() << (c.vacuum ? "sucking vacuum tree" : "awake man-eating tree")
+                                        << " at " << c.x);
+        StartLevel();
+        const Vec3 star{8.5f, 10.0f, 0.0f};
+        level->Star()->transform().SetPosition(star);
+        const Vec3 root{-3.0f, 0.0f, 0.0f};
+        if (c.vacuum) {
+            auto* tree = Spawn<TreeVacuumEnemyAIBase>("Enemy/VacuumTree", EnemyTypes::VacuumTree, root);
+            tree->Vacuum();
+            tree->colliders->TrunONVacuumCollider();
+        } else {
+            auto* tree = Spawn<TreeCanibalEnemyAI>("Enemy/CanibalTree", EnemyTypes::CanibalTree, root);
+            tree->WakeUp();
+            tree->gameObject().GetComponent<TreeColliderEvents>()->TrunONAttackCollider();
+        }
+        EXPECT_FALSE(TakenBeforeItGoes(Drop({c.x, -0.3f, 0.0f})));
+        EXPECT_FALSE(player->IsDead()) << "eaten";
+        EXPECT_LT(glm::length(player->transform().position() - star), 1.5f)
+            << "it hung about the tree for the box instead of flying to its star";
+    }
+}
+
+}  // namespace
+}  // namespace skyrun::test
