@@ -19,7 +19,7 @@ class LootScript;
 class BoxPicker {
 public:
     // Furthest a box is gone for, from the head.
-    static constexpr float kReach = 8.0f;
+    static constexpr float kReach = 4.0f;
     // A box already gone for stays chosen until the star is this much nearer than it.
     static constexpr float kStickiness = 2.0f;
     // Room kept between the head and a standing hazard at the box and on the way there.

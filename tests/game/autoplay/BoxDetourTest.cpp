@@ -15,9 +15,19 @@
 namespace skyrun::test {
 namespace {
 
+// A star in the far corner: any box in reach is nearer.
+constexpr Vec3 kFarStar{8.5f, 10.0f, 0.0f};
+
 class BoxDetourTest : public LevelFixture {
 protected:
     BoxDetourTest() { app.SetInputSource(&pilot); }
+
+    // A fresh run with the star at `star` and the head, at rest, at `head`.
+    void Begin(Vec3 star, Vec3 head) {
+        StartLevel();
+        level->Star()->transform().SetPosition(star);
+        player->transform().SetPosition(head);
+    }
 
     // A box the plane would drop at `at`; below the ground it lies there at once.
     LootScript* Drop(Vec3 at) {
@@ -28,12 +38,9 @@ protected:
     }
 
     // Runs until `box` is opened or gone; true when the head opened it.
-    bool TakenBeforeItGoes(LootScript* box, float seconds = 8.0f) {
+    bool TakenBeforeItGoes(LootScript* box) {
         Ref<LootScript> lying = box;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (!lying || lying->IsOpened()) break;
-            Frames(1);
-        }
+        for (int frame = 0; frame < 8 * 60 && lying && !lying->IsOpened(); ++frame) Frames(1);
         return lying && lying->IsOpened();
     }
 
@@ -53,14 +60,14 @@ protected:
 TEST_F(BoxDetourTest, TheHeadTakesABoxInReachWhenNothingThreatens) {
     struct Case {
         const char* name;
+        Vec3 head;
         Vec3 box;
     };
-    for (const Case& c : {Case{"lying to the left", {-4.0f, -0.3f, 0.0f}},
-                          Case{"lying to the right", {5.0f, -0.3f, 0.0f}},
-                          Case{"falling beside the head", {2.5f, 9.0f, 0.0f}}}) {
+    for (const Case& c : {Case{"lying down to the left", {-2.0f, 3.5f, 0.0f}, {-4.0f, -0.3f, 0.0f}},
+                          Case{"lying down to the right", {2.0f, 3.0f, 0.0f}, {4.0f, -0.3f, 0.0f}},
+                          Case{"falling beside the head", {0.0f, 5.0f, 0.0f}, {-2.5f, 6.0f, 0.0f}}}) {
         SCOPED_TRACE(c.name);
-        StartLevel();
-        level->Star()->transform().SetPosition({8.5f, 10.0f, 0.0f});
+        Begin(kFarStar, c.head);
         EXPECT_TRUE(TakenBeforeItGoes(Drop(c.box)));
         EXPECT_FALSE(player->IsDead());
     }
@@ -68,9 +75,8 @@ TEST_F(BoxDetourTest, TheHeadTakesABoxInReachWhenNothingThreatens) {
 
 TEST_F(BoxDetourTest, ANearerStarIsEatenFirst) {
     starEatTime = 1.0f;
-    StartLevel();
-    level->Star()->transform().SetPosition({-1.5f, 7.0f, 0.0f});
-    Ref<LootScript> box = Drop({-5.0f, -0.3f, 0.0f});
+    Begin({-1.5f, 5.0f, 0.0f}, {0.0f, 3.5f, 0.0f});
+    Ref<LootScript> box = Drop({2.0f, -0.3f, 0.0f});
     while (box && !box->IsOpened() && level->starRemoved == 0) Frames(1);
     EXPECT_EQ(level->starRemoved, 1) << "the box was taken before the nearer star";
 }
@@ -78,15 +84,16 @@ TEST_F(BoxDetourTest, ANearerStarIsEatenFirst) {
 TEST_F(BoxDetourTest, NoBoxIsWorthAnAwakeTreesMouth) {
     struct Case {
         bool vacuum;
-        // Where the box lies: right under the mouth, or just behind the tree.
-        float x;
+        // Where the head waits, clear of the tree's zones, and where the box lies in reach of
+        // it: under the mouth, at its edge, in the pull.
+        Vec3 head;
+        float box;
     };
-    for (const Case c : {Case{false, -3.0f}, Case{false, -4.2f}, Case{true, -3.0f}, Case{true, -4.2f}}) {
+    for (const Case c : {Case{false, {0.0f, 2.6f, 0.0f}, -3.0f}, Case{false, {0.0f, 2.6f, 0.0f}, -2.2f},
+                         Case{true, {2.2f, 2.6f, 0.0f}, -0.5f}, Case{true, {2.2f, 2.6f, 0.0f}, 0.2f}}) {
         SCOPED_TRACE(testing::Message() << (c.vacuum ? "sucking vacuum tree" : "awake man-eating tree")
-                                        << " at " << c.x);
-        StartLevel();
-        const Vec3 star{8.5f, 10.0f, 0.0f};
-        level->Star()->transform().SetPosition(star);
+                                        << ", box at " << c.box);
+        Begin(kFarStar, c.head);
         const Vec3 root{-3.0f, 0.0f, 0.0f};
         if (c.vacuum) {
             auto* tree = Spawn<TreeVacuumEnemyAIBase>("Enemy/VacuumTree", EnemyTypes::VacuumTree, root);
@@ -97,9 +104,9 @@ TEST_F(BoxDetourTest, NoBoxIsWorthAnAwakeTreesMouth) {
             tree->WakeUp();
             tree->gameObject().GetComponent<TreeColliderEvents>()->TrunONAttackCollider();
         }
-        EXPECT_FALSE(TakenBeforeItGoes(Drop({c.x, -0.3f, 0.0f})));
+        EXPECT_FALSE(TakenBeforeItGoes(Drop({c.box, -0.3f, 0.0f})));
         EXPECT_FALSE(player->IsDead()) << "eaten";
-        EXPECT_LT(glm::length(player->transform().position() - star), 1.5f)
+        EXPECT_LT(glm::length(player->transform().position() - kFarStar), 1.5f)
             << "it hung about the tree for the box instead of flying to its star";
     }
 }
