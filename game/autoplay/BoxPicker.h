@@ -2,7 +2,8 @@
 // Whether a mystery box is worth a detour, as a player judges it: one that falls or lies
 // within reach, no further off than the star, with its spot and the way to it clear of every
 // standing hazard the scan sees (the zones that only warn included: a box is never worth a
-// bite). A nearer star, or one the head rests on, comes first. Boxes are looked at in the
+// bite; shots in flight are the planner's to dodge on the way). A nearer star, or one the
+// head rests on, comes first. Boxes are looked at in the
 // order they were made, so a seed always picks the same one; nothing is allocated.
 #include <vector>
 
@@ -24,8 +25,8 @@ public:
     static constexpr float kStickiness = 2.0f;
     // Room kept between the head and a standing hazard at the box and on the way there.
     static constexpr float kMargin = 0.5f;
-    // A box lower than this is met from above: the head crosses over at this height, since
-    // near the ground it cannot move sideways without rising, and drops onto the box.
+    // A box lying under the gravity floor is met from above: the head crosses over at this
+    // height, since down there it cannot move sideways without rising, and drops onto it.
     static constexpr float kCrossingHeight = 3.0f;
 
     // The goal that takes the head to a box worth it now; false when none is. `star` is the
