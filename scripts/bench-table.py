@@ -71,10 +71,13 @@ def main():
                   f"| ≤ 300 ms | {ms} ms | {met} |")
     memory = sys.argv[1]
     if memory and os.path.exists(memory):
-        megabytes = float(open(memory).read().split()[0])
+        lines = open(memory).read().splitlines()
+        megabytes = float(lines[0].split()[0])
+        floor = [line.split()[1] for line in lines if line.startswith("floor ")]
         met = "yes" if megabytes <= 120 else "no"
+        beside = f" (a bare window on the same GL driver: {floor[0]} MB)" if floor else ""
         print(f"| resident memory after 10 minutes of autoplay, in a window | ≤ 120 MB "
-              f"| {megabytes:.0f} MB | {met} |")
+              f"| {megabytes:.0f} MB{beside} | {met} |")
     else:
         print("| resident memory after 10 minutes of autoplay, in a window | ≤ 120 MB "
               "| run scripts/memory first | – |")

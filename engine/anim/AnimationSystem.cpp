@@ -12,6 +12,8 @@ AnimationSystem* g_current = nullptr;
 
 AnimationSystem::AnimationSystem() {
     g_current = this;
+    // Room for a busy scene's animators, so spawning in play does not grow the list.
+    animators_.reserve(512);
 }
 
 AnimationSystem::~AnimationSystem() {

@@ -70,9 +70,13 @@ AudioClipPtr AudioClip::Load(const std::filesystem::path& path) {
         Log::Warning("Sound file '" + path.string() + "' " + parsed.error + "; using silence");
         return SilentStandIn(name);
     }
-    return std::make_shared<const AudioClip>(name, std::move(parsed.data.samples),
-                                             parsed.data.channels, parsed.data.sampleRate, true,
-                                             path);
+    auto clip = std::make_shared<const AudioClip>(name, std::move(parsed.data.samples),
+                                                  parsed.data.channels, parsed.data.sampleRate,
+                                                  true, path);
+    // Read once to know the file is sound and how long it is; the samples come back when an
+    // output first plays the clip, so a silent output or a sound never played holds none.
+    clip->ReleaseSamples();
+    return clip;
 }
 
 AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,

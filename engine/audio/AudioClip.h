@@ -16,7 +16,8 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 class AudioClip {
 public:
     // Loads a 16-bit PCM WAV (mono or stereo); a missing or bad file logs a warning naming it
-    // and gives a short silent clip, so the game runs on.
+    // and gives a short silent clip, so the game runs on. The file is read whole to check it,
+    // but its samples are held only from the first time an output asks for them.
     static AudioClipPtr Load(const std::filesystem::path& path);
     // A clip over the given interleaved samples (channels 1 or 2).
     static AudioClipPtr FromSamples(std::string name, std::vector<std::int16_t> samples,
@@ -40,6 +41,12 @@ public:
     std::size_t heldBytes() const { return samples_.size() * sizeof(std::int16_t); }
     // False for the silent stand-in of a file that failed to load.
     bool loaded() const { return loaded_; }
+    // The WAV file the clip was read from (empty for a clip made in memory).
+    const std::filesystem::path& file() const { return file_; }
+    // Clips longer than this that come from a file are played from the file a piece at a
+    // time (music), so no output holds a whole track.
+    static constexpr float kStreamSeconds = 10.0f;
+    bool streamed() const { return loaded_ && !file_.empty() && length() > kStreamSeconds; }
     // Unique per clip for the process; backends key their uploaded buffers by it.
     std::uint64_t serial() const { return serial_; }
 

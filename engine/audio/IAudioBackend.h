@@ -1,6 +1,7 @@
 #pragma once
 // The sound output the audio system drives: starts, adjusts and stops voices (one playing clip
 // each). Implementations: OpenAL Soft, a silent null output and a recording output for tests.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/audio/AudioClip.h"
@@ -44,6 +45,8 @@ public:
     virtual void Advance(float realSeconds) = 0;
     // True once the output device went away (unplugged, sound server gone).
     virtual bool lost() const { return false; }
+    // Bytes of samples the output keeps of its own (0 for outputs that keep none).
+    virtual std::size_t heldBytes() const { return 0; }
 };
 
 }  // namespace skyrun

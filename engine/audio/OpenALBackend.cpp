@@ -86,14 +86,23 @@ ALuint OpenALBackend::BufferFor(const AudioClipPtr& clip) {
                  samples.data(), bytes, clip->sampleRate());
     // OpenAL copied the samples into its buffer; the clip's own copy would only double them.
     if (alGetError() == AL_NO_ERROR) clip->ReleaseSamples();
-    buffers_[clip->serial()] = Buffer{clip, buffer};
+    buffers_[clip->serial()] = Buffer{clip, buffer, static_cast<std::size_t>(bytes)};
     return buffer;
 }
 
-void OpenALBackend::Apply(const Channel& channel, const VoiceParams& params) {
+std::size_t OpenALBackend::heldBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [serial, buffer] : buffers_) bytes += buffer.bytes;
+    for (const auto& [id, voice] : voices_)
+        if (voice.stream) bytes += voice.stream->heldBytes();
+    return bytes;
+}
+
+void OpenALBackend::Apply(const Channel& channel, const VoiceParams& params, bool streamed) {
     alSourcef(channel.source, AL_GAIN, std::clamp(params.gain, 0.0f, kMaxGain));
     alSourcef(channel.source, AL_PITCH, std::clamp(params.pitch, kMinPitch, kMaxPitch));
-    alSourcei(channel.source, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
+    // A stream loops by queueing its start again; a looping queue would replay stale pieces.
+    alSourcei(channel.source, AL_LOOPING, params.loop && !streamed ? AL_TRUE : AL_FALSE);
     if (!channel.filter) return;
     device_->filterf(channel.filter, AL_LOWPASS_GAIN, 1.0f);
     device_->filterf(channel.filter, AL_LOWPASS_GAINHF, HighFrequencyGain(params.lowPassCutoffHz));
@@ -110,12 +119,24 @@ VoiceId OpenALBackend::Start(const AudioClipPtr& clip, const VoiceParams& params
         warnedFull_ = true;
         return 0;
     }
-    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
-    Apply(channel, params);
+    std::unique_ptr<OpenALStream> stream = StreamFor(clip);
+    if (stream) {
+        alSourcei(channel.source, AL_BUFFER, 0);
+        stream->Begin(channel.source, params.loop);
+    } else {
+        alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
+    }
+    Apply(channel, params, stream != nullptr);
     alSourcePlay(channel.source);
     const VoiceId id = nextId_++;
-    voices_.Add(id, Voice{channel, clip, params});
+    voices_.Add(id, Voice{channel, clip, params, std::move(stream)});
     return id;
+}
+
+std::unique_ptr<OpenALStream> OpenALBackend::StreamFor(const AudioClipPtr& clip) {
+    if (!clip->streamed()) return nullptr;
+    auto stream = std::make_unique<OpenALStream>(clip);
+    return stream->ok() ? std::move(stream) : nullptr;
 }
 
 void OpenALBackend::SetParams(VoiceId voice, const VoiceParams& params) {
@@ -123,7 +144,7 @@ void OpenALBackend::SetParams(VoiceId voice, const VoiceParams& params) {
     if (!found || found->params == params) return;
     found->params = params;
     device_->MakeCurrent();
-    Apply(found->channel, params);
+    Apply(found->channel, params, found->stream != nullptr);
 }
 
 void OpenALBackend::SetPaused(VoiceId voice, bool paused) {
@@ -149,13 +170,19 @@ VoiceState OpenALBackend::State(VoiceId voice) const {
     const Voice* found = voices_.Find(voice);
     if (!found) return VoiceState::Stopped;
     device_->MakeCurrent();
-    return SourceState(found->channel.source);
+    const VoiceState state = SourceState(found->channel.source);
+    // A stream that ran dry is started again on the next frame, so it is still playing.
+    const ALuint source = found->channel.source;
+    if (found->stream && state == VoiceState::Stopped && !found->stream->Finished(source))
+        return VoiceState::Playing;
+    return state;
 }
 
 float OpenALBackend::Position(VoiceId voice) const {
     const Voice* found = voices_.Find(voice);
     if (!found) return 0.0f;
     device_->MakeCurrent();
+    if (found->stream) return found->stream->Position(found->channel.source);
     ALfloat seconds = 0.0f;
     alGetSourcef(found->channel.source, AL_SEC_OFFSET, &seconds);
     return seconds;
@@ -164,7 +191,12 @@ float OpenALBackend::Position(VoiceId voice) const {
 void OpenALBackend::Advance(float) {
     device_->MakeCurrent();
     voices_.EraseIf([this](VoiceId, const Voice& voice) {
-        if (SourceState(voice.channel.source) != VoiceState::Stopped) return false;
+        if (voice.stream) {
+            voice.stream->Feed(voice.channel.source, voice.params.loop);
+            if (!voice.stream->Finished(voice.channel.source)) return false;
+        } else if (SourceState(voice.channel.source) != VoiceState::Stopped) {
+            return false;
+        }
         Release(voice.channel);
         return true;
     });

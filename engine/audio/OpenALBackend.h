@@ -1,6 +1,7 @@
 #pragma once
 // Plays voices through OpenAL Soft: one AL source per voice from a reused pool, clip buffers
-// uploaded once per clip, the mixer's low-pass as an EFX direct filter on the source.
+// uploaded once per clip (long clips streamed from their file instead), the mixer's low-pass
+// as an EFX direct filter on the source.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include "engine/audio/IAudioBackend.h"
 #include "engine/audio/VoiceTable.h"
 #include "engine/audio/OpenALDevice.h"
+#include "engine/audio/OpenALStream.h"
 
 namespace skyrun {
 
@@ -31,6 +33,8 @@ public:
     bool lost() const override { return !device_->connected(); }
 
     OpenALDevice& device() { return *device_; }
+    // Whole clips' buffers and streams' pieces.
+    std::size_t heldBytes() const override;
     // Most voices playing at once; further starts are refused.
     static constexpr int kMaxVoices = 64;
     // The cutoff a low-pass gain is measured at (OpenAL Soft's reference frequency).
@@ -48,16 +52,20 @@ private:
         Channel channel;
         AudioClipPtr clip;
         VoiceParams params;
+        std::unique_ptr<OpenALStream> stream;  // only for a streamed clip
     };
     struct Buffer {
         std::weak_ptr<const AudioClip> clip;
         ALuint buffer = 0;
+        std::size_t bytes = 0;
     };
 
     bool TakeChannel(Channel& channel);
     void Release(const Channel& channel);
     ALuint BufferFor(const AudioClipPtr& clip);
-    void Apply(const Channel& channel, const VoiceParams& params);
+    void Apply(const Channel& channel, const VoiceParams& params, bool streamed);
+    // The stream for a long clip, or null to play it from one whole buffer.
+    static std::unique_ptr<OpenALStream> StreamFor(const AudioClipPtr& clip);
     void PurgeBuffers();
 
     std::unique_ptr<OpenALDevice> device_;

@@ -42,19 +42,21 @@ std::string CheckFormat(const Format& f) {
     return {};
 }
 
-// Walks the chunk list; fills `format` and the data chunk's byte range.
-std::string FindChunks(std::span<const std::uint8_t> bytes, std::optional<Format>& format,
-                       std::size_t& dataStart, std::size_t& dataSize) {
+// Walks the chunk list of a file `fileSize` bytes long whose first bytes are `head`; fills
+// `format` and the data chunk's byte range.
+std::string FindChunks(std::span<const std::uint8_t> head, std::size_t fileSize,
+                       std::optional<Format>& format, std::size_t& dataStart,
+                       std::size_t& dataSize) {
     std::size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        const std::uint32_t size = ReadU32(bytes, at + 4);
+    while (at + 8 <= head.size()) {
+        const std::uint32_t size = ReadU32(head, at + 4);
         const std::size_t body = at + 8;
-        const std::size_t available = bytes.size() - body;
-        if (TagIs(bytes, at, "fmt ")) {
-            if (size < 16 || available < 16) return "fmt chunk is too short";
-            format = Format{ReadU16(bytes, body), ReadU16(bytes, body + 2),
-                            ReadU32(bytes, body + 4), ReadU16(bytes, body + 14)};
-        } else if (TagIs(bytes, at, "data")) {
+        if (TagIs(head, at, "fmt ")) {
+            if (size < 16 || head.size() - body < 16) return "fmt chunk is too short";
+            format = Format{ReadU16(head, body), ReadU16(head, body + 2), ReadU32(head, body + 4),
+                            ReadU16(head, body + 14)};
+        } else if (TagIs(head, at, "data")) {
+            const std::size_t available = fileSize > body ? fileSize - body : 0;
             dataStart = body;
             dataSize = size <= available ? size : available;
             return {};
@@ -67,16 +69,15 @@ std::string FindChunks(std::span<const std::uint8_t> bytes, std::optional<Format
 
 }  // namespace
 
-WavParseResult WavReader::Parse(std::span<const std::uint8_t> bytes) {
-    WavParseResult result;
-    if (bytes.size() < 12 || !TagIs(bytes, 0, "RIFF") || !TagIs(bytes, 8, "WAVE")) {
+WavLayoutResult WavReader::ParseLayout(std::span<const std::uint8_t> head, std::size_t fileSize) {
+    WavLayoutResult result;
+    if (head.size() < 12 || !TagIs(head, 0, "RIFF") || !TagIs(head, 8, "WAVE")) {
         result.error = "not a RIFF/WAVE file";
         return result;
     }
     std::optional<Format> format;
-    std::size_t dataStart = 0;
     std::size_t dataSize = 0;
-    result.error = FindChunks(bytes, format, dataStart, dataSize);
+    result.error = FindChunks(head, fileSize, format, result.layout.dataStart, dataSize);
     if (!result.ok()) return result;
     if (!format) {
         result.error = "no fmt chunk before the data";
@@ -84,17 +85,24 @@ WavParseResult WavReader::Parse(std::span<const std::uint8_t> bytes) {
     }
     result.error = CheckFormat(*format);
     if (!result.ok()) return result;
-    const std::size_t frameBytes = 2u * format->channels;
-    const std::size_t frames = dataSize / frameBytes;
-    if (frames == 0) {
-        result.error = "the data chunk holds no samples";
-        return result;
-    }
-    result.data.channels = format->channels;
-    result.data.sampleRate = static_cast<int>(format->sampleRate);
-    result.data.samples.resize(frames * format->channels);
+    result.layout.channels = format->channels;
+    result.layout.sampleRate = static_cast<int>(format->sampleRate);
+    result.layout.frames = dataSize / (2u * format->channels);
+    if (result.layout.frames == 0) result.error = "the data chunk holds no samples";
+    return result;
+}
+
+WavParseResult WavReader::Parse(std::span<const std::uint8_t> bytes) {
+    WavParseResult result;
+    const WavLayoutResult layout = ParseLayout(bytes, bytes.size());
+    result.error = layout.error;
+    if (!result.ok()) return result;
+    const WavLayout& l = layout.layout;
+    result.data.channels = l.channels;
+    result.data.sampleRate = l.sampleRate;
+    result.data.samples.resize(l.frames * static_cast<std::size_t>(l.channels));
     for (std::size_t i = 0; i < result.data.samples.size(); ++i)
-        result.data.samples[i] = static_cast<std::int16_t>(ReadU16(bytes, dataStart + 2 * i));
+        result.data.samples[i] = static_cast<std::int16_t>(ReadU16(bytes, l.dataStart + 2 * i));
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/BlockRecycler.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -17,6 +18,9 @@ struct WaitingBlock {
 struct SizeClass {
     WaitingBlock* first = nullptr;
     std::size_t count = 0;
+    // Blocks handed out and not given back, and the most there ever were at once.
+    std::size_t live = 0;
+    std::size_t peak = 0;
 };
 
 // Never destroyed: objects torn down during exit still give their blocks back here.
@@ -48,6 +52,7 @@ void* BlockRecycler::Take(std::size_t size) {
     if (!kRecycles || size > kLargestRecycled) return ::operator new(size);
     const std::size_t index = ClassIndex(size);
     SizeClass& sizeClass = Classes()[index];
+    sizeClass.peak = std::max(sizeClass.peak, ++sizeClass.live);
     if (WaitingBlock* block = sizeClass.first) {
         sizeClass.first = block->next;
         --sizeClass.count;
@@ -63,14 +68,33 @@ void BlockRecycler::Give(void* block, std::size_t size) noexcept {
         return;
     }
     SizeClass& sizeClass = Classes()[ClassIndex(size)];
+    --sizeClass.live;
     sizeClass.first = new (block) WaitingBlock{sizeClass.first};
     ++sizeClass.count;
+}
+
+void BlockRecycler::Reserve() {
+    if (!kRecycles) return;
+    for (std::size_t index = 0; index < kClasses; ++index) {
+        SizeClass& sizeClass = Classes()[index];
+        const std::size_t blockSize = (index + 1) * kStep;
+        const std::size_t floor = blockSize <= kLargestFloored ? kReserveFloor : 0;
+        const std::size_t wanted = std::max(sizeClass.peak, floor);
+        while (sizeClass.count < wanted) {
+            sizeClass.first = new (::operator new(blockSize)) WaitingBlock{sizeClass.first};
+            ++sizeClass.count;
+        }
+    }
 }
 
 bool BlockRecycler::Recycles() { return kRecycles; }
 
 std::size_t BlockRecycler::Waiting(std::size_t size) {
     return !kRecycles || size > kLargestRecycled ? 0 : Classes()[ClassIndex(size)].count;
+}
+
+std::size_t BlockRecycler::Live(std::size_t size) {
+    return !kRecycles || size > kLargestRecycled ? 0 : Classes()[ClassIndex(size)].live;
 }
 
 }  // namespace skyrun

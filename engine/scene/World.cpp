@@ -11,9 +11,16 @@ World* g_current = nullptr;
 World::World() {
     assert(!g_current && "only one World may exist at a time");
     g_current = this;
+    // Room for a busy scene up front, so a crowded moment in play (a level's end clearing
+    // every enemy at once) does not grow these lists.
+    objects_.reserve(2048);
     updates_.reserve(1024);
     newComponents_.reserve(256);
     timedDestroys_.reserve(64);
+    destroyQueue_.reserve(256);
+    objectBatch_.reserve(256);
+    componentDestroyQueue_.reserve(64);
+    componentBatch_.reserve(64);
 }
 
 World::~World() {

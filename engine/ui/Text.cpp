@@ -110,20 +110,35 @@ void Text::Draw(FrameBuilder& frame, const UiDrawContext& context) {
     drawStyle_.horizontalAlign = AnchorColumn(alignment);
     const TextLayout& layout = LayoutFor(frame, shown, drawStyle_);
     // Place the laid-out block in the rect (pixels from the rect's top left).
-    const float offsetX =
-        (r.width * ppu - layout.size.x) * 0.5f * static_cast<float>(AnchorColumn(alignment));
-    const float offsetY =
-        (r.height * ppu - layout.size.y) * 0.5f * static_cast<float>(AnchorRow(alignment));
+    const Vec2 origin{
+        (r.width * ppu - layout.size.x) * 0.5f * static_cast<float>(AnchorColumn(alignment)),
+        (r.height * ppu - layout.size.y) * 0.5f * static_cast<float>(AnchorRow(alignment))};
+    if (outlineWidth > 0.0f) {
+        // The same glyphs stamped in eight directions around the run: a few more quads for a
+        // short label, and no second rasterisation of the face.
+        const float reach = std::max(1.0f, outlineWidth * ppu);
+        const float slant = reach * 0.7071f;
+        const Vec2 shifts[8] = {{reach, 0},     {-reach, 0},     {0, reach},      {0, -reach},
+                                {slant, slant}, {-slant, slant}, {slant, -slant}, {-slant, -slant}};
+        const Color ink = outlineColor.WithAlpha(outlineColor.a * c.a);
+        for (const Vec2 shift : shifts) DrawGlyphs(frame, context, layout, origin, ppu, shift, ink);
+    }
+    DrawGlyphs(frame, context, layout, origin, ppu, {0, 0}, c);
+}
+
+void Text::DrawGlyphs(FrameBuilder& frame, const UiDrawContext& context, const TextLayout& layout,
+                      Vec2 origin, float ppu, Vec2 shift, Color color) {
+    const Rect r = rectTransform().rect();
     const Mat4 m = transform().localToWorld();  // once: every glyph shares it
     auto world = [&m](float x, float y) { return Vec3(m * Vec4(x, y, 0, 1)); };
     for (const GlyphQuad& g : layout.glyphs) {
         if (g.region.page < 0) continue;
-        const float x0 = r.x + (offsetX + g.rect.x) / ppu;
+        const float x0 = r.x + (origin.x + shift.x + g.rect.x) / ppu;
         const float x1 = x0 + g.rect.width / ppu;
-        const float y1 = r.y + r.height - (offsetY + g.rect.y) / ppu;
+        const float y1 = r.y + r.height - (origin.y + shift.y + g.rect.y) / ppu;
         const float y0 = y1 - g.rect.height / ppu;
         const Vec3 corners[4] = {world(x0, y0), world(x1, y0), world(x1, y1), world(x0, y1)};
-        context.Quad(frame, corners, g.region, {0, 0}, {1, 1}, c);
+        context.Quad(frame, corners, g.region, {0, 0}, {1, 1}, color);
     }
 }
 

@@ -37,6 +37,10 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;  // wrap at the rect's width; else overflow sideways
     float lineSpacing = 1.0f;
+    // Ink drawn around the glyphs so a label stays readable over busy art; a width of 0 (canvas
+    // units) draws none. It fades with the label's own alpha.
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color::Black();
 
     // Installed by the game: turns a phrase key into the current language's text.
     static void SetPhraseResolver(PhraseResolver resolver);
@@ -55,6 +59,9 @@ private:
     // The layout is kept while text, style and atlas stay the same: most labels never change.
     const TextLayout& LayoutFor(FrameBuilder& frame, const std::string& shown,
                                 const TextStyle& style);
+    // Emits the laid-out glyphs shifted by `shift` pixels, in `color`.
+    void DrawGlyphs(FrameBuilder& frame, const UiDrawContext& context, const TextLayout& layout,
+                    Vec2 origin, float ppu, Vec2 shift, Color color);
 
     TextStyle drawStyle_;
     TextLayout layout_;

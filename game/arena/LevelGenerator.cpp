@@ -36,8 +36,14 @@ int LevelGenerator::Tier(int level) {
 }
 
 LevelClass LevelGenerator::Generate(int level) {
-    const int t = Tier(level);
     LevelClass generated;
+    GenerateInto(level, generated);
+    return generated;
+}
+
+void LevelGenerator::GenerateInto(int level, LevelClass& generated) {
+    const int t = Tier(level);
+    generated.enemies.clear();
     generated.waveCount = 5;
     generated.startingStarCount = Random::RandInt(5, 11 + 2 * t);
     generated.maxEnemyCount = Random::RandInt(t + 5, 12);
@@ -53,7 +59,6 @@ LevelClass LevelGenerator::Generate(int level) {
     generated.enemies.push_back(Entry(EnemyTypes::Cloud01, 2, 6, true));
     generated.enemies.push_back(Entry(EnemyTypes::AirPlane, 1, 2, true));
     generated.enemies.push_back(Entry(EnemyTypes::Cloud01, 1, 3, true));
-    return generated;
 }
 
 }  // namespace skyrun

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/BlockRecycler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -66,11 +67,34 @@ void LevelManager::Start() {
         Log::Warning("no designed levels; every level is generated");
         Levels.emplace_back();
     }
+    ReserveRoom();
     currentLevel_ = std::max(0, DataStorage::GetLastLevel());
     levelSelector = std::min(currentLevel_, static_cast<int>(Levels.size()) - 1);
     ShowLevelTitle(currentLevel_ + 1);
     SelectEnemies(true);
     if (skipLevelButton) skipLevelButton->SetActive(godMode);
+}
+
+// The arena is built and play is about to spawn: the room play needs is taken now, at load,
+// so that level changes and spawns later reach the heap only past the busiest moments so far.
+void LevelManager::ReserveRoom() {
+    std::size_t entries = LevelGenerator::kEntryCount;
+    int enemies = LevelGenerator::kMostEnemies;
+    for (const LevelClass& level : Levels) {
+        entries = std::max(entries, level.enemies.size());
+        enemies = std::max({enemies, level.maxEnemyCount, level.startingEnemyCount});
+    }
+    // Generated levels are written over the last record.
+    Levels.back().enemies.reserve(LevelGenerator::kEntryCount);
+    currentEnemeies.reserve(entries);
+    enemiesInLevel.reserve(static_cast<std::size_t>(enemies));
+    arrivals_.reserve(static_cast<std::size_t>(enemies));
+    BlockRecycler::Reserve();
+}
+
+void LevelManager::LogLevelEvent(std::string_view name) {
+    levelEventParams_.front().second = std::int64_t{currentLevel_};
+    Platform::Analytics().LogEvent(name, levelEventParams_);
 }
 
 void LevelManager::Update() {
@@ -119,9 +143,9 @@ void LevelManager::ShowLevelTitle(int shownNumber) {
 }
 
 void LevelManager::SelectEnemies(bool starting) {
-    Platform::Analytics().LogEvent("Level Start", {{"Level", std::int64_t{currentLevel_}}});
+    LogLevelEvent("Level Start");
     if (currentLevel_ >= static_cast<int>(Levels.size()) - 1)
-        Record() = LevelGenerator::Generate(currentLevel_);
+        LevelGenerator::GenerateInto(currentLevel_, Record());
     if (!starting && noHitFlag) PluginManager::socialPlugin().UnlockNoHurt();
     noHitFlag = true;
     enemiesInScene = 0;
@@ -173,8 +197,12 @@ void LevelManager::SpawnEnemy() {
     currentEnemeies.clear();
     proirety = 0;
     enemy.Reset();
-    if (enemiesInScene < Record().startingEnemyCount)
+    if (enemiesInScene < Record().startingEnemyCount) {
+        // Arrivals that came already make room, so the list stays within the level's caps.
+        const RoutineScheduler& routines = gameObject().world().routines();
+        std::erase_if(arrivals_, [&routines](RoutineHandle handle) { return !routines.IsRunning(handle); });
         arrivals_.push_back(StartRoutine(ArriveAfter(waveDelay)));
+    }
 }
 
 // Spawns the kind's template, or nothing when its limit is reached or it has no template.
@@ -293,7 +321,7 @@ void LevelManager::NextLevel() {
         return;
     }
     nextLevelSkipped_ = false;
-    Platform::Analytics().LogEvent("Level Complete", {{"Level", std::int64_t{currentLevel_}}});
+    LogLevelEvent("Level Complete");
     if (gameManager) gameManager->AddScore(GameManager::LEVEL_POINT * (currentLevel_ + 1));
     RefillSpawnPoints();
     currentLevel_ += 1;

@@ -12,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/IAnalytics.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
@@ -115,6 +116,8 @@ public:
 private:
     bool PlayerDead() const;
     LevelClass& Record();
+    void ReserveRoom();
+    void LogLevelEvent(std::string_view name);
     void RefillSpawnPoints();
     void ShowTitle(const std::string& text);
     void ShowLevelTitle(int shownNumber);
@@ -141,6 +144,8 @@ private:
     RoutineHandle countdownStart_;
     // NextLevel came while the head was dead; it runs when the head is revived.
     bool nextLevelSkipped_ = false;
+    // The level events' parameters, kept so that logging one copies no text.
+    AnalyticsParams levelEventParams_{{"Level", std::int64_t{0}}};
 };
 
 }  // namespace skyrun

@@ -55,7 +55,7 @@ void AirForceEnemyAI::Update() {
 void AirForceEnemyAI::Shoot() {
     if (enemyAnimator) enemyAnimator->SetTrigger("Shoot");
     if (attackSounds.size() >= 2 && gameManager && gameManager->audioManager)
-        gameManager->audioManager->PlaySound(attackSounds[static_cast<std::size_t>(Random::RandInt(0, 2))]);
+        gameManager->audioManager->PlaySound(attackSounds[static_cast<std::size_t>(Random::RandInt(0, 2))].str());
     const auto index = static_cast<std::size_t>(currentMissile);
     // A rocket that already hit the head on its mount is gone: the shot still counts.
     if (index < rocketScripts.size() && rocketScripts[index])
@@ -66,7 +66,7 @@ void AirForceEnemyAI::Shoot() {
 
 void AirForceEnemyAI::Delivery() {
     if (!walkSounds.empty() && gameManager && gameManager->audioManager)
-        gameManager->audioManager->PlaySound(walkSounds.front());
+        gameManager->audioManager->PlaySound(walkSounds.front().str());
     if (enemyAnimator) {
         enemyAnimator->SetTrigger("Delivery");
         enemyAnimator->ResetTrigger("Hit");

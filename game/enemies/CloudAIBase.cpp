@@ -51,7 +51,7 @@ void CloudAIBase::PlayLongThunderSound() { PlayAttackClip(2); }
 void CloudAIBase::PlayAttackClip(int index) {
     if (index >= static_cast<int>(attackSounds.size())) return;
     if (gameManager && gameManager->audioManager)
-        gameManager->audioManager->PlaySound(attackSounds[static_cast<std::size_t>(index)]);
+        gameManager->audioManager->PlaySound(attackSounds[static_cast<std::size_t>(index)].str());
 }
 
 }  // namespace skyrun

@@ -14,9 +14,10 @@ void EnemyAIBase::PlayAttackSound() { PlayOneOf(attackSounds); }
 
 void EnemyAIBase::PlayWalkSound() { PlayOneOf(walkSounds); }
 
-void EnemyAIBase::PlayOneOf(const std::vector<std::string>& clips) {
+void EnemyAIBase::PlayOneOf(const SoundNames& clips) {
     if (clips.empty() || !gameManager || !gameManager->audioManager) return;
-    gameManager->audioManager->PlaySound(clips[Random::RandInt(0, static_cast<int>(clips.size()))]);
+    const int pick = Random::RandInt(0, static_cast<int>(clips.size()));
+    gameManager->audioManager->PlaySound(clips[static_cast<std::size_t>(pick)].str());
 }
 
 }  // namespace skyrun

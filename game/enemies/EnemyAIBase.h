@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/BlockRecycler.h"
+#include "engine/core/InternedName.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -24,8 +26,10 @@ public:
     // The muzzle: shots start here and aiming is measured from here.
     Ref<GameObject> bulletSpawnPoint;
     bool currentDirection = false;
-    std::vector<std::string> attackSounds;
-    std::vector<std::string> walkSounds;
+    // Shared names in recycled room: soldiers are made all through a run.
+    using SoundNames = std::vector<InternedName, RecyclingAllocator<InternedName>>;
+    SoundNames attackSounds;
+    SoundNames walkSounds;
     std::string danceSound;
 
     // Difficulty rises with the level (index ÷ 6 + 1) but only values up to 2 are kept.
@@ -34,7 +38,7 @@ public:
     void PlayWalkSound();
 
 private:
-    void PlayOneOf(const std::vector<std::string>& clips);
+    void PlayOneOf(const SoundNames& clips);
 };
 
 }  // namespace skyrun

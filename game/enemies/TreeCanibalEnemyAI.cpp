@@ -22,7 +22,7 @@ void TreeCanibalEnemyAI::WakeUp() {
 }
 
 void TreeCanibalEnemyAI::Attack() {
-    if (!attackSounds.empty()) Play(attackSounds.front());
+    if (!attackSounds.empty()) Play(attackSounds.front().str());
     SetAnimTrigger("attack");
 }
 

@@ -15,7 +15,7 @@ void TreeVacuumEnemyAIBase::Vacuum() {
 
 void TreeVacuumEnemyAIBase::Attack() {
     isAttack = true;
-    if (!attackSounds.empty()) Play(attackSounds.front());
+    if (!attackSounds.empty()) Play(attackSounds.front().str());
     SetAnimTrigger("attack");
 }
 

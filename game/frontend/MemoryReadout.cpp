@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
@@ -34,15 +36,22 @@ void MemoryReadout::Refresh() {
     const RenderSystem* render = RenderSystem::Current();
     const std::int64_t textureKb =
         render ? static_cast<std::int64_t>(render->textureBytes() / 1024) : 0;
-    if (Text* text = label.Get()) text->SetText(Lines(MemoryBreakdown::OfThisProcess(), textureKb));
+    // Samples the clips hold plus what the sound output keeps of them.
+    AudioSystem* audio = AudioSystem::Current();
+    const std::int64_t soundKb = static_cast<std::int64_t>(
+        (SoundBank::heldBytes() + (audio ? audio->backend().heldBytes() : 0)) / 1024);
+    if (Text* text = label.Get())
+        text->SetText(Lines(MemoryBreakdown::OfThisProcess(), textureKb, soundKb));
 }
 
-std::string MemoryReadout::Lines(const MemoryShares& shares, std::int64_t textureKb) {
+std::string MemoryReadout::Lines(const MemoryShares& shares, std::int64_t textureKb,
+                                 std::int64_t soundKb) {
     const std::pair<const char*, std::int64_t> lines[] = {
         {"Settings/Memory Resident", shares.residentKb},
         {"Settings/Memory GL", shares.glDriverKb},
         {"Settings/Memory Heap", shares.heapKb},
         {"Settings/Memory Textures", textureKb},
+        {"Settings/Memory Sounds", soundKb},
         {"Settings/Memory Fonts", shares.fontsKb},
         {"Settings/Memory Audio", shares.audioKb},
         {"Settings/Memory Code", shares.codeKb},

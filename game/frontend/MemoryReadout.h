@@ -22,7 +22,8 @@ public:
     void Start() override;
     void Update() override;
     // The lines shown for `shares` and `textureKb` of texture pages, in the current language.
-    static std::string Lines(const MemoryShares& shares, std::int64_t textureKb);
+    static std::string Lines(const MemoryShares& shares, std::int64_t textureKb,
+                             std::int64_t soundKb);
 
 private:
     void Refresh();

@@ -24,6 +24,7 @@
 #include "game/enemies/BulletMovement.h"
 #include "game/scenes/StartupScene.h"
 #include "game/templates/EconomyUi.h"
+#include "game/templates/ProjectileTemplates.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun {
@@ -67,7 +68,7 @@ DodgerBirdController* BuildBird(World& world) {
     return controller;
 }
 
-// A soldier's bullet flying up its own axis, turned from `muzzle` toward `aim`; its paper hole
+// The arena's bullet flying up its own axis, turned from `muzzle` toward `aim`; its paper hole
 // is the last child, left showing where it hits. It leaves the scene after a while if it misses.
 void FireBullet(DodgerGunner& shooter, Vec3 muzzle, Vec3 aim) {
     World& world = shooter.gameObject().world();
@@ -77,13 +78,7 @@ void FireBullet(DodgerGunner& shooter, Vec3 muzzle, Vec3 aim) {
     bullet->transform().SetPosition(muzzle);
     bullet->transform().SetEulerAngles(
         {0.0f, 0.0f, std::atan2(-flight.x, flight.y) * 180.0f / 3.14159265f});
-    world.CreateObject("Shell", &bullet->transform())
-        ->AddComponent<SpriteRenderer>(SpriteDef{
-            .sprite = "enemies/projectile_bullet", .size = {0.28f, 0.28f}, .sortingOrder = 4});
-    world.CreateObject("Hole", &bullet->transform())
-        ->AddComponent<SpriteRenderer>(SpriteDef{
-            .sprite = "enemies/projectile_hole", .size = {0.22f, 0.22f}, .sortingOrder = 2});
-    bullet->AddComponent<CircleCollider2D>(0.13f)->SetIsTrigger(true);
+    ProjectileTemplates::AddBulletLook(*bullet);
     bullet->AddComponent<BulletMovement>()->bulletSpeed = DodgerScene::kBulletSpeed;
     shooter.AddShot(*bullet);
     world.Destroy(bullet, 6.0f);

@@ -93,7 +93,7 @@ GameObject& Warning(GameObject& canvas, const std::string& name, const Phrase& m
 ScrollRect* CardList(GameObject& panel, int count,
                      const std::function<void(GameObject&, int)>& add) {
     GameObject& viewport =
-        UF::Box(panel, "Viewport", {.position = {0, -20}, .size = {1760, 560}})->gameObject();
+        UF::Box(panel, "Viewport", {.position = {0, -40}, .size = {1760, 560}})->gameObject();
     viewport.AddComponent<RectMask2D>();
     auto* scroll = viewport.AddComponent<ScrollRect>();
     scroll->vertical = false;

@@ -164,11 +164,12 @@ void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator
         });
     UF::AddText(start->gameObject(), "Label", Phrase("General/Start"), {.size = {420, 160}}, 64);
     AddDeveloperTools(root, *panel);
-    // Where the memory goes, for whoever tunes the game's footprint.
+    // Where the memory goes, for whoever tunes the game's footprint; in the free corner left of
+    // Start, clear of the tool buttons.
     Text* memory = UF::AddText(
         root, "Memory", "",
-        {.position = {-40, 30}, .size = {680, 300}, .anchor = {1, 0}, .pivot = {1, 0}}, 28, true);
-    memory->alignment = TextAnchor::LowerRight;
+        {.position = {240, 24}, .size = {540, 280}, .anchor = {0, 0}, .pivot = {0, 0}}, 22, true);
+    memory->alignment = TextAnchor::LowerLeft;
     memory->raycastTarget = false;
     memory->gameObject().AddComponent<MemoryReadout>()->label = memory;
 }

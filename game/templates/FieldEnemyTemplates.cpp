@@ -10,8 +10,10 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/arena/EdgePointer.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LootScript.h"
 #include "game/common/Tags.h"
@@ -26,6 +28,7 @@
 #include "game/enemies/TreeVacuumEnemyAIBase.h"
 #include "game/enemies/VacuumColliderEvents.h"
 #include "game/enemies/VacuumScript.h"
+#include "game/templates/UiFactory.h"
 
 namespace skyrun::FieldEnemyTemplates {
 
@@ -37,6 +40,8 @@ constexpr const char* kBonusScore = "Bonus Score Text";
 // Trees stand behind the soldiers; clouds and the plane are drawn over the trees.
 constexpr int kTreeOrder = 2;
 constexpr int kSkyOrder = 8;
+// The plane's edge pointer sits with the level's own star pointer, under every panel.
+constexpr int kPointerCanvasOrder = 12;
 
 GameObject* Child(GameObject& parent, const char* name, Vec3 at) {
     GameObject* child = parent.world().CreateObject(name, &parent.transform());
@@ -188,6 +193,21 @@ void BuildCloud(GameObject& root, const char* look) {
     StrikeWarning(root, "LongWarning", 1.4f);
 }
 
+// The plane may fly above the top of the screen, where its rockets come from: a marker in its
+// colours on the top edge, under it, keeps it in sight until its drawing shows.
+void AddEdgePointer(GameObject& root, float reachBelow) {
+    GameObject* overlay = Child(root, "Edge Pointer", {0.0f, 0.0f, 0.0f});
+    UiFactory::MakeScreenCanvas(*overlay, kPointerCanvasOrder);
+    RectTransform* marker = UiFactory::Box(
+        *overlay, "Marker", {.size = {80, 80}, .anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}});
+    UiFactory::AddImage(marker->gameObject(), "Arrow", "enemies/plane_pointer", {.size = {80, 80}})
+        ->raycastTarget = false;
+    marker->gameObject().SetActive(false);
+    auto* pointer = root.AddComponent<EdgePointer>();
+    pointer->marker = &marker->gameObject();
+    pointer->reachBelow = reachBelow;
+}
+
 void BuildPlane(GameObject& root) {
     root.SetTag(Tags::kEnemy);
     GameObject* art = Sprite(root, "Art", {0.0f, 0.0f, 0.0f},
@@ -205,6 +225,7 @@ void BuildPlane(GameObject& root) {
     plane->hitSound = "plane_hit";
     plane->rocketSpawnPoints = {Child(root, "Mount0", {-0.4f, -0.55f, 0.0f}),
                                 Child(root, "Mount1", {0.5f, -0.55f, 0.0f})};
+    AddEdgePointer(root, 0.6f);
 }
 
 void BuildWind(GameObject& root) {
@@ -251,6 +272,9 @@ void BuildBonusScore(GameObject& root) {
     text->fontSize = 80;
     text->font = "DejaVu Sans:bold";
     text->color = Color::FromHex("#2E9E5B");
+    // Inked round so it reads over enemies and props as well as over the paper.
+    text->outlineWidth = 6.0f;
+    text->outlineColor = Color::FromHex("#2A2A33");
     text->wrap = false;
     AddAnimator(root, "score_popup");
 }

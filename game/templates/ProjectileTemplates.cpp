@@ -75,13 +75,17 @@ void BuildSteered(GameObject& root, SteeredProjectile& shot, const char* art, Ve
 
 }  // namespace
 
-void BuildBullet(GameObject& root) {
-    root.SetTag(std::string(Tags::kBullet));
-    root.AddComponent<ProjectileBase>();
+void AddBulletLook(GameObject& root) {
     // Drawn 0.32 across: about 12 pixels even with the camera at its farthest.
     AddPart(root, {"Shell", "projectile_bullet", {0.32f, 0.32f}, {0.5f, 0.5f}, {}, kShotOrder});
     AddHole(root, 0.22f);
     AddTrigger<CircleCollider2D>(root, 0.15f);
+}
+
+void BuildBullet(GameObject& root) {
+    root.SetTag(std::string(Tags::kBullet));
+    root.AddComponent<ProjectileBase>();
+    AddBulletLook(root);
 }
 
 void BuildMissile(GameObject& root) {

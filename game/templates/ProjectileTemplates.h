@@ -7,6 +7,9 @@ class GameObject;
 namespace ProjectileTemplates {
 
 void BuildBullet(GameObject& root);
+// The plain bullet's look and reach, shared by the dodger practice: the round shell that fills
+// its trigger, then the paper hole left where it hits (the last child).
+void AddBulletLook(GameObject& root);
 void BuildMissile(GameObject& root);
 void BuildRocket(GameObject& root);
 void BuildBomb(GameObject& root);

@@ -27,6 +27,19 @@ namespace {
 using UF = UiFactory;
 constexpr float kW = SelectionCards::kCardWidth;
 constexpr float kH = SelectionCards::kCardHeight;
+// Heights from the card's centre. The paper of the card's art lies between its tape, which
+// reaches a tenth of the card down, and its torn edges, a sixteenth in from the top, the
+// bottom and the sides: every part keeps inside with room to spare.
+constexpr float kNameY = 160.0f;
+// Two lines, for the long names of some languages.
+constexpr Vec2 kNameBox{280.0f, 80.0f};
+constexpr int kNameFont = 34;
+constexpr float kPictureY = 45.0f;
+constexpr float kPriceY = -60.0f;
+constexpr float kBuyY = -150.0f;
+constexpr float kSelectY = -128.0f;
+// Two lines under the select button, for the long hints of some languages.
+constexpr float kFlipY = -190.0f;
 
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(),
@@ -77,19 +90,19 @@ void AddControls(GameObject& sides, SelectionCard& card, std::function<void()> b
                  std::function<void()> select) {
     GameObject& back = Side(sides, "Back");
     card.priceText =
-        UF::AddText(back, "Price", "0", {.position = {0, -40}, .size = {280, 70}}, 52, true);
+        UF::AddText(back, "Price", "0", {.position = {0, kPriceY}, .size = {280, 60}}, 50, true);
     card.buyButton = &UF::AddButton(back, "Buy", Phrase("Item Selection/Buy"),
-                                    {.position = {0, -150}, .size = {240, 110}}, std::move(buy))
+                                    {.position = {0, kBuyY}, .size = {240, 96}}, std::move(buy))
                           ->gameObject();
     GameObject& front = Side(sides, "Front");
     card.flipToText = UF::AddText(front, "Flip", Phrase("Item Selection/Flip to buy"),
-                                  {.position = {0, -212}, .size = {300, 36}}, 24);
+                                  {.position = {0, kFlipY}, .size = {280, 52}}, 22);
     card.selectButton =
         &UF::AddButton(front, "Select", Phrase("Item Selection/Select"),
-                       {.position = {0, -146}, .size = {240, 90}}, std::move(select))
+                       {.position = {0, kSelectY}, .size = {240, 70}}, std::move(select))
              ->gameObject();
     card.selectedText = &UF::AddText(front, "Selected", Phrase("Item Selection/Selected"),
-                                     {.position = {0, -150}, .size = {280, 70}}, 40)
+                                     {.position = {0, kSelectY}, .size = {280, 64}}, 40)
                              ->gameObject();
     card.selectedText->SetActive(false);
 }
@@ -97,10 +110,10 @@ void AddControls(GameObject& sides, SelectionCard& card, std::function<void()> b
 void AddStatBar(GameObject& front, const char* name, const Phrase& label, float y,
                 Ref<Image>& fill) {
     UF::AddText(front, std::string(name) + " Label", label,
-                {.position = {-70, y}, .size = {140, 40}}, 28);
-    UF::AddImage(front, std::string(name) + " Bar", "", {.position = {70, y}, .size = {140, 24}},
+                {.position = {-65, y}, .size = {160, 32}}, 22);
+    UF::AddImage(front, std::string(name) + " Bar", "", {.position = {80, y}, .size = {110, 22}},
                  Color::FromHex("#E3DCC8"));
-    Image* bar = UF::AddImage(front, name, "", {.position = {70, y}, .size = {140, 24}},
+    Image* bar = UF::AddImage(front, name, "", {.position = {80, y}, .size = {110, 22}},
                               Color::FromHex("#6BB86B"));
     bar->type = Image::Type::Filled;
     fill = bar;
@@ -136,14 +149,15 @@ CharacterCardScript* SelectionCards::AddCharacterCard(GameObject& list, Characte
     card->characterName = character;
     card->characterSprite = "characters/" + Lower(EnumName(character)) + "/head";
     card->characterImage =
-        UF::AddImage(front, "Picture", "", {.position = {0, 80}, .size = {200, 200}});
+        UF::AddImage(front, "Picture", "", {.position = {0, 49}, .size = {140, 140}});
     card->characterNameText =
-        UF::AddText(front, "Name", "", {.position = {0, 195}, .size = {300, 60}}, 44);
+        UF::AddText(front, "Name", "", {.position = {0, kNameY}, .size = kNameBox}, kNameFont);
     UF::AddText(back, "Name", "Character Names/" + EnumName(character),
-                {.position = {0, 185}, .size = {300, 60}}, 44);
-    UF::AddImage(back, "Picture", card->characterSprite, {.position = {0, 70}, .size = {150, 150}});
-    AddStatBar(front, "Speed", Phrase("Item Selection/Speed"), -50, card->speedFillImage);
-    AddStatBar(front, "Health", Phrase("Item Selection/Health"), -95, card->healthFillImage);
+                {.position = {0, kNameY}, .size = kNameBox}, kNameFont);
+    UF::AddImage(back, "Picture", card->characterSprite,
+                 {.position = {0, kPictureY}, .size = {140, 140}});
+    AddStatBar(front, "Speed", Phrase("Item Selection/Speed"), -40, card->speedFillImage);
+    AddStatBar(front, "Health", Phrase("Item Selection/Health"), -76, card->healthFillImage);
     return card;
 }
 
@@ -154,15 +168,15 @@ FollowerCardScript* SelectionCards::AddFollowerCard(GameObject& list, FollowerNa
     auto [card, front, back] = AddCard<FollowerCardScript>(list, name, slot, slots, screen);
     card->followerName = follower;
     card->followerImage = UF::AddImage(front, "Picture", "followers/" + Lower(name),
-                                       {.position = {0, 90}, .size = {170, 170}});
+                                       {.position = {0, 58}, .size = {120, 120}});
     card->followerNameText =
-        UF::AddText(front, "Name", "", {.position = {0, 195}, .size = {300, 60}}, 44);
+        UF::AddText(front, "Name", "", {.position = {0, kNameY}, .size = kNameBox}, kNameFont);
     card->followerDescriptionText =
-        UF::AddText(front, "Description", "", {.position = {0, -55}, .size = {300, 110}}, 28, true);
+        UF::AddText(front, "Description", "", {.position = {0, -46}, .size = {280, 88}}, 22, true);
     UF::AddText(back, "Name", "Item Selection/Follower Names/" + name,
-                {.position = {0, 185}, .size = {300, 60}}, 44);
+                {.position = {0, kNameY}, .size = kNameBox}, kNameFont);
     UF::AddImage(back, "Picture", "followers/" + Lower(name),
-                 {.position = {0, 70}, .size = {130, 130}});
+                 {.position = {0, kPictureY}, .size = {130, 130}});
     return card;
 }
 

@@ -15,7 +15,7 @@ class ItemSelectionManager;
 class SelectionCards {
 public:
     static constexpr float kCardWidth = 320.0f;
-    static constexpr float kCardHeight = 460.0f;
+    static constexpr float kCardHeight = 500.0f;
     static constexpr float kCardGap = 40.0f;
     static constexpr float kIconSize = 140.0f;
 

@@ -11,8 +11,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/CapturedImage.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -20,8 +22,11 @@
 #include "game/arena/AnalogJoystick.h"
 #include "game/arena/DodgerBirdController.h"
 #include "game/arena/DodgerGunner.h"
+#include "game/common/Tags.h"
+#include "game/enemies/BulletMovement.h"
 #include "game/scenes/StartupScene.h"
 #include "game/services/PluginManager.h"
+#include "game/templates/ProjectileTemplates.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -115,6 +120,35 @@ TEST_F(DodgerSceneTest, TheDeveloperStartPanelLeadsHere) {
     EXPECT_EQ(world().activeSceneName(), DodgerScene::kName);
     EXPECT_NE(world().FindObjectOfType<DodgerBirdController>(), nullptr);
     PluginManager::Reset();
+}
+
+// What a bullet shows and where it hurts, part by part in drawing order.
+std::string Look(const GameObject& bullet) {
+    std::string look;
+    for (const SpriteRenderer* part : bullet.GetComponentsInChildren<SpriteRenderer>(true))
+        look += part->gameObject().name() + ":" + part->sprite() + "@" +
+                std::to_string(part->size.x) + "x" + std::to_string(part->size.y) + "#" +
+                std::to_string(part->sortingOrder) + " ";
+    for (const CircleCollider2D* reach : bullet.GetComponents<CircleCollider2D>())
+        look += "reach " + std::to_string(reach->radius());
+    return look;
+}
+
+TEST_F(DodgerSceneTest, TheSoldiersFireTheArenasBullet) {
+    GameObject* arena = world().CreateObject("Arena Bullet");
+    ProjectileTemplates::BuildBullet(*arena);
+    arena->SetActive(false);  // a pattern to compare with, out of play
+    const GameObject* fired = nullptr;
+    for (int frame = 0; frame < 600 && !fired; ++frame) {
+        Frames(1);
+        if (auto* shot = world().FindObjectOfType<BulletMovement>()) fired = &shot->gameObject();
+    }
+    ASSERT_NE(fired, nullptr) << "a soldier fires within ten seconds";
+    EXPECT_TRUE(fired->CompareTag(Tags::kBullet));
+    EXPECT_EQ(Look(*fired), Look(*arena));
+    EXPECT_EQ(fired->transform().GetChild(fired->transform().childCount() - 1)->gameObject().name(),
+              "Hole")
+        << "the hole is what a hit leaves showing";
 }
 
 TEST_F(DodgerSceneTest, TheBirdTheSoldiersAndTheControlsAreDrawn) {

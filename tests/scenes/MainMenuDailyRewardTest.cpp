@@ -211,7 +211,9 @@ TEST_F(MainMenuDailyRewardTest, FirstSessionOfferOnlyOnTheStoresThatMakeIt) {
         PluginManager::targetAppStore = c.store;
         Open();
         EXPECT_EQ(PanelUp(), c.offered);
-        if (c.offered) EXPECT_TRUE(CollectShown());
+        if (c.offered) {
+            EXPECT_TRUE(CollectShown());
+        }
     }
     manager->GiveReward(false);
     PluginManager::targetAppStore = TargetAppstore::Tarvino_Android;

@@ -12,6 +12,15 @@ T MemoryPreferenceStore::Read(std::string_view key, T defaultValue) const {
     return defaultValue;
 }
 
+template <typename T>
+void MemoryPreferenceStore::Write(std::string_view key, T value) {
+    if (auto it = values_.find(key); it != values_.end())
+        it->second = std::move(value);
+    else
+        values_.emplace(std::string(key), std::move(value));
+    Wrote();
+}
+
 int MemoryPreferenceStore::GetInt(std::string_view key, int defaultValue) {
     return Read<int>(key, defaultValue);
 }
@@ -22,16 +31,13 @@ std::string MemoryPreferenceStore::GetString(std::string_view key, std::string_v
     return Read<std::string>(key, std::string(defaultValue));
 }
 void MemoryPreferenceStore::SetInt(std::string_view key, int value) {
-    values_.insert_or_assign(std::string(key), value);
-    Wrote();
+    Write(key, value);
 }
 void MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
-    values_.insert_or_assign(std::string(key), value);
-    Wrote();
+    Write(key, value);
 }
 void MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
-    values_.insert_or_assign(std::string(key), std::string(value));
-    Wrote();
+    Write(key, std::string(value));
 }
 bool MemoryPreferenceStore::HasKey(std::string_view key) {
     return values_.contains(key);

@@ -35,6 +35,9 @@ public:
 private:
     template <typename T>
     T Read(std::string_view key, T defaultValue) const;
+    // Overwrites a key's value in place, so writing a known key again copies no key text.
+    template <typename T>
+    void Write(std::string_view key, T value);
 
     void Wrote();
 

@@ -148,10 +148,10 @@ protected:
     TempDir dir;
 };
 
-TEST_F(SoundBankFixture, HeadlessOutputKeepsTheSamplesAndPlaysTheClipThrough) {
+TEST_F(SoundBankFixture, SilentOutputHoldsNoSamplesAndPlaysTheClipForItsLength) {
     WriteSound("song", 500);
     AudioSource* source = MakeSource({.clip = SoundBank::Get("song"), .playOnAwake = true});
-    EXPECT_EQ(SoundBank::heldBytes(), 500 * sizeof(std::int16_t));
+    EXPECT_EQ(SoundBank::heldBytes(), 0u);
     Frames(20);
     EXPECT_TRUE(source->isPlaying());
     Frames(20);

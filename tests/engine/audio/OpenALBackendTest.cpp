@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenALBackend.h"
 #include "engine/audio/WavWriter.h"
+#include "engine/core/Log.h"
 #include "engine/platform/TempDir.h"
 
 namespace skyrun::test {
@@ -133,6 +134,92 @@ TEST_F(OpenALBackendTest, AClipFromAFileIsHeldOnlyByTheOutputAndStillPlays) {
     other->Render(kRate / 20);
     EXPECT_NEAR(Rms(other->Render(kRate / 5)), level, 0.02);
     EXPECT_EQ(tone->heldBytes(), 0u);
+}
+
+// A track long enough to be streamed: a quiet first half and a loud second half, so what is
+// heard tells which part of the file is playing.
+class OpenALStreamTest : public OpenALBackendTest {
+protected:
+    static constexpr float kHalf = AudioClip::kStreamSeconds * 0.6f;
+    static constexpr double kQuiet = 0.15;
+    static constexpr double kLoud = 0.45;
+
+    AudioClipPtr WriteTrack() {
+        std::vector<std::int16_t> samples(static_cast<std::size_t>(2.0f * kHalf * kRate));
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const double amplitude = double(i) < kHalf * kRate ? kQuiet : kLoud;
+            samples[i] = static_cast<std::int16_t>(
+                32767.0 * amplitude * std::sin(2.0 * std::numbers::pi * 330.0 * double(i) / kRate));
+        }
+        EXPECT_TRUE(WavWriter::Write(dir / "track.wav", samples, 1, kRate));
+        AudioClipPtr track = AudioClip::Load(dir / "track.wav");
+        EXPECT_TRUE(track->streamed());
+        return track;
+    }
+    std::size_t OutputBytes() {
+        return system_->backend().heldBytes();
+    }
+    // Plays on in frames of 1/20 s until `seconds` into the voice; the level of the last 0.2 s.
+    double PlayUntil(float& at, float seconds) {
+        std::vector<std::int16_t> tail;
+        for (; at < seconds - 1e-4f; at += 0.05f) {
+            std::vector<std::int16_t> mixed = Render(0.05f);
+            if (at > seconds - 0.25f) tail.insert(tail.end(), mixed.begin(), mixed.end());
+        }
+        return Rms(tail);
+    }
+
+    TempDir dir;
+};
+
+TEST_F(OpenALStreamTest, ALongTrackIsHeardPieceByPieceToItsEndAndHoldsNoSamples) {
+    const AudioClipPtr track = WriteTrack();
+    const VoiceId voice = system_->StartVoice(track, {});
+    float at = 0.0f;
+    const double quiet = PlayUntil(at, kHalf - 1.0f);
+    EXPECT_GT(quiet, 0.03);
+    EXPECT_NEAR(system_->Position(voice), kHalf - 1.0f, 0.3f);
+    EXPECT_NEAR(PlayUntil(at, 2.0f * kHalf - 1.0f) / quiet, kLoud / kQuiet, 0.2);
+    EXPECT_EQ(system_->State(voice), VoiceState::Playing);
+    // Neither the clip nor the output holds the track: the output about a second of it.
+    EXPECT_EQ(track->heldBytes(), 0u);
+    EXPECT_LT(OutputBytes(), sizeof(std::int16_t) * kRate);
+    PlayUntil(at, 2.0f * kHalf + 0.5f);
+    EXPECT_EQ(system_->State(voice), VoiceState::Stopped);
+}
+
+TEST_F(OpenALStreamTest, ALoopingTrackStartsOverAndOneStarvedOfFramesPlaysOn) {
+    const AudioClipPtr track = WriteTrack();
+    const VoiceId voice = system_->StartVoice(track, {.loop = true});
+    float at = 0.0f;
+    const double quiet = PlayUntil(at, 2.0f);
+    const double loud = PlayUntil(at, 2.0f * kHalf - 1.0f);
+    EXPECT_NEAR(loud / quiet, kLoud / kQuiet, 0.2);
+    EXPECT_NEAR(PlayUntil(at, 2.0f * kHalf + 2.0f), quiet, 0.01);
+    EXPECT_NEAR(system_->Position(voice), 2.0f, 0.3f);
+
+    // Frames held up for two seconds: the source runs dry, then picks up where it stopped.
+    device_->Render(2 * kRate);
+    EXPECT_EQ(system_->State(voice), VoiceState::Playing);
+    const float resumed = system_->Position(voice);
+    Render(0.05f);
+    EXPECT_NEAR(Rms(Render(0.2f)), quiet, 0.01);
+    EXPECT_GT(system_->Position(voice), resumed);
+}
+
+TEST_F(OpenALStreamTest, ATrackWhoseFileWentAwayIsSilenceForItsLength) {
+    const AudioClipPtr track = WriteTrack();
+    std::filesystem::remove(dir / "track.wav");
+    LogCapture log;
+    Log::SetQuiet(true);
+    const VoiceId voice = system_->StartVoice(track, {});
+    float at = 0.0f;
+    EXPECT_LT(PlayUntil(at, 2.0f), 1e-4);
+    EXPECT_EQ(system_->State(voice), VoiceState::Playing);
+    PlayUntil(at, 2.0f * kHalf + 0.5f);
+    Log::SetQuiet(false);
+    EXPECT_EQ(system_->State(voice), VoiceState::Stopped);
+    EXPECT_EQ(log.CountWarnings("track.wav"), 1);
 }
 
 TEST(OpenALFilterTest, HighFrequencyGainFollowsTheCutoff) {

@@ -94,14 +94,14 @@ TEST(WavTest, WrittenFileLoadsAsAClip) {
     EXPECT_NEAR(clip->length(), 0.1f, 1e-6);
 }
 
-TEST(WavTest, ReleasedSamplesOfAFileAreReadAgainAndAMadeClipKeepsItsOwn) {
+TEST(WavTest, AFileIsReadAgainWhenItsSamplesAreAskedForAndAMadeClipKeepsItsOwn) {
     TempDir dir;
     std::vector<std::int16_t> samples(2000);
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>(i * 7);
     ASSERT_TRUE(WavWriter::Write(dir / "song.wav", samples, 2, 22050));
     const AudioClipPtr read = AudioClip::Load(dir / "song.wav");
     const AudioClipPtr made = AudioClip::FromSamples("made", samples, 2, 22050);
-    for (const AudioClipPtr& clip : {read, made}) clip->ReleaseSamples();
+    made->ReleaseSamples();
 
     EXPECT_EQ(read->heldBytes(), 0u);
     EXPECT_EQ(read->frames(), 1000);
@@ -119,8 +119,6 @@ TEST(WavTest, AReleasedClipWhoseFileWentAwayIsSilenceOfTheSameLength) {
     ASSERT_TRUE(WavWriter::Write(dir / "shorter.wav", std::vector<std::int16_t>(300, 900), 1, 44100));
     const AudioClipPtr gone = AudioClip::Load(dir / "gone.wav");
     const AudioClipPtr shorter = AudioClip::Load(dir / "shorter.wav");
-    gone->ReleaseSamples();
-    shorter->ReleaseSamples();
     std::filesystem::remove(dir / "gone.wav");
     ASSERT_TRUE(WavWriter::Write(dir / "shorter.wav", std::vector<std::int16_t>(100, 900), 1, 44100));
     LogCapture log;

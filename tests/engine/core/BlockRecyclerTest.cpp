@@ -85,5 +85,31 @@ TEST_F(BlockRecyclerTest, AContainerGrownAgainReusesTheRoomOfAFreedOne) {
     EXPECT_EQ(secondRooms.size(), firstRooms.size());
 }
 
+// Reserve readies room for twice the busiest moment of each class, a floor for small classes
+// never used, nothing for large unused ones, and adds nothing when called again.
+TEST_F(BlockRecyclerTest, ReserveReadiesRoomForTwiceTheBusiestMomentAndAFloorForSmallClasses) {
+    const std::size_t busy = 2000;      // above the floored sizes, used by this test only
+    const std::size_t unused = 3000;    // above the floored sizes, never used
+    const std::size_t small = 1000;     // floored
+    const std::size_t liveBefore = BlockRecycler::Live(busy);
+    std::vector<void*> held;
+    for (int i = 0; i < 7; ++i) held.push_back(BlockRecycler::Take(busy));
+    const std::size_t live = BlockRecycler::Live(busy);
+    ASSERT_EQ(live, liveBefore + 7);
+    BlockRecycler::Reserve();
+    EXPECT_GE(BlockRecycler::Waiting(busy), live);
+    EXPECT_GE(BlockRecycler::Waiting(small), BlockRecycler::kReserveFloor);
+    EXPECT_EQ(BlockRecycler::Waiting(unused), 0u);
+    const std::size_t waiting = BlockRecycler::Waiting(busy);
+    BlockRecycler::Reserve();
+    EXPECT_EQ(BlockRecycler::Waiting(busy), waiting);
+    // Growing past the busiest moment so far takes reserved blocks, not the heap's.
+    for (std::size_t i = 0; i < live; ++i) held.push_back(BlockRecycler::Take(busy));
+    EXPECT_EQ(BlockRecycler::Waiting(busy), waiting - live);
+    EXPECT_EQ(BlockRecycler::Live(busy), 2 * live);
+    for (void* block : held) BlockRecycler::Give(block, busy);
+    EXPECT_EQ(BlockRecycler::Live(busy), liveBefore);
+}
+
 }  // namespace
 }  // namespace skyrun::test

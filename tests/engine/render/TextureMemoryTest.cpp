@@ -61,10 +61,11 @@ TEST_F(TextureMemoryTest, ImagesArePackedApartAndBigOnesGetAPageSizedToThem) {
         EXPECT_EQ(r.y1 - r.y0, h);
         // A texel of transparent border on every side, shared with no other image.
         for (const PixelRect& other : placed)
-            if (other.page == r.page)
+            if (other.page == r.page) {
                 EXPECT_TRUE(r.x0 - 1 >= other.x1 + 1 || other.x0 - 1 >= r.x1 + 1 ||
                             r.y0 - 1 >= other.y1 + 1 || other.y0 - 1 >= r.y1 + 1)
                     << "image " << i << " overlaps one placed before it";
+            }
         EXPECT_GE(r.x0, 1);
         EXPECT_GE(r.y0, 1);
         EXPECT_LE(r.x1, TextureAtlas::kPageSize - 1);

@@ -18,12 +18,12 @@ TEST(MemoryReadoutTest, ShowsEveryShareInWholeMegabytesWithTranslatedLabels) {
     shares.audioKb = 2 * 1024;
     shares.codeKb = 1024;
     shares.librariesKb = 20 * 1024;
-    const std::string lines = MemoryReadout::Lines(shares, 9 * 1024);
+    const std::string lines = MemoryReadout::Lines(shares, 9 * 1024, 11 * 1024);
     EXPECT_EQ(lines.find("Settings/"), std::string::npos) << "a key without a phrase: " << lines;
     EXPECT_EQ(lines.find("NNNN"), std::string::npos) << lines;
-    for (const char* figure : {"147", "63", "53", "9", "20"})
+    for (const char* figure : {"147", "63", "53", "9", "11", "20"})
         EXPECT_NE(lines.find(figure), std::string::npos) << figure << " in " << lines;
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 7) << "eight lines: " << lines;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 8) << "nine lines: " << lines;
 }
 
 }  // namespace

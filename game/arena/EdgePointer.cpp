@@ -1,0 +1,30 @@
+#include "game/arena/EdgePointer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace skyrun {
+
+void EdgePointer::LateUpdate() {
+    if (!marker) return;
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    Vec3 lowest = transform().position();
+    lowest.y -= reachBelow;
+    const Vec3 v = camera->WorldToViewportPoint(lowest);
+    const bool above = v.y >= 1.0f && v.x > 0.0f && v.x < 1.0f && v.z > 0.0f;
+    marker->SetActive(above);
+    if (!above) return;
+    if (auto* rect = marker->GetComponent<RectTransform>()) {
+        rect->SetAnchors({v.x, 1.0f}, {v.x, 1.0f});
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
+}
+
+void EdgePointer::OnDisable() {
+    // A pointer must not stay on the edge for an object that is gone.
+    if (marker) marker->SetActive(false);
+}
+
+}  // namespace skyrun
