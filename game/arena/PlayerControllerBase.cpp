@@ -147,7 +147,7 @@ StarManager* PlayerControllerBase::CurrentStar() const {
 void PlayerControllerBase::HandleShot(GameObject& shot, const Tags::ShotTag& kind) {
     if (gameManager->levelManager) gameManager->levelManager->noHitFlag = false;
     const bool thunder = kind.electrocutes;
-    ReactToHit(thunder);
+    ReactToHit(thunder, Shooter(shot));
     if (animator) animator->SetBool("hit", true);
     hit = true;
     PlaySound(hitSound);
@@ -161,10 +161,21 @@ void PlayerControllerBase::HandleShot(GameObject& shot, const Tags::ShotTag& kin
     }
 }
 
-void PlayerControllerBase::ReactToHit(bool thunder) {
+// A projectile knows who fired it (no one once that enemy is gone); lightning hangs under
+// its cloud.
+std::optional<EnemyTypes> PlayerControllerBase::Shooter(GameObject& shot) {
+    if (const auto* projectile = shot.GetComponentInParent<ArenaShot>()) {
+        const ArenaEnemy* shooter = projectile->Shooter();
+        return shooter ? std::optional(shooter->enemyType) : std::nullopt;
+    }
+    const auto* enemy = shot.GetComponentInParent<ArenaEnemy>();
+    return enemy ? std::optional(enemy->enemyType) : std::nullopt;
+}
+
+void PlayerControllerBase::ReactToHit(bool thunder, std::optional<EnemyTypes> by) {
     const HitReaction reaction = HitReaction::For(hits, maxHealth, thunder);
     if (reaction.kills) {
-        Death(DeathType::BulletHitDeath);
+        Death(DeathType::BulletHitDeath, by);
         return;
     }
     if (animator) animator->SetTrigger(reaction.trigger);
@@ -194,10 +205,11 @@ Routine PlayerControllerBase::RestoreHitAfter(float delay) {
     hit = false;
 }
 
-void PlayerControllerBase::Death(DeathType deathType) {
+void PlayerControllerBase::Death(DeathType deathType, std::optional<EnemyTypes> by) {
     // A second death (the K key, a tree, a shot on the same frame) would end the run twice.
     if (isDead) return;
     isDead = true;
+    killer = by;
     if (gameManager->pauseButton) gameManager->pauseButton->SetTrigger("out");
     gameManager->HitShake();
     if (deathType == DeathType::EatenDeath) {

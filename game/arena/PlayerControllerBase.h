@@ -2,6 +2,7 @@
 // The flying head the player steers: jetpack thrust from touches on the two screen halves,
 // floating, tilting flight inside the arena, the hit count against the hearts, contacts with
 // shots, stars and mystery boxes, death and revival.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "game/common/CharacterNames.h"
 #include "game/common/DeathType.h"
 #include "game/common/Direction.h"
+#include "game/common/EnemyTypes.h"
 #include "game/common/Tags.h"
 #include "game/common/ZoneType.h"
 
@@ -54,6 +56,8 @@ public:
     bool hit = false;
     // Hearts lost.
     int hits = 0;
+    // The kind of enemy whose shot, strike or bite ended the head; none for a debug kill.
+    std::optional<EnemyTypes> killer;
     Ref<GameManager> gameManager;
     Ref<ParticleSystem> bloodParticle;
     Ref<EnergyBarController> energyBar;
@@ -74,7 +78,7 @@ public:
     void OnTriggerExit2D(Collider2D& other) override;
     void OnApplicationFocus(bool hasFocus) override;
 
-    void Death(DeathType deathType);
+    void Death(DeathType deathType, std::optional<EnemyTypes> by = std::nullopt);
     void Revive();
     void RestoreFromDanger();
     void FreeController();
@@ -92,7 +96,8 @@ private:
     void setRightTrigger();
     void setLeftTrigger();
     void HandleShot(GameObject& shot, const Tags::ShotTag& kind);
-    void ReactToHit(bool thunder);
+    void ReactToHit(bool thunder, std::optional<EnemyTypes> by);
+    static std::optional<EnemyTypes> Shooter(GameObject& shot);
     void Shake(bool danger);
     StarManager* CurrentStar() const;
     StarManager* TouchedStar(GameObject& contact) const;

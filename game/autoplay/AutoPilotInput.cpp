@@ -103,13 +103,26 @@ void AutoPilotInput::Steer(const PlayerControllerBase& head, std::vector<InputEv
     flown_ += Time::deltaTime();
     HeadFlight flight(head);
     const LevelManager* level = head.gameManager ? head.gameManager->levelManager.Get() : nullptr;
-    scan_.Scan(level, flight, ThrustPlanner::kHorizon, Daring(head));
+    const HazardScan::Daring daring = Daring(head);
+    scan_.Scan(level, flight, ThrustPlanner::kHorizon, daring);
     GoalSeeker::Goal goal = Goal(head);
     // A star by a mouth or a beam is eaten from its far side.
     if (!goal.wandering)
         goal.at = scan_.ClearSpotNear(goal.at, flight.radius(), kRestMargin, kStarReach);
+    DetourForABox(head, flight, daring, goal);
     const GoalSeeker::Thrust thrust = planner_.Choose(flight, scan_.hazards(), goal);
     Hold(GoalSeeker::HoldsLeft(thrust), GoalSeeker::HoldsRight(thrust), out);
+}
+
+// A box is worth it only while the star is not overdue, and never in the tutorial.
+void AutoPilotInput::DetourForABox(const PlayerControllerBase& head, const HeadFlight& flight,
+                                   HazardScan::Daring daring, GoalSeeker::Goal& goal) {
+    const GameManager* game = head.gameManager.Get();
+    if (!game || game->isTutorial || daring != HazardScan::Daring::Careful) return;
+    const Vec2 star = goal.at;
+    GoalSeeker::Goal detour;
+    if (!boxes_.Pick(flight, scan_.hazards(), goal.wandering ? nullptr : &star, detour)) return;
+    if (planner_.ClearAhead(flight, scan_.hazards(), detour)) goal = detour;
 }
 
 HazardScan::Daring AutoPilotInput::Daring(const PlayerControllerBase& head) {

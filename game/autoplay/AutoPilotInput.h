@@ -5,11 +5,13 @@
 // there is none), and all the while keeps the head clear of the shots it sees coming, the
 // trees' mouths and the clouds' lightning. It presses through whatever stops a run: the pause
 // panel, a first-sighting page, the revive offer (declined), the results (restart) and the
-// menu's Go. When nothing flies for a while it loads "Level" itself.
+// menu's Go. When nothing flies for a while it loads "Level" itself. On the way it takes the
+// mystery boxes worth a safe detour.
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/input/InputSource.h"
+#include "game/autoplay/BoxPicker.h"
 #include "game/autoplay/HazardScan.h"
 #include "game/autoplay/ThrustPlanner.h"
 
@@ -45,6 +47,8 @@ private:
     PlayerControllerBase* FlyingHead();
     void Steer(const PlayerControllerBase& head, std::vector<InputEvent>& out);
     GoalSeeker::Goal Goal(const PlayerControllerBase& head) const;
+    void DetourForABox(const PlayerControllerBase& head, const HeadFlight& flight,
+                       HazardScan::Daring daring, GoalSeeker::Goal& goal);
     HazardScan::Daring Daring(const PlayerControllerBase& head);
     bool FollowTutorial(float realDelta, std::vector<InputEvent>& out);
     void Hold(bool left, bool right, std::vector<InputEvent>& out);
@@ -55,6 +59,7 @@ private:
     InputSource* inner_;
     Ref<PlayerControllerBase> head_;
     HazardScan scan_;
+    BoxPicker boxes_;
     ThrustPlanner planner_;
     bool leftHeld_ = false;
     bool rightHeld_ = false;

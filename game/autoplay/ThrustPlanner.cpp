@@ -52,6 +52,11 @@ GoalSeeker::Thrust ThrustPlanner::Choose(const HeadFlight& flight,
     return best;
 }
 
+bool ThrustPlanner::ClearAhead(const HeadFlight& flight, const std::vector<Hazard>& hazards,
+                               const GoalSeeker::Goal& goal) const {
+    return Rate(flight, hazards, goal, {}).hitAt == Hazard::kForever;
+}
+
 ThrustPlanner::Rating ThrustPlanner::Rate(const HeadFlight& flight,
                                           const std::vector<Hazard>& hazards,
                                           const GoalSeeker::Goal& goal, Detour detour) const {

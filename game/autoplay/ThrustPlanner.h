@@ -21,6 +21,9 @@ public:
 
     Thrust Choose(const HeadFlight& flight, const std::vector<Hazard>& hazards,
                   const GoalSeeker::Goal& goal);
+    // True when heading for `goal` the way the seeker goes meets no deadly hazard ahead.
+    bool ClearAhead(const HeadFlight& flight, const std::vector<Hazard>& hazards,
+                    const GoalSeeker::Goal& goal) const;
 
 private:
     struct Detour {

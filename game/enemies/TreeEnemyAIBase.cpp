@@ -40,7 +40,7 @@ LevelManager* TreeEnemyAIBase::Level() const {
 }
 
 void TreeEnemyAIBase::KillPlayer() const {
-    if (PlayerControllerBase* head = Player()) head->Death(DeathType::EatenDeath);
+    if (PlayerControllerBase* head = Player()) head->Death(DeathType::EatenDeath, enemyType);
 }
 
 }  // namespace skyrun

@@ -1,10 +1,16 @@
 #include "game/main/AutoplayRunLog.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
+#include "game/arena/LevelsJson.h"
+#include "game/arena/LootScript.h"
+#include "game/arena/PlayerControllerBase.h"
+#include "game/common/Tags.h"
 #include "game/economy/DataStorage.h"
 
 namespace skyrun {
@@ -15,17 +21,37 @@ const char* DeathName(DeathType death) {
     return death == DeathType::BulletHitDeath ? "BulletHitDeath" : "EatenDeath";
 }
 
+std::string KillerName(std::optional<EnemyTypes> killer) {
+    return killer ? std::string(LevelsJson::EnemyTypeName(*killer)) : "none";
+}
+
 }  // namespace
 
 void AutoplayRunLog::Update() {
     GameManager* game = World::Current().FindObjectOfType<GameManager>();
     if (game != game_.Get()) {
-        // A new run (the arena was loaded again): its coins count from here.
+        // A new run (the arena was loaded again): its coins and boxes count from here.
         game_ = game;
         reported_ = false;
         balanceAtStart_ = DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);
+        opened_.clear();
+        boxes_ = 0;
     }
-    if (game && !reported_ && game->resultsShown) Report(*game);
+    if (!game || reported_) return;
+    CountOpenedBoxes();
+    if (game->resultsShown) Report(*game);
+}
+
+void AutoplayRunLog::CountOpenedBoxes() {
+    std::erase_if(opened_, [](const Ref<LootScript>& box) { return !box; });
+    World::Current().ForEachActiveObject([this](GameObject& object) {
+        if (!object.CompareTag(Tags::kLootBox)) return;
+        LootScript* box = object.GetComponent<LootScript>();
+        if (!box || !box->IsOpened()) return;
+        if (std::find(opened_.begin(), opened_.end(), Ref<LootScript>(box)) != opened_.end()) return;
+        opened_.emplace_back(box);
+        ++boxes_;
+    });
 }
 
 void AutoplayRunLog::Report(const GameManager& game) {
@@ -35,7 +61,9 @@ void AutoplayRunLog::Report(const GameManager& game) {
     result.level = game.levelManager ? game.levelManager->CurrentLevel() : 0;
     result.score = game.PlayerScore();
     result.death = game.deathType;
+    if (game.playerController) result.killer = game.playerController->killer;
     result.coins = DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin) - balanceAtStart_;
+    result.boxes = boxes_;
     std::printf("%s\n", Summary(runs_, result).c_str());
     std::fflush(stdout);
 }
@@ -43,7 +71,8 @@ void AutoplayRunLog::Report(const GameManager& game) {
 std::string AutoplayRunLog::Summary(int run, const RunResult& result) {
     return "autoplay run " + std::to_string(run) + ": level " + std::to_string(result.level) +
            ", score " + std::to_string(result.score) + ", death " + DeathName(result.death) +
-           ", coins " + std::to_string(result.coins);
+           ", killer " + KillerName(result.killer) + ", coins " + std::to_string(result.coins) +
+           ", boxes " + std::to_string(result.boxes);
 }
 
 }  // namespace skyrun

@@ -1,22 +1,30 @@
 #pragma once
 // Watches the runs the autopilot plays and prints a line as each one ends, once its results
 // (and their pay-out) are shown: "autoplay run 3: level 4, score 2450, death BulletHitDeath,
-// coins 120". It lives on the process-long services object, across the arena's reloads.
+// killer Sniper, coins 120, boxes 1". The killer is the enemy kind as the level files spell
+// it ("none" when no enemy dealt the death); boxes counts the mystery boxes opened. It lives
+// on the process-long services object, across the arena's reloads.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/common/DeathType.h"
+#include "game/common/EnemyTypes.h"
 
 namespace skyrun {
 
 class GameManager;
+class LootScript;
 
 struct RunResult {
     int level = 0;
     int score = 0;
     DeathType death = DeathType::EatenDeath;
+    std::optional<EnemyTypes> killer;
     int coins = 0;
+    int boxes = 0;
 };
 
 class AutoplayRunLog final : public Component {
@@ -26,12 +34,16 @@ public:
     static std::string Summary(int run, const RunResult& result);
 
 private:
+    void CountOpenedBoxes();
     void Report(const GameManager& game);
 
     Ref<GameManager> game_;
     bool reported_ = false;
     int balanceAtStart_ = 0;
     int runs_ = 0;
+    // The opened boxes still in the arena, so each one counts once.
+    std::vector<Ref<LootScript>> opened_;
+    int boxes_ = 0;
 };
 
 }  // namespace skyrun

@@ -1,5 +1,6 @@
-// The line the autoplay run log prints as a run ends names the death each killer deals: shot,
-// struck or bombed heads die hit, heads the trees swallow die eaten.
+// The line the autoplay run log prints as a run ends names the death each killer deals (shot,
+// struck or bombed heads die hit, heads the trees swallow die eaten) and the kind of enemy that
+// dealt it, and counts the mystery boxes the head opened.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/arena/LevelFixture.h"
+#include "game/arena/LootScript.h"
+#include "game/enemies/EnemyAIBase.h"
+#include "game/enemies/IPlaneRocket.h"
+#include "game/enemies/ProjectileBase.h"
+#include "game/enemies/SniperEnemyAI.h"
 #include "game/enemies/TreeCanibalEnemyAI.h"
 #include "game/enemies/TreeVacuumEnemyAIBase.h"
 #include "game/main/AutoplayRunLog.h"
@@ -16,55 +22,107 @@ namespace {
 
 class AutoplayRunLogTest : public LevelFixture {
 protected:
+    // A fresh run with the log watching it.
+    void Begin() {
+        StartLevel();
+        log = world().CreateObject("Autoplay Run Log")->AddComponent<AutoplayRunLog>();
+        Frames(1);
+    }
+
     // Runs until the log has reported the run and gives what it printed.
-    std::string Summary(AutoplayRunLog& log) {
+    std::string Summary() {
         testing::internal::CaptureStdout();
-        for (int frame = 0; frame < 5 * 60 && log.runsFinished() == 0; ++frame) Frames(1);
+        for (int frame = 0; frame < 5 * 60 && log->runsFinished() == 0; ++frame) Frames(1);
         return testing::internal::GetCapturedStdout();
     }
+
+    Vec3 Head() const { return player->transform().position(); }
+
+    // An enemy far off the head that holds its own fire; the test fires for it.
+    EnemyAIBase* Shooter(const char* name) {
+        GameObject* object = Instantiate(Template::Find(name), Vec3(-8, 0, 0), IdentityQuat());
+        auto* enemy = object->GetComponent<EnemyAIBase>();
+        enemy->gameManager = game;
+        enemy->SetIsDead(true);
+        return enemy;
+    }
+
+    AutoplayRunLog* log = nullptr;
 };
 
-TEST_F(AutoplayRunLogTest, NamesTheDeathEachKillerDeals) {
+// Every way an enemy brings the last heart down, and a shot whose shooter is gone.
+TEST_F(AutoplayRunLogTest, NamesTheDeathAndTheEnemyEachKillerDeals) {
     struct Case {
         const char* killer;
+        // The enemy that fires the killing shot; none for an enemy that kills by itself.
+        const char* shooter;
         const char* death;
+        const char* named;
     };
-    for (const Case& c : {Case{"Projectile/Bullet", "BulletHitDeath"},
-                          Case{"Projectile/Missile", "BulletHitDeath"},
-                          Case{"Projectile/Bomb", "BulletHitDeath"},
-                          Case{"Enemy/Cloud01", "BulletHitDeath"},
-                          Case{"Enemy/CanibalTree", "EatenDeath"},
-                          Case{"Enemy/VacuumTree", "EatenDeath"}}) {
-        SCOPED_TRACE(c.killer);
-        StartLevel();
-        GameObject* logObject = world().CreateObject("Autoplay Run Log");
-        auto* log = logObject->AddComponent<AutoplayRunLog>();
-        Frames(1);
+    for (const Case& c : {Case{"Projectile/Bullet", "Enemy/Soldior", "BulletHitDeath", "Soldior"},
+                          Case{"Projectile/Bullet", "Enemy/Assult", "BulletHitDeath", "Assult"},
+                          Case{"Projectile/Missile", "Enemy/Robot", "BulletHitDeath", "Robot"},
+                          Case{"Projectile/Bomb", "Enemy/Big", "BulletHitDeath", "Big"},
+                          Case{"Projectile/AirPlaneRocket", "Enemy/AirPlane", "BulletHitDeath", "AirPlane"},
+                          Case{"Projectile/Bullet", nullptr, "BulletHitDeath", "none"},
+                          Case{"Enemy/Sniper", nullptr, "BulletHitDeath", "Sniper"},
+                          Case{"Enemy/Cloud01", nullptr, "BulletHitDeath", "Cloud01"},
+                          Case{"Enemy/CanibalTree", nullptr, "EatenDeath", "CanibalTree"},
+                          Case{"Enemy/VacuumTree", nullptr, "EatenDeath", "VacuumTree"}}) {
+        SCOPED_TRACE(std::string(c.killer) + " of " + (c.shooter ? c.shooter : "no one"));
+        Begin();
         // The last heart is gone: the next hit kills.
         player->hits = player->maxHealth;
-        const Vec3 head = player->transform().position();
         const std::string killer = c.killer;
         if (killer == "Enemy/Cloud01") {
-            GameObject* cloud = Instantiate(Template::Find(c.killer), head + Vec3(0, 3, 0), IdentityQuat());
+            GameObject* cloud = Instantiate(Template::Find(c.killer), Head() + Vec3(0, 3, 0), IdentityQuat());
             GameObject* bolt = nullptr;
             for (Transform* child : cloud->transform().children())
                 if (child->gameObject().name() == "Thunder") bolt = &child->gameObject();
             ASSERT_NE(bolt, nullptr);
             bolt->SetActive(true);
+        } else if (killer == "Enemy/Sniper") {
+            GameObject* object = Instantiate(Template::Find(c.killer), Vec3(-8, 0, 0), IdentityQuat());
+            auto* sniper = object->GetComponent<SniperEnemyAI>();
+            sniper->gameManager = game;
+            sniper->Shoot(IdentityQuat());
+            sniper->shotObject->transform().SetPosition(Head());
         } else if (killer == "Enemy/CanibalTree") {
-            GameObject* tree = Instantiate(Template::Find(c.killer), head, IdentityQuat());
+            GameObject* tree = Instantiate(Template::Find(c.killer), Head(), IdentityQuat());
             tree->GetComponent<TreeCanibalEnemyAI>()->gameManager = game;
             tree->GetComponent<TreeCanibalEnemyAI>()->EatPlayer();
         } else if (killer == "Enemy/VacuumTree") {
-            GameObject* tree = Instantiate(Template::Find(c.killer), head, IdentityQuat());
+            GameObject* tree = Instantiate(Template::Find(c.killer), Head(), IdentityQuat());
             tree->GetComponent<TreeVacuumEnemyAIBase>()->gameManager = game;
             tree->GetComponent<TreeVacuumEnemyAIBase>()->EatPlayer();
         } else {
-            Instantiate(Template::Find(c.killer), head, IdentityQuat());
+            GameObject* shot = Instantiate(Template::Find(c.killer), Head(), IdentityQuat());
+            EnemyAIBase* shooter = c.shooter ? Shooter(c.shooter) : nullptr;
+            if (auto* rocket = shot->GetComponent<IPlaneRocket>())
+                rocket->initBullet(IPlaneRocket::kFollow, *shooter);
+            else if (shooter)
+                shot->GetComponent<ProjectileBase>()->initBullet(IdentityQuat(), shooter, 0.0f);
         }
-        const std::string printed = Summary(*log);
-        EXPECT_NE(printed.find(std::string(", death ") + c.death + ","), std::string::npos) << printed;
+        const std::string printed = Summary();
+        EXPECT_NE(printed.find(std::string(", death ") + c.death + ", killer " + c.named + ","),
+                  std::string::npos)
+            << printed;
     }
+}
+
+TEST_F(AutoplayRunLogTest, CountsEachBoxTheHeadOpenedOnceAndNotTheOthers) {
+    Begin();
+    // One box on the head, opened at once and lying open for a while; one far off that nobody
+    // touches.
+    for (const Vec3 offset : {Vec3(0, 0, 0), Vec3(6, 0, 0)}) {
+        GameObject* box = Instantiate(Template::Find("Loot Box"), Head() + offset, IdentityQuat());
+        box->GetComponent<LootScript>()->Init(game);
+    }
+    Seconds(1.0f);
+    game->DebugKill();
+    const std::string printed = Summary();
+    EXPECT_NE(printed.find(", killer none, "), std::string::npos) << printed;
+    EXPECT_NE(printed.find(", boxes 1\n"), std::string::npos) << printed;
 }
 
 }  // namespace
