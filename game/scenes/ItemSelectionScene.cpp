@@ -107,10 +107,13 @@ ScrollRect* CardList(GameObject& panel, int count,
     return scroll;
 }
 
+// The list title sits under the panel's tape, above the cards' own tape.
+constexpr float kListTitleY = 272.0f;
+
 void BuildLists(GameObject& canvas, Screen& screen) {
     GameObject& characters = Panel(canvas, "Character List", {1840, 760});
     UF::AddText(characters, "Title", Phrase("Item Selection/Title"),
-                {.position = {0, 292}, .size = {900, 90}}, 64);
+                {.position = {0, kListTitleY}, .size = {900, 90}}, 64);
     screen.scrollView =
         CardList(characters, kCharacterCount, [&screen](GameObject& list, int slot) {
             SelectionCards::AddCharacterCard(list, static_cast<CharacterNames>(slot), slot,
@@ -122,7 +125,7 @@ void BuildLists(GameObject& canvas, Screen& screen) {
     screen.characterSelectionList = &characters;
     GameObject& followers = Panel(canvas, "Follower List", {1840, 760});
     UF::AddText(followers, "Title", Phrase("Item Selection/Followers"),
-                {.position = {0, 292}, .size = {900, 90}}, 64);
+                {.position = {0, kListTitleY}, .size = {900, 90}}, 64);
     screen.followerScrollView =
         CardList(followers, kFollowerCount, [&screen](GameObject& list, int slot) {
             SelectionCards::AddFollowerCard(list, static_cast<FollowerNames>(slot), slot,
