@@ -328,6 +328,9 @@ void LevelManager::NextLevel() {
     levelSelector = currentLevel_;
     DataStorage::SaveLastLevel(currentLevel_);
     levelSelector = std::min(levelSelector, static_cast<int>(Levels.size()) - 1);
+    // Room again for twice the busiest moment so far: a wave bigger than any before takes its
+    // memory here, between levels, rather than in the middle of the fight.
+    BlockRecycler::Reserve();
     SelectEnemies(false);
 }
 
