@@ -55,6 +55,7 @@ public:
     void Update(float realSeconds);
 
     IAudioBackend& backend() { return *backend_; }
+    const IAudioBackend& backend() const { return *backend_; }
     // Swaps the output (tests install a recording one); every voice ends.
     void UseBackend(std::unique_ptr<IAudioBackend> backend);
 

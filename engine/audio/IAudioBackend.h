@@ -45,6 +45,9 @@ public:
     virtual void Advance(float realSeconds) = 0;
     // True once the output device went away (unplugged, sound server gone).
     virtual bool lost() const { return false; }
+    // Called when a clip is loaded: an output that keeps its own copy of clips takes it now,
+    // while the scene loads, rather than reading the file the first time the clip plays.
+    virtual void Prepare(const AudioClipPtr&) {}
     // Bytes of samples the output keeps of its own (0 for outputs that keep none).
     virtual std::size_t heldBytes() const { return 0; }
 };

@@ -110,6 +110,12 @@ void OpenALBackend::Apply(const Channel& channel, const VoiceParams& params, boo
     alSourcei(channel.source, AL_DIRECT_FILTER, static_cast<ALint>(channel.filter));
 }
 
+void OpenALBackend::Prepare(const AudioClipPtr& clip) {
+    if (!clip || clip->streamed()) return;
+    device_->MakeCurrent();
+    BufferFor(clip);
+}
+
 VoiceId OpenALBackend::Start(const AudioClipPtr& clip, const VoiceParams& params) {
     if (!clip) return 0;
     device_->MakeCurrent();

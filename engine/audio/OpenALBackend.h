@@ -23,6 +23,8 @@ public:
     OpenALBackend& operator=(const OpenALBackend&) = delete;
 
     const char* name() const override { return "openal"; }
+    // Uploads a whole clip's buffer (a streamed one is read as it plays).
+    void Prepare(const AudioClipPtr& clip) override;
     VoiceId Start(const AudioClipPtr& clip, const VoiceParams& params) override;
     void SetParams(VoiceId voice, const VoiceParams& params) override;
     void SetPaused(VoiceId voice, bool paused) override;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/World.h"
@@ -42,6 +43,7 @@ AudioClipPtr SoundBank::Get(std::string_view name) {
     // The silent stand-in is cached too, so a missing file is reported once.
     AudioClipPtr clip = AudioClip::Load(SoundPath(name));
     cache.emplace(std::string(name), Entry{clip, std::string(scene)});
+    if (AudioSystem* audio = AudioSystem::Current()) audio->backend().Prepare(clip);
     return clip;
 }
 
@@ -73,7 +75,8 @@ int SoundBank::clipCount() {
 }
 
 std::size_t SoundBank::heldBytes() {
-    std::size_t bytes = 0;
+    const AudioSystem* audio = AudioSystem::Current();
+    std::size_t bytes = audio ? audio->backend().heldBytes() : 0;
     for (const auto& [name, entry] : Cache()) bytes += entry.clip->heldBytes();
     return bytes;
 }

@@ -23,7 +23,7 @@ public:
     // Clips still playing are held by their voices and stay; so do silent stand-ins, whose
     // warning is given once. Called by the audio system every frame.
     static void ForgetUnusedAfterSceneChange();
-    // Clips remembered now, and the bytes of samples they hold outside the sound output.
+    // Clips remembered now, and the bytes of samples held: in the clips and in the sound output.
     static int clipCount();
     static std::size_t heldBytes();
     // Forgets every loaded clip (tests; after the sound folder changed).

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
@@ -36,10 +35,7 @@ void MemoryReadout::Refresh() {
     const RenderSystem* render = RenderSystem::Current();
     const std::int64_t textureKb =
         render ? static_cast<std::int64_t>(render->textureBytes() / 1024) : 0;
-    // Samples the clips hold plus what the sound output keeps of them.
-    AudioSystem* audio = AudioSystem::Current();
-    const std::int64_t soundKb = static_cast<std::int64_t>(
-        (SoundBank::heldBytes() + (audio ? audio->backend().heldBytes() : 0)) / 1024);
+    const auto soundKb = static_cast<std::int64_t>(SoundBank::heldBytes() / 1024);
     if (Text* text = label.Get())
         text->SetText(Lines(MemoryBreakdown::OfThisProcess(), textureKb, soundKb));
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenALBackend.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Log.h"
 #include "engine/platform/TempDir.h"
@@ -220,6 +221,29 @@ TEST_F(OpenALStreamTest, ATrackWhoseFileWentAwayIsSilenceForItsLength) {
     Log::SetQuiet(false);
     EXPECT_EQ(system_->State(voice), VoiceState::Stopped);
     EXPECT_EQ(log.CountWarnings("track.wav"), 1);
+}
+
+// A short sound the bank loads is handed to the output while the scene loads: its first play
+// reads no file. A track is left to stream.
+TEST_F(OpenALStreamTest, TheBankHandsShortClipsToTheOutputWhenLoadedAndLeavesTracksToStream) {
+    std::filesystem::create_directories(dir / "sound");
+    ASSERT_TRUE(WavWriter::Write(dir / "sound" / "click.wav", std::vector<std::int16_t>(4410, 800),
+                                 1, kRate));
+    WriteTrack();
+    std::filesystem::rename(dir / "track.wav", dir / "sound" / "track.wav");
+    setenv("SKYRUN_GENERATED", dir.Path().c_str(), 1);
+    SoundBank::Clear();
+    const AudioClipPtr click = SoundBank::Get("click");
+    EXPECT_EQ(OutputBytes(), 4410 * sizeof(std::int16_t));
+    EXPECT_EQ(click->heldBytes(), 0u);
+    std::filesystem::remove(dir / "sound" / "click.wav");
+    system_->StartVoice(click, {});
+    Render(0.02f);
+    EXPECT_GT(Rms(Render(0.05f)), 0.01) << "played from the buffer taken at load";
+    SoundBank::Get("track");
+    EXPECT_EQ(OutputBytes(), 4410 * sizeof(std::int16_t));
+    SoundBank::Clear();
+    unsetenv("SKYRUN_GENERATED");
 }
 
 TEST(OpenALFilterTest, HighFrequencyGainFollowsTheCutoff) {
