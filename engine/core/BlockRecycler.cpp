@@ -80,10 +80,14 @@ void BlockRecycler::Reserve() {
         const std::size_t blockSize = (index + 1) * kStep;
         const std::size_t floor = blockSize <= kLargestFloored ? kReserveFloor : 0;
         const std::size_t wanted = std::max(sizeClass.peak, floor);
-        while (sizeClass.count < wanted) {
-            sizeClass.first = new (::operator new(blockSize)) WaitingBlock{sizeClass.first};
-            ++sizeClass.count;
-        }
+        if (sizeClass.count >= wanted) continue;
+        // One piece of memory cut into the missing blocks: waiting blocks never go back to the
+        // heap one by one, so they need not come from it one by one either.
+        const std::size_t missing = wanted - sizeClass.count;
+        auto* slab = static_cast<std::byte*>(::operator new(missing * blockSize));
+        for (std::size_t i = 0; i < missing; ++i)
+            sizeClass.first = new (slab + i * blockSize) WaitingBlock{sizeClass.first};
+        sizeClass.count = wanted;
     }
 }
 
