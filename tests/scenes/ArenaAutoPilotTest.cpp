@@ -78,17 +78,6 @@ protected:
         Seconds(6.0f);
     }
 
-    // Spawns `name` as the level director does and lists it among the live enemies.
-    template <typename T>
-    T* Spawn(const char* name, EnemyTypes type, Vec3 at) {
-        GameObject* object = Instantiate(Template::Find(name), at, IdentityQuat());
-        auto* enemy = object->GetComponent<T>();
-        enemy->gameManager = game;
-        enemy->enemyType = type;
-        level->enemiesInLevel.emplace_back(enemy);
-        return enemy;
-    }
-
     // The clearance between the head and the zone `zone` (negative when they overlap).
     float ClearanceTo(const GameObject& zone) {
         Hazard shape;

@@ -56,22 +56,6 @@ protected:
         Frames(1);
     }
 
-    // Spawns `name` as the level director does and lists it among the live enemies.
-    template <typename T = EnemyAIBase>
-    T* Spawn(const char* name, EnemyTypes type, Vec3 at) {
-        GameObject* object = Instantiate(Template::Find(name), at, IdentityQuat());
-        auto* enemy = object->GetComponent<T>();
-        if (!enemy) return nullptr;
-        Enlist(*enemy, type);
-        return enemy;
-    }
-
-    void Enlist(EnemyAIBase& enemy, EnemyTypes type) {
-        enemy.gameManager = game;
-        enemy.enemyType = type;
-        level->enemiesInLevel.emplace_back(&enemy);
-    }
-
     // A ground soldier of `type` standing at `x`: only what trees and clouds look at.
     EnemyAIBase* Soldier(EnemyTypes type, float x) {
         GameObject* object = world().CreateObject("Soldier");

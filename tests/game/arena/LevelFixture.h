@@ -16,10 +16,13 @@
 #include "engine/platform/fakes/MemoryPreferenceStore.h"
 #include "engine/platform/fakes/RecordingAnalytics.h"
 #include "engine/platform/fakes/RecordingHaptics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/economy/DataStorage.h"
+#include "game/enemies/EnemyAIBase.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/scenes/LevelScene.h"
 #include "game/services/IAdsPlugin.h"
@@ -108,6 +111,22 @@ protected:
         ASSERT_NE(game, nullptr);
         player = game->playerController.Get();
         ASSERT_NE(player, nullptr);
+    }
+
+    // Spawns `name` as the level director does and lists it among the live enemies.
+    template <typename T = EnemyAIBase>
+    T* Spawn(const char* name, EnemyTypes type, Vec3 at) {
+        GameObject* object = Instantiate(Template::Find(name), at, IdentityQuat());
+        auto* enemy = object->GetComponent<T>();
+        if (!enemy) return nullptr;
+        Enlist(*enemy, type);
+        return enemy;
+    }
+
+    void Enlist(EnemyAIBase& enemy, EnemyTypes type) {
+        enemy.gameManager = game;
+        enemy.enemyType = type;
+        level->enemiesInLevel.emplace_back(&enemy);
     }
 
     // Called once the scene is built and before its first frame.

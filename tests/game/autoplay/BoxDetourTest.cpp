@@ -44,16 +44,6 @@ protected:
         return lying && lying->IsOpened();
     }
 
-    template <typename T>
-    T* Spawn(const char* name, EnemyTypes type, Vec3 at) {
-        GameObject* object = Instantiate(Template::Find(name), at, IdentityQuat());
-        auto* enemy = object->GetComponent<T>();
-        enemy->gameManager = game;
-        enemy->enemyType = type;
-        level->enemiesInLevel.emplace_back(enemy);
-        return enemy;
-    }
-
     AutoPilotInput pilot{&input};
 };
 
