@@ -24,8 +24,9 @@ public:
     OpenALStream(const OpenALStream&) = delete;
     OpenALStream& operator=(const OpenALStream&) = delete;
 
-    // False when the AL buffers could not be made (the caller plays the clip whole instead).
-    bool ok() const { return ok_; }
+    // False when the AL buffers could not be made or the file's frames cannot be streamed (the
+    // caller plays the clip whole instead).
+    bool ok() const { return ok_ && reader_.ok(); }
     // Queues the first pieces on `source`, which has no buffer attached.
     void Begin(ALuint source, bool loop);
     // Once a frame: refills the pieces the source finished and restarts it if it ran dry.

@@ -1,8 +1,8 @@
 #include "engine/audio/WavStream.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
+#include <vector>
 
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
@@ -10,8 +10,8 @@
 namespace skyrun {
 namespace {
 
-// Our files hold their format right at the start; this leaves room for other chunks before it.
-constexpr std::size_t kHeadBytes = 4096;
+// Chunks before the frames (format, notes) lie within this much of the start.
+constexpr std::size_t kHeadBytes = 64 * 1024;
 // Frames are read straight into the output, and WAV samples are little-endian.
 static_assert(std::endian::native == std::endian::little);
 
@@ -22,41 +22,24 @@ WavStream::WavStream(const AudioClip& clip)
       file_(path_, std::ios::binary),
       channels_(clip.channels()),
       frames_(clip.frames()) {
-    if (!file_) {
-        GoSilent("is missing");
-        return;
-    }
+    if (!file_) return;
     file_.seekg(0, std::ios::end);
     const auto size = static_cast<std::size_t>(std::max<std::streamoff>(0, file_.tellg()));
     file_.seekg(0, std::ios::beg);
-    std::array<std::uint8_t, kHeadBytes> head{};
-    file_.read(reinterpret_cast<char*>(head.data()),
-               static_cast<std::streamsize>(std::min(size, head.size())));
-    const WavLayoutResult parsed =
-        WavReader::ParseLayout(std::span(head.data(), std::min(size, head.size())), size);
-    if (!parsed.ok()) {
-        GoSilent("is unreadable");
-        return;
-    }
+    std::vector<std::uint8_t> head(std::min(size, kHeadBytes));
+    file_.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    const WavLayoutResult parsed = WavReader::ParseLayout(head, size);
     const WavLayout& layout = parsed.layout;
-    if (layout.channels != channels_ || layout.sampleRate != clip.sampleRate() ||
-        layout.frames != static_cast<std::size_t>(frames_)) {
-        GoSilent("changed since it was read");
-        return;
-    }
+    ok_ = parsed.ok() && layout.channels == channels_ && layout.sampleRate == clip.sampleRate() &&
+          layout.frames == static_cast<std::size_t>(frames_);
     dataStart_ = layout.dataStart;
-}
-
-void WavStream::GoSilent(const char* why) {
-    Log::Warning("Sound file '" + path_.string() + "' " + why + "; using silence");
-    silent_ = true;
 }
 
 int WavStream::Read(int frame, std::span<std::int16_t> out) {
     const int wanted = static_cast<int>(out.size()) / channels_;
     const int count = std::clamp(frames_ - frame, 0, wanted);
     const auto samples = static_cast<std::size_t>(count) * static_cast<std::size_t>(channels_);
-    if (!silent_ && count > 0) {
+    if (ok_ && count > 0) {
         file_.clear();
         file_.seekg(static_cast<std::streamoff>(dataStart_ + 2u * channels_ * std::size_t(frame)));
         file_.read(reinterpret_cast<char*>(out.data()),
@@ -65,7 +48,7 @@ int WavStream::Read(int frame, std::span<std::int16_t> out) {
             return count;
         Log::Warning("Sound file '" + path_.string() + "' stopped giving frames at " +
                      std::to_string(frame) + "; using silence");
-        silent_ = true;
+        ok_ = false;
     }
     std::fill_n(out.begin(), samples, std::int16_t{0});
     return count;

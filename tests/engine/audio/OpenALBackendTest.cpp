@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 
 #include "engine/audio/AudioMixer.h"
@@ -145,14 +148,17 @@ protected:
     static constexpr double kQuiet = 0.15;
     static constexpr double kLoud = 0.45;
 
-    AudioClipPtr WriteTrack() {
+    static std::vector<std::int16_t> TrackSamples() {
         std::vector<std::int16_t> samples(static_cast<std::size_t>(2.0f * kHalf * kRate));
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const double amplitude = double(i) < kHalf * kRate ? kQuiet : kLoud;
             samples[i] = static_cast<std::int16_t>(
                 32767.0 * amplitude * std::sin(2.0 * std::numbers::pi * 330.0 * double(i) / kRate));
         }
-        EXPECT_TRUE(WavWriter::Write(dir / "track.wav", samples, 1, kRate));
+        return samples;
+    }
+    AudioClipPtr WriteTrack() {
+        EXPECT_TRUE(WavWriter::Write(dir / "track.wav", TrackSamples(), 1, kRate));
         AudioClipPtr track = AudioClip::Load(dir / "track.wav");
         EXPECT_TRUE(track->streamed());
         return track;
@@ -187,6 +193,28 @@ TEST_F(OpenALStreamTest, ALongTrackIsHeardPieceByPieceToItsEndAndHoldsNoSamples)
     EXPECT_LT(OutputBytes(), sizeof(std::int16_t) * kRate);
     PlayUntil(at, 2.0f * kHalf + 0.5f);
     EXPECT_EQ(system_->State(voice), VoiceState::Stopped);
+}
+
+// Other tools put notes (a LIST chunk) between the format and the frames.
+TEST_F(OpenALStreamTest, ATrackWithLongNotesBeforeItsFramesStreamsFromWhereTheyStart) {
+    ASSERT_TRUE(WavWriter::Write(dir / "plain.wav", TrackSamples(), 1, kRate));
+    std::ifstream plain(dir / "plain.wav", std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(plain)), {});
+    constexpr std::uint32_t kNotes = 20000;
+    std::vector<char> notes(8 + kNotes, 'x');
+    std::memcpy(notes.data(), "LIST", 4);
+    for (int i = 0; i < 4; ++i) notes[4 + i] = static_cast<char>((kNotes >> (8 * i)) & 0xff);
+    bytes.insert(bytes.begin() + 36, notes.begin(), notes.end());  // after RIFF, WAVE and fmt
+    std::ofstream(dir / "track.wav", std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const AudioClipPtr track = AudioClip::Load(dir / "track.wav");
+    ASSERT_TRUE(track->streamed());
+    const VoiceId voice = system_->StartVoice(track, {});
+    float at = 0.0f;
+    const double quiet = PlayUntil(at, 2.0f);
+    EXPECT_LT(OutputBytes(), sizeof(std::int16_t) * kRate) << "played whole, not streamed";
+    EXPECT_NEAR(PlayUntil(at, 2.0f * kHalf - 1.0f) / quiet, kLoud / kQuiet, 0.2);
+    EXPECT_EQ(system_->State(voice), VoiceState::Playing);
 }
 
 TEST_F(OpenALStreamTest, ALoopingTrackStartsOverAndOneStarvedOfFramesPlaysOn) {
