@@ -161,12 +161,13 @@ TEST_F(ArenaStarTest, AFatalHitStillSoundsBleedsAndStopsTheShotButCountsNoHeart)
     auto* collider = shot->AddComponent<CircleCollider2D>(0.1f);
     collider->SetIsTrigger(true);
     player->OnTriggerEnter2D(*collider);
+    // The shot is told at once; it goes away within the frame.
+    EXPECT_TRUE(projectile->hasHit());
     Frames(1);
     EXPECT_TRUE(player->IsDead());
     EXPECT_EQ(player->hits, player->maxHealth) << "a dead head counts no more hits";
     EXPECT_EQ(heard->CountStarts("hit"), 1);
     EXPECT_TRUE(player->bloodParticle->isPlaying());
-    EXPECT_TRUE(projectile->hasHit());
 }
 
 TEST_F(ArenaStarTest, InTheContestTheStandingPlayersTimerRisesAndTheOtherFalls) {
