@@ -74,6 +74,9 @@ TEST_F(SceneTest, InstantiateBuildsAtTheWorldPoseAndAwakesAfterBuilding) {
     EXPECT_NEAR(balloon->transform().position().x, 3.0f, 1e-5f);
     EXPECT_NEAR(balloon->transform().Find("string")->position().y, 3.0f, 1e-5f);
     EXPECT_EQ(journal.front(), "set by builder.Awake");
+    // Templates outlive the test; later tests that build every template must not reach this
+    // test's journal.
+    Template::Register("Balloon", [](GameObject&) {});
 }
 
 TEST_F(SceneTest, MissingTemplateGivesAnEmptyObjectAndAWarning) {
@@ -84,24 +87,30 @@ TEST_F(SceneTest, MissingTemplateGivesAnEmptyObjectAndAWarning) {
     EXPECT_GE(capture.CountWarnings("No Such Thing"), 1);
 }
 
-// Loads a scene at once from inside its Update, as a careless menu button might.
+// Loads a scene at once from inside its Update, as a careless menu button might. What it saw
+// goes to the test: the component itself is gone with its scene after the frame.
+struct LoadSeen {
+    bool result = false;
+    bool ownObjectAfter = false;
+};
+
 class LoadsNowInUpdate : public Component {
 public:
-    bool result = false;
-    bool sawOwnObjectAfter = false;
+    LoadSeen* seen = nullptr;
     void Update() override {
-        result = gameObject().world().LoadSceneNow("Second");
-        sawOwnObjectAfter = gameObject().world().Find("first object") != nullptr;
+        seen->result = gameObject().world().LoadSceneNow("Second");
+        seen->ownObjectAfter = gameObject().world().Find("first object") != nullptr;
     }
 };
 
 TEST_F(SceneTest, LoadSceneNowInsideAFrameIsAnAssertAndWaitsForTheFrameToEnd) {
     AssertRecorder asserts;
-    auto* loader = world().Find("first object")->AddComponent<LoadsNowInUpdate>();
+    LoadSeen seen;
+    world().Find("first object")->AddComponent<LoadsNowInUpdate>()->seen = &seen;
     Frames(1);
     EXPECT_EQ(asserts.Count(), 1);
-    EXPECT_TRUE(loader->result);
-    EXPECT_TRUE(loader->sawOwnObjectAfter);
+    EXPECT_TRUE(seen.result);
+    EXPECT_TRUE(seen.ownObjectAfter);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Second");
     EXPECT_NE(world().Find("second object"), nullptr);
     // Between frames it loads at once, without an assert.
