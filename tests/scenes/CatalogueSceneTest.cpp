@@ -67,17 +67,20 @@ TEST_F(CatalogueSceneTest, OpensOnTheFirstPageWithItsModelDescriptionAndCounter)
 
 TEST_F(CatalogueSceneTest, AtTheEndsPreviousAndNextChangeNothing) {
     const std::string count = std::to_string(catalog->pageCount());
-    const struct {
+    struct Case {
         int page;
-        void (CatalogManager::*press)();
+        bool next;  // Next on the last page, Previous on the first
         std::string counter;
-    } cases[] = {{0, &CatalogManager::PreviousEnemy, "1/" + count},
-                 {last, &CatalogManager::NextEnemy, count + "/" + count}};
-    for (const auto& c : cases) {
+    };
+    const Case cases[] = {{0, false, "1/" + count}, {last, true, count + "/" + count}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         GoTo(c.page);
         EnemyCatalogScript* model = Model();
-        (catalog->*c.press)();
+        if (c.next)
+            catalog->NextEnemy();
+        else
+            catalog->PreviousEnemy();
         EXPECT_FALSE(catalog->inTransition);
         Seconds(1.5f);
         EXPECT_EQ(Model(), model);
