@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "engine/core/InternedName.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/SvgViewBox.h"
@@ -52,6 +54,24 @@ int SpriteCache::Bucket(float pixels) {
 
 std::string SpriteCache::ArtPath(const std::string& art) {
     return (Paths::ContentDir() / "art" / (art + ".svg")).string();
+}
+
+int SpriteCache::InternArtNames() {
+    // Shared names last for the whole run: one walk of the folder is enough.
+    static int names = -1;
+    if (names >= 0) return names;
+    names = 0;
+    const std::filesystem::path root = Paths::ContentDir() / "art";
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != ".svg") continue;
+        const std::filesystem::path art = it->path().lexically_relative(root).replace_extension();
+        InternedName::Intern(art.generic_string());
+        ++names;
+    }
+    if (error) Log::Warning("Art names could not be listed: " + error.message());
+    return names;
 }
 
 void SpriteCache::AddInline(const std::string& art, std::string svg) {

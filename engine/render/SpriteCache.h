@@ -47,6 +47,10 @@ public:
     // kMaxPixels.
     static int Bucket(float pixels);
     static std::string ArtPath(const std::string& art);
+    // Takes the shared copy of every art name under content/art now, so objects first made in
+    // the middle of play name their drawings without reaching the heap; the names found. The
+    // folder is walked once per run.
+    static int InternArtNames();
 
 private:
     struct Source {

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorCurvesEffect.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VignetteEffect.h"
 #include "engine/scene/GameObject.h"
@@ -151,9 +152,11 @@ ColorCurvesEffect* LevelScene::BuildStage(World& world, GameManager& game) {
 
 void LevelScene::Build(World& world) {
     World::BuildScope scope(world);
-    // Enemies and shots first met in a later wave then find their animations parsed, instead of
-    // reading and parsing a file in the middle of play (once per run of the game).
+    // Enemies and shots first met in a later wave then find their animations parsed and their
+    // art names shared, instead of reading and parsing a file in the middle of play (once per
+    // run of the game).
     AnimatorControllerLoader::LoadAll();
+    SpriteCache::InternArtNames();
     GameObject* managers = world.CreateObject("GameManager");
     auto* game = managers->AddComponent<GameManager>();
     game->audioManager = managers->AddComponent<AudioManager>();
