@@ -3,8 +3,8 @@
 // within reach, no further off than the star, with its spot and the way to it clear of every
 // standing hazard the scan sees (the zones that only warn included: a box is never worth a
 // bite; shots in flight are the planner's to dodge on the way). A nearer star, or one the
-// head rests on, comes first. Boxes are looked at in the
-// order they were made, so a seed always picks the same one; nothing is allocated.
+// head rests on, comes first. Boxes are looked at in the order they were made, so a seed
+// always picks the same one; nothing is allocated.
 #include <vector>
 
 #include "engine/core/Math.h"
