@@ -15,9 +15,12 @@ void EdgePointer::LateUpdate() {
     const Vec3 v = camera->WorldToViewportPoint(lowest);
     const bool above = v.y >= 1.0f && v.x > 0.0f && v.x < 1.0f && v.z > 0.0f;
     marker->SetActive(above);
-    if (!above) return;
-    if (auto* rect = marker->GetComponent<RectTransform>()) {
-        rect->SetAnchors({v.x, 1.0f}, {v.x, 1.0f});
+    if (above) PinToTopEdge(*marker, v.x);
+}
+
+void EdgePointer::PinToTopEdge(GameObject& marker, float x) {
+    if (auto* rect = marker.GetComponent<RectTransform>()) {
+        rect->SetAnchors({x, 1.0f}, {x, 1.0f});
         rect->SetAnchoredPosition({0.0f, 0.0f});
     }
 }

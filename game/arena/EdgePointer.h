@@ -18,6 +18,9 @@ public:
 
     void LateUpdate() override;
     void OnDisable() override;
+
+    // Puts a screen-canvas marker on the top edge of the screen at viewport x `x`.
+    static void PinToTopEdge(GameObject& marker, float x);
 };
 
 }  // namespace skyrun

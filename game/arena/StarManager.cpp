@@ -9,8 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/arena/EdgePointer.h"
 #include "game/arena/GameAudio.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
@@ -124,10 +124,7 @@ void StarManager::UpdatePointer() {
     pointOffScreenIndicator->SetActive(!inView);
     if (inView) return;
     // On the top edge, above the star.
-    if (auto* rect = pointOffScreenIndicator->GetComponent<RectTransform>()) {
-        rect->SetAnchors({v.x, 1.0f}, {v.x, 1.0f});
-        rect->SetAnchoredPosition({0.0f, 0.0f});
-    }
+    EdgePointer::PinToTopEdge(*pointOffScreenIndicator, v.x);
 }
 
 }  // namespace skyrun
