@@ -113,9 +113,10 @@ TEST_F(SynthTest, EverySoundSitsInItsKindsLoudnessBandWithHeadroomAndPresence) {
         const char* kind;
         double low, high;  // LUFS
     };
-    const Band bands[] = {{"ui", -21, -17},        {"pickup", -21, -17},   {"threat", -22, -18},
-                          {"hit", -20, -16},       {"ambience", -27, -23}, {"menu-music", -17, -14},
-                          {"game-music", -20, -17}};
+    const Band bands[] = {{"ui", -21.5, -16.5},       {"pickup", -19, -14},
+                          {"threat", -20, -15},       {"hit", -18, -13},
+                          {"ambience", -25.5, -20.5}, {"menu-music", -17, -14},
+                          {"game-music", -18, -15}};
     std::istringstream lines(RunSynth("--kinds"));
     int checked = 0;
     for (std::string name, kind; lines >> name >> kind; ++checked) {

@@ -2,7 +2,9 @@
 //   skyrun_audiocheck mix NAME BOTH.wav [MUSIC.wav EFFECTS.wav]
 //       one line for a recording: integrated loudness, loudness range, true peak, samples at
 //       full scale and the largest step between two samples; with the music-only and
-//       effects-only recordings of the same run, the music's loudness less the effects'.
+//       effects-only recordings of the same run, the music's loudness less the effects' and
+//       the largest step of the music alone (sharp effects step far by themselves; a step in
+//       the music beyond the loops' own is a click).
 //   skyrun_audiocheck sounds DIR
 //       one line per WAV file in DIR: loudness, true peak, leading silence and the share of
 //       energy at 300 Hz and above.
@@ -98,7 +100,9 @@ int Mix(int argc, char** argv) {
         if (!music || !effects) return 1;
         const double musicLufs = Integrated(*music);
         const double effectsLufs = Integrated(*effects);
-        std::printf("  music %6.1f effects %6.1f", musicLufs, effectsLufs);
+        const Jump musicJump = LargestJump(*music);
+        std::printf("  music %6.1f (jump %5.3f at %6.2f s) effects %6.1f", musicLufs,
+                    musicJump.size, musicJump.seconds, effectsLufs);
         if (std::isfinite(musicLufs) && std::isfinite(effectsLufs))
             std::printf(" balance %+5.1f LU", musicLufs - effectsLufs);
         else

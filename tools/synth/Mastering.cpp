@@ -82,32 +82,45 @@ void GainDb(Sound& sound, double decibels) {
     Gain(sound.samples, static_cast<float>(std::pow(10.0, decibels / 20.0)));
 }
 
-// Holds the peaks under `ceiling` (linear) with a gain that dips just before each peak
-// (a minimum over a few milliseconds either side, smoothed) and recovers over 60 ms.
-void LimitPeaks(Samples& samples, float ceiling) {
+// Holds the peaks under `ceiling` (linear) with one gain for all channels that dips just
+// before each peak (a minimum over a few milliseconds either side, smoothed) and recovers over
+// 60 ms. A loop is limited as a circle: its windows wrap, and the recovery runs round twice so
+// its start carries the state its end leaves.
+void LimitPeaks(Sound& sound, float ceiling, bool loop) {
+    const int channels = sound.channels;
+    const int frames = static_cast<int>(sound.samples.size()) / channels;
     const int reach = Frames(0.0015f);
-    const auto n = static_cast<int>(samples.size());
-    std::vector<float> need(samples.size());
-    // The samples' own peaks understate those between them; aim a little lower.
-    for (int i = 0; i < n; ++i)
-        need[i] = std::min(1.0f, ceiling / (1.12f * std::abs(samples[i]) + 1e-9f));
-    std::vector<float> lowest(samples.size());
-    for (int i = 0; i < n; ++i) {
+    const auto at = [&](int frame) {
+        return loop ? ((frame % frames) + frames) % frames : std::clamp(frame, 0, frames - 1);
+    };
+    std::vector<float> need(frames);
+    for (int f = 0; f < frames; ++f) {
+        float peak = 0.0f;
+        for (int c = 0; c < channels; ++c)
+            peak = std::max(peak, std::abs(sound.samples[f * channels + c]));
+        // The samples' own peaks understate those between them; aim a little lower.
+        need[f] = std::min(1.0f, ceiling / (1.12f * peak + 1e-9f));
+    }
+    std::vector<float> lowest(frames);
+    for (int f = 0; f < frames; ++f) {
         float m = 1.0f;
-        for (int j = std::max(0, i - reach); j <= std::min(n - 1, i + reach); ++j)
-            m = std::min(m, need[j]);
-        lowest[i] = m;
+        for (int j = f - reach; j <= f + reach; ++j) m = std::min(m, need[at(j)]);
+        lowest[f] = m;
+    }
+    std::vector<float> smooth(frames);
+    for (int f = 0; f < frames; ++f) {
+        float sum = 0.0f;
+        for (int j = f - reach; j <= f + reach; ++j) sum += lowest[at(j)];
+        smooth[f] = sum / static_cast<float>(2 * reach + 1);
     }
     const float recover = 1.0f - std::exp(-1.0f / (kLimiterRelease * kRate));
     float gain = 1.0f;
-    for (int i = 0; i < n; ++i) {
-        float smooth = 0.0f;
-        int count = 0;
-        for (int j = std::max(0, i - reach); j <= std::min(n - 1, i + reach); ++j, ++count)
-            smooth += lowest[j];
-        smooth /= static_cast<float>(std::max(1, count));
-        gain = std::min(smooth, gain + (1.0f - gain) * recover);
-        samples[i] *= gain;
+    for (int turn = loop ? 0 : 1; turn < 2; ++turn) {
+        for (int f = 0; f < frames; ++f) {
+            gain = std::min(smooth[f], gain + (1.0f - gain) * recover);
+            if (turn == 0) continue;
+            for (int c = 0; c < channels; ++c) sound.samples[f * channels + c] *= gain;
+        }
     }
 }
 
@@ -125,20 +138,22 @@ void Master(Sound& sound, bool loop) {
         Butterworth4(channel, FilterMode::LowPass, kBandLimitHz);
         Butterworth4(channel, FilterMode::LowPass, kBandLimitHz);
     });
-    const float ceiling = std::pow(10.0f, kTruePeakCeilingDb / 20.0f);
+    const SoundLevel level = LevelOf(sound.kind);
+    const float ceilingDb = std::min(kTruePeakCeilingDb, level.loudness + level.peakAbove);
+    const float ceiling = std::pow(10.0f, ceilingDb / 20.0f);
     // The limiter takes most from the loudest part, often the new overtones, so presence and
     // level are settled together.
     for (int round = 0; round < kPresenceRounds; ++round) {
         if (sound.channels == 1) PerChannel(sound, loop, AddPresence);
         for (int pass = 0; pass < kLevelPasses; ++pass) {
-            GainDb(sound, KindLoudness(sound.kind) - LoudnessOf(sound));
-            if (loop || TruePeakDb(sound) <= kTruePeakCeilingDb) break;
-            LimitPeaks(sound.samples, ceiling);
+            GainDb(sound, level.loudness - LoudnessOf(sound));
+            if (TruePeakDb(sound) <= ceilingDb) break;
+            LimitPeaks(sound, ceiling, loop);
         }
         if (sound.channels != 1 || PresenceOf(sound) >= kMinPresenceShare) break;
     }
     // Whatever the limiter left over the ceiling costs loudness rather than headroom.
-    const double over = TruePeakDb(sound) - kTruePeakCeilingDb;
+    const double over = TruePeakDb(sound) - ceilingDb;
     if (over > 0.0) GainDb(sound, -over - 0.05);
     if (!loop) FadeEdges(sound.samples);
 }

@@ -131,10 +131,13 @@ Sound BoxLand() {
 }  // namespace
 
 void AddNatureRecipes(std::vector<Recipe>& recipes) {
-    recipes.push_back({"thunder_1", [] { return Effect("thunder_1", Thunder(401, 1.6f, 2), SoundKind::Hit); }});
-    recipes.push_back({"thunder_2", [] { return Effect("thunder_2", Thunder(402, 1.9f, 3), SoundKind::Hit); }});
     recipes.push_back(
-        {"thunder_long", [] { return Effect("thunder_long", Thunder(403, 3.8f, 5), SoundKind::Hit); }});
+        {"thunder_1", [] { return Effect("thunder_1", Thunder(401, 1.6f, 2), SoundKind::Hit); }});
+    recipes.push_back(
+        {"thunder_2", [] { return Effect("thunder_2", Thunder(402, 1.9f, 3), SoundKind::Hit); }});
+    recipes.push_back({"thunder_long", [] {
+                           return Effect("thunder_long", Thunder(403, 3.8f, 5), SoundKind::Hit);
+                       }});
     recipes.push_back({"tree_bite", TreeBite});
     recipes.push_back({"tree_eat", TreeEat});
     recipes.push_back({"tree_sleep", TreeSleep});

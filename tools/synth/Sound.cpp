@@ -27,24 +27,26 @@ Sound Loop(std::string name, int channels, Samples samples, SoundKind kind) {
     return sound;
 }
 
-float KindLoudness(SoundKind kind) {
+SoundLevel LevelOf(SoundKind kind) {
+    // Only the true-peak ceiling holds the menus' sounds.
+    constexpr float kFree = 40.0f;
     switch (kind) {
         case SoundKind::Ui:
-            return -19.0f;
+            return {-19.0f, kFree};
         case SoundKind::Pickup:
-            return -19.0f;
+            return {-16.0f, 10.0f};
         case SoundKind::Threat:
-            return -20.0f;
+            return {-17.0f, 10.0f};
         case SoundKind::Hit:
-            return -18.0f;
+            return {-15.0f, 10.0f};
         case SoundKind::Ambience:
-            return -25.0f;
+            return {-22.0f, 10.0f};
         case SoundKind::MenuMusic:
-            return -15.5f;
+            return {-15.5f, kFree};
         case SoundKind::GameMusic:
-            return -18.5f;
+            return {-15.8f, 9.0f};
     }
-    return -20.0f;
+    return {-19.0f, kFree};
 }
 
 const char* KindName(SoundKind kind) {

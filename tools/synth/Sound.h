@@ -20,8 +20,14 @@ struct Sound {
     SoundKind kind = SoundKind::Hit;
 };
 
-// The integrated loudness (LUFS) sounds of `kind` are made at.
-float KindLoudness(SoundKind kind);
+// How loud sounds of a kind are made: their integrated loudness (LUFS) and how far at most
+// their true peak may rise above it (dB). The arena's sounds keep their peaks close, so the
+// music and the effects can add up and still leave headroom.
+struct SoundLevel {
+    float loudness;
+    float peakAbove;
+};
+SoundLevel LevelOf(SoundKind kind);
 // The kind's name in `skyrun_synth --kinds`.
 const char* KindName(SoundKind kind);
 

@@ -10,7 +10,8 @@ Sound StepChime() {
     Samples out;
     Mix(out, Tone(0.5f, Wave::Sine, Constant(NoteHz(76.0f)), Pluck(0.004f, 0.25f)), 0.0f, 0.6f);
     Mix(out, Tone(0.6f, Wave::Sine, Constant(NoteHz(83.0f)), Pluck(0.004f, 0.3f)), 0.09f, 0.5f);
-    Mix(out, Tone(0.4f, Wave::Triangle, Constant(NoteHz(95.0f)), Pluck(0.002f, 0.12f)), 0.09f, 0.15f);
+    Mix(out, Tone(0.4f, Wave::Triangle, Constant(NoteHz(95.0f)), Pluck(0.002f, 0.12f)), 0.09f,
+        0.15f);
     Echo(out, 0.11f, 0.2f, 0.25f);
     return Effect("tutorial_step", out, SoundKind::Ui);
 }

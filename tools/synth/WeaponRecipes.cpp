@@ -117,11 +117,13 @@ Sound PlaneDrop() {
 
 void AddWeaponRecipes(std::vector<Recipe>& recipes) {
     recipes.push_back({"shot_rifle", [] {
-                           return Effect("shot_rifle", Gunshot(201, 0.35f, 0.06f, 5200.0f, 140.0f), SoundKind::Threat);
+                           return Effect("shot_rifle", Gunshot(201, 0.35f, 0.06f, 5200.0f, 140.0f),
+                                         SoundKind::Threat);
                        }});
-    recipes.push_back(
-        {"shot_assault",
-         [] { return Effect("shot_assault", Gunshot(202, 0.2f, 0.03f, 7000.0f, 180.0f), SoundKind::Threat); }});
+    recipes.push_back({"shot_assault", [] {
+                           return Effect("shot_assault", Gunshot(202, 0.2f, 0.03f, 7000.0f, 180.0f),
+                                         SoundKind::Threat);
+                       }});
     recipes.push_back({"shot_sniper", [] {
                            Samples out = Gunshot(203, 0.5f, 0.05f, 9000.0f, 110.0f);
                            Echo(out, 0.13f, 0.35f, 0.45f);
@@ -143,7 +145,8 @@ void AddWeaponRecipes(std::vector<Recipe>& recipes) {
                            Mix(out, Gunshot(213, 0.15f, 0.03f, 3000.0f, 120.0f), 0.0f, 0.6f);
                            return Effect("rocket_launch", out, SoundKind::Threat);
                        }});
-    recipes.push_back({"bomb_bang", [] { return Effect("bomb_bang", Explosion(221, 1.4f), SoundKind::Hit); }});
+    recipes.push_back(
+        {"bomb_bang", [] { return Effect("bomb_bang", Explosion(221, 1.4f), SoundKind::Hit); }});
     recipes.push_back({"plane_drop", PlaneDrop});
     recipes.push_back({"footstep_1", [] { return Footstep(1, 1.0f); }});
     recipes.push_back({"footstep_2", [] { return Footstep(2, 1.25f); }});
