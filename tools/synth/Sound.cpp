@@ -34,13 +34,13 @@ SoundLevel LevelOf(SoundKind kind) {
         case SoundKind::Ui:
             return {-19.0f, kFree};
         case SoundKind::Pickup:
-            return {-16.0f, 10.0f};
+            return {-16.5f, 10.0f};
         case SoundKind::Threat:
-            return {-17.0f, 10.0f};
+            return {-17.5f, 10.0f};
         case SoundKind::Hit:
-            return {-15.0f, 10.0f};
+            return {-15.5f, 10.0f};
         case SoundKind::Ambience:
-            return {-22.0f, 10.0f};
+            return {-22.5f, 10.0f};
         case SoundKind::MenuMusic:
             return {-15.5f, kFree};
         case SoundKind::GameMusic:
