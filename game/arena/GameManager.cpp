@@ -21,9 +21,10 @@
 #include "game/arena/PlayerControllerBase.h"
 #include "game/arena/RunRules.h"
 #include "game/arena/SelectedCharacter.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
+#include "game/save/DataStorage.h"
+#include "game/save/PrefsNames.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -66,7 +67,7 @@ void GameManager::SpawnPlayer() {
 
 void GameManager::Update() {
     if (Input::GetKeyDown(Key::Escape) && !isTutorial) OnEscape();
-    if (DEVELOPER_KEYS && Input::GetKeyDown(Key::K)) DebugKill();
+    if (Session().developerKeys && Input::GetKeyDown(Key::K)) DebugKill();
 }
 
 void GameManager::OnEscape() {
@@ -242,11 +243,11 @@ void GameManager::SkipRevive() {
     Gameover(false);
 }
 
-void GameManager::Gameover(bool skipImmidiate) {
+void GameManager::Gameover(bool skipImmediate) {
     const bool shot = deathType == DeathType::BulletHitDeath;
     if (shot && paperHoleTemplate)
         Instantiate(paperHoleTemplate, playerController->transform().position(), IdentityQuat());
-    Invoke([this] { showResults(); }, shot || skipImmidiate ? 0.5f : 2.5f);
+    Invoke([this] { showResults(); }, shot || skipImmediate ? 0.5f : 2.5f);
     if (auto* items = playerController->gameObject().GetComponent<HeadItemsHook>())
         items->SetSpriteOrder(6);
     const int level = levelManager ? levelManager->CurrentLevel() : 0;

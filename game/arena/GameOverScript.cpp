@@ -12,11 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/EnumNames.h"
-#include "game/economy/CharacterHandOver.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PhraseText.h"
+#include "game/common/PhraseText.h"
 #include "game/economy/StoreProducts.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -128,8 +128,8 @@ void GameOverScript::ShowUnlockCard(CharacterNames characterName, const std::str
     if (unlockImage)
         unlockImage->SetSprite(CharacterSprites[static_cast<std::size_t>(characterName)]);
     SetText(unlockText, text);
-    CharacterHandOver::lastAvailableCharacter = characterName;
-    CharacterHandOver::showLastAvailableCharacter = true;
+    Session().lastAvailableCharacter = characterName;
+    Session().showLastAvailableCharacter = true;
 }
 
 void GameOverScript::ShowLastAvailableCharacter(CharacterNames characterName, bool hasNextTarget) {
@@ -143,7 +143,7 @@ void GameOverScript::ShowLastAvailableCharacter(CharacterNames characterName, bo
 
 Routine GameOverScript::HideUnlockPanel() {
     co_await Seconds{kUnlockShown};
-    CharacterHandOver::showLastAvailableCharacter = false;
+    Session().showLastAvailableCharacter = false;
     if (unlockAnimator) unlockAnimator->SetTrigger("Out");
 }
 

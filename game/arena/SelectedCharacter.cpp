@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
+#include "game/save/DataStorage.h"
+#include "game/save/PrefsNames.h"
 
 namespace skyrun {
 

@@ -7,8 +7,9 @@
 #include "game/arena/SelectedCharacter.h"
 #include "game/characters/ItemSelectionManager.h"
 #include "game/common/EnumNames.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/StoreProducts.h"
+#include "game/save/DataStorage.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -22,8 +23,8 @@ void CharacterCardScript::Start() {
 }
 
 bool CharacterCardScript::IsHandOverTarget() const {
-    return ItemSelectionManager::showLastAvailableCharacter &&
-           ItemSelectionManager::lastAvailableCharacter == characterName;
+    return Session().showLastAvailableCharacter &&
+           Session().lastAvailableCharacter == characterName;
 }
 
 void CharacterCardScript::OnEnable() {
@@ -33,7 +34,7 @@ void CharacterCardScript::OnEnable() {
     // The card of the character shown, which damaged data may have turned into the Robot.
     if (SelectedCharacter::Owned() == characterName) {
         Select(false);
-        if (!ItemSelectionManager::showLastAvailableCharacter && itemSelectionManager)
+        if (!Session().showLastAvailableCharacter && itemSelectionManager)
             itemSelectionManager->SetScrollViewPosition(horizontalPosition);
     } else {
         UnSelect();

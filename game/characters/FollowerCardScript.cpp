@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/arena/FollowerController.h"
 #include "game/characters/ItemSelectionManager.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/StoreProducts.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
 
 namespace skyrun {

@@ -1,6 +1,6 @@
 #include "game/characters/ItemClass.h"
 
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun {
 
@@ -10,8 +10,8 @@ bool ItemClass::IsAssigned(CharacterNames ownerName) {
 }
 
 bool ItemClass::IsUnLocked(CharacterNames ownerName) {
-    locked = DataStorage::LoadUnLockedItem(ownerName, itemName);
-    return locked;
+    unlocked = DataStorage::LoadUnLockedItem(ownerName, itemName);
+    return unlocked;
 }
 
 }  // namespace skyrun

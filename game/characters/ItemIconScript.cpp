@@ -12,11 +12,11 @@
 #include "game/characters/CharacterItemManagerBase.h"
 #include "game/characters/ItemManager.h"
 #include "game/characters/ItemSelectionManager.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/StoreManager.h"
-#include "game/frontend/Initialize.h"
-#include "game/frontend/MusicManager.h"
+#include "game/rewards/StoreManager.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
+#include "game/sound/MusicManager.h"
 
 namespace skyrun {
 
@@ -61,7 +61,7 @@ void ItemIconScript::ShowCheckMark(bool shown) {
 
 bool ItemIconScript::CanAffordUnlock() const {
     const int price = itemManager ? itemManager->currentUnlockPrice : ItemManager::kUnlockPrice;
-    return Initialize::IS_UNLIMITED ||
+    return Session().unlimitedCurrency ||
            DataStorage::GetCurrencyBalance(CurrencyName::Eraser) >= price;
 }
 
@@ -107,13 +107,13 @@ void ItemIconScript::ClearScratch() {
         // The item and the erasers paid for it are saved together or not at all.
         PreferenceTransaction purchase(Platform::Prefs());
         DataStorage::SaveAssignedItem(Owner(), itemClass_.itemName, true);
-        if (!Initialize::IS_UNLIMITED) {
+        if (!Session().unlimitedCurrency) {
             const int price =
                 itemManager ? itemManager->currentUnlockPrice : ItemManager::kUnlockPrice;
             DataStorage::AddCurrencyItem(CurrencyName::Eraser, -price);
         }
     }
-    itemClass_.locked = true;
+    itemClass_.unlocked = true;
     if (StoreManager* store = Store()) {
         store->UpdateCurrencyBalances(CurrencyName::Eraser);
         store->PlayEraserScratchSound();
@@ -153,7 +153,7 @@ void ItemIconScript::OnVideoUnlock(bool success) {
         DataStorage::SaveAssignedItem(owner, itemClass_.itemName, true);
         DataStorage::SetCharacterUsedVideos(owner, DataStorage::GetCharacterUsedVideos(owner) + 1);
     }
-    itemClass_.locked = true;
+    itemClass_.unlocked = true;
     SetShown(videoIcon, false);
     SetShown(eraserButton, true);
     if (GameObject* eraser = eraserButton.Get())

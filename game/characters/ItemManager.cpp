@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/characters/CharacterItemManagerBase.h"
 #include "game/characters/ItemIconScript.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun {
 

@@ -17,14 +17,14 @@
 #include "game/characters/CharacterItemManagerBase.h"
 #include "game/characters/ItemManager.h"
 #include "game/common/EnumNames.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PhraseText.h"
-#include "game/economy/StoreManager.h"
-#include "game/frontend/Initialize.h"
-#include "game/frontend/MusicManager.h"
-#include "game/frontend/WarningPopup.h"
+#include "game/common/PhraseText.h"
+#include "game/rewards/StoreManager.h"
+#include "game/save/DataStorage.h"
 #include "game/services/MessagePopup.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
+#include "game/sound/MusicManager.h"
+#include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
 
@@ -46,7 +46,7 @@ void ItemSelectionManager::Start() {
         const bool hasFollower =
             static_cast<bool>(itemManager && itemManager->GetAssignedFollower());
         SetShown(hasFollower ? addFollowerButton : changeFollowerButton, false);
-        if (showLastAvailableCharacter) StartRoutine(OpenCharacterList());
+        if (Session().showLastAvailableCharacter) StartRoutine(OpenCharacterList());
         SetMusic(gameObject().world(), MainMenuMusicState::LowPass);
         for (const Ref<GameObject>& hidden : hiddenAtStart) SetShown(hidden, false);
     }
@@ -57,7 +57,7 @@ Routine ItemSelectionManager::OpenCharacterList() {
     co_await Seconds{kOpenListDelay};
     // Opened for the hand-over only: not on the panel stack, so back leaves the screen.
     SetShown(characterSelectionList, true);
-    showLastAvailableCharacter = false;
+    Session().showLastAvailableCharacter = false;
 }
 
 void ItemSelectionManager::Update() {
@@ -170,7 +170,7 @@ bool ItemSelectionManager::CanSpend(int price) {
         Log::Warning("refusing a purchase at the negative price " + std::to_string(price));
         return false;
     }
-    if (Initialize::IS_UNLIMITED ||
+    if (Session().unlimitedCurrency ||
         DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin) >= price) {
         wantedCoins_ = 0;
         return true;
@@ -209,7 +209,7 @@ void ItemSelectionManager::ShowGetMoreErasersPanel() {
 }
 
 void ItemSelectionManager::Spend(int price) {
-    if (!Initialize::IS_UNLIMITED) DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, -price);
+    if (!Session().unlimitedCurrency) DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, -price);
 }
 
 bool ItemSelectionManager::PurchaseCharacter(CharacterNames characterName, int price) {
@@ -312,7 +312,7 @@ void ItemSelectionManager::HideGetMoreCoinsPanel() {
 void ItemSelectionManager::HideGetMoreErasersPanel() {
     Hide(getMoreErasersPanel);
 }
-void ItemSelectionManager::HideEraserWarining() {
+void ItemSelectionManager::HideEraserWarning() {
     Hide(eraserWarningPanel);
 }
 void ItemSelectionManager::HideCoinWarning() {

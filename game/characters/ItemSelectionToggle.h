@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/characters/ItemToggleTypes.h"
 #include "game/common/CharacterNames.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun {
 

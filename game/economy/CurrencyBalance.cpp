@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/ui/Text.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun {
 

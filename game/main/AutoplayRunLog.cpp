@@ -7,11 +7,11 @@
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
-#include "game/arena/LevelsJson.h"
 #include "game/arena/LootScript.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/common/Tags.h"
-#include "game/economy/DataStorage.h"
+#include "game/levels/LevelsJson.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun {
 

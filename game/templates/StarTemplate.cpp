@@ -14,8 +14,8 @@
 #include "game/arena/Star.h"
 #include "game/arena/StarManager.h"
 #include "game/common/Tags.h"
-#include "game/economy/DataStorage.h"
-#include "game/frontend/AudioManager.h"
+#include "game/save/DataStorage.h"
+#include "game/sound/AudioManager.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun::StarTemplate {

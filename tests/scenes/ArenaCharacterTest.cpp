@@ -9,7 +9,7 @@
 #include "game/arena/LevelFixture.h"
 #include "game/characters/RobotItemManager.h"
 #include "game/characters/VampireItemManager.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun::test {
 namespace {

@@ -6,13 +6,13 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/frontend/AudioManager.h"
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelManager.h"
 #include "game/common/Tags.h"
 #include "game/enemies/ProjectileBase.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
+#include "game/sound/AudioManager.h"
 
 namespace skyrun::test {
 namespace {

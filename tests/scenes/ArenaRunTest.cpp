@@ -8,14 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/arena/AnimationCustomEvents.h"
-#include "game/frontend/AudioManager.h"
-#include "game/frontend/CatalogueView.h"
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/GameOverScript.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelManager.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
+#include "game/catalogue/CatalogueView.h"
+#include "game/save/DataStorage.h"
+#include "game/save/PrefsNames.h"
+#include "game/sound/AudioManager.h"
 #include "game/templates/ArenaControllers.h"
 
 namespace skyrun::test {

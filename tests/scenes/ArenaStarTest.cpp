@@ -12,8 +12,8 @@
 #include "game/arena/LevelFixture.h"
 #include "game/arena/StarManager.h"
 #include "game/arena/TutorialManager.h"
-#include "game/economy/DataStorage.h"
 #include "game/enemies/ProjectileBase.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun::test {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/LevelFixture.h"
-#include "game/economy/DataStorage.h"
 #include "game/enemies/ProjectileBase.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun::test {
 namespace {

@@ -91,7 +91,7 @@ TEST_P(ItemSelectionLookTest, AWholeVisitIsDrawnOnEveryWindowShape) {
     Icon("Halo03")->SelectItem();
     Frames(30);
     Shot("items_eraser_warning");
-    screen->HideEraserWarining();
+    screen->HideEraserWarning();
     screen->ShowGetMoreErasersPanel();
     Frames(30);
     Shot("items_get_more_erasers");

@@ -22,11 +22,12 @@
 #include "game/characters/RobotItemManager.h"
 #include "game/characters/YokozuItemManager.h"
 #include "game/characters/YokozuItemSelection.h"
-#include "game/economy/PhraseText.h"
-#include "game/economy/StoreManager.h"
+#include "game/common/PhraseText.h"
 #include "game/economy/StoreProducts.h"
-#include "game/frontend/MusicManager.h"
+#include "game/rewards/StoreManager.h"
 #include "game/services/MessagePopup.h"
+#include "game/session/GameSession.h"
+#include "game/sound/MusicManager.h"
 #include "game/templates/CharacterDressing.h"
 #include "game/templates/FollowerTemplates.h"
 #include "game/templates/MenuCharacterPreview.h"
@@ -179,14 +180,14 @@ TEST_F(ItemSelectionSceneTest, BackClosesTheTopmostPanelFirstThenLeavesForTheMai
 }
 
 TEST_F(ItemSelectionSceneTest, FromTheGameOverTheListOpensOnTheCharacterToBuyAfterHalfASecond) {
-    ItemSelectionManager::showLastAvailableCharacter = true;
-    ItemSelectionManager::lastAvailableCharacter = CharacterNames::Vampire;
+    Session().showLastAvailableCharacter = true;
+    Session().lastAvailableCharacter = CharacterNames::Vampire;
     Open();
     Seconds(0.4f);
     EXPECT_FALSE(CharacterScreenFixture::Shown(screen->characterSelectionList));
     Seconds(0.15f);
     ASSERT_TRUE(CharacterScreenFixture::Shown(screen->characterSelectionList));
-    EXPECT_FALSE(ItemSelectionManager::showLastAvailableCharacter);
+    EXPECT_FALSE(Session().showLastAvailableCharacter);
     Frames(20);
     CharacterCardScript* vampire = CardOf<CharacterCardScript>(CharacterNames::Vampire);
     EXPECT_TRUE(vampire->myAnimator->IsName("Front"));

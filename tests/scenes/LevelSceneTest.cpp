@@ -13,9 +13,9 @@
 #include "game/arena/GameOverScript.h"
 #include "game/arena/LevelFixture.h"
 #include "game/characters/ItemManager.h"
-#include "game/economy/DataStorage.h"
 #include "game/enemies/AirForceEnemyAI.h"
 #include "game/enemies/VacuumScript.h"
+#include "game/save/DataStorage.h"
 #include "game/templates/EnemyTemplateNames.h"
 
 #include "support/PixelCount.h"

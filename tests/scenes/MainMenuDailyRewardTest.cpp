@@ -13,14 +13,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/DailyRewardManager.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/EconomyFixture.h"
-#include "game/frontend/Initialize.h"
-#include "game/frontend/MainMenuManager.h"
-#include "game/frontend/WarningPopup.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/rewards/DailyRewardManager.h"
+#include "game/save/DataStorage.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/PushNotificationInitializer.h"
+#include "game/session/GameSession.h"
+#include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
 namespace {
@@ -29,16 +29,16 @@ class MainMenuDailyRewardTest : public test::EconomyFixture {
 protected:
     MainMenuDailyRewardTest() {
         Screen::SetSize(1280, 720);
-        DailyRewardManager::dailyRewardCollected = false;
-        Initialize::IS_FIRST_SESSION = false;
+        Session().dailyRewardCollected = false;
+        Session().firstSession = false;
         // The first session: day 0 stored with the install time.
         DataStorage::SaveCurrentRewardDay(0);
         DataStorage::SaveLastSessionTime(TimeStamp::Now());
         MainMenuScene::Register();
     }
     ~MainMenuDailyRewardTest() override {
-        DailyRewardManager::dailyRewardCollected = false;
-        Initialize::IS_FIRST_SESSION = false;
+        Session().dailyRewardCollected = false;
+        Session().firstSession = false;
     }
     void Open() {
         ASSERT_TRUE(world().LoadSceneNow(MainMenuScene::kName));
@@ -121,7 +121,7 @@ TEST_F(MainMenuDailyRewardTest, CollectingPaysTheDayAndClosesThePanel) {
     EXPECT_EQ(Coins(), 600);
     EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 1);
     EXPECT_EQ(DataStorage::GetLastSessionTime(), 0);
-    EXPECT_TRUE(DailyRewardManager::dailyRewardCollected);
+    EXPECT_TRUE(Session().dailyRewardCollected);
     EXPECT_TRUE(PanelUp()) << "the day is checked off first";
     Seconds(DailyRewardManager::kCloseAfterPayment + 0.5f);
     EXPECT_FALSE(PanelUp());
@@ -205,7 +205,7 @@ TEST_F(MainMenuDailyRewardTest, FirstSessionOfferOnlyOnTheStoresThatMakeIt) {
     } cases[] = {{TargetAppstore::Tarvino_Android, true},
                  {TargetAppstore::Tarvino_iOS, true},
                  {TargetAppstore::GooglePlay, false}};
-    Initialize::IS_FIRST_SESSION = true;
+    Session().firstSession = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.store));
         PluginManager::targetAppStore = c.store;

@@ -20,11 +20,11 @@
 #include "game/arena/FollowerController.h"
 #include "game/characters/CharacterItemManagerBase.h"
 #include "game/common/TimeStamp.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
-#include "game/frontend/MainMenuCameraController.h"
-#include "game/frontend/MainMenuManager.h"
-#include "game/frontend/MusicManager.h"
+#include "game/menu/MainMenuCameraController.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/save/DataStorage.h"
+#include "game/sound/MusicManager.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {

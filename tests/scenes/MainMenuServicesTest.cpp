@@ -16,10 +16,10 @@
 #include "engine/platform/fakes/RecordingActivityStarter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
-#include "game/frontend/MainMenuButton.h"
-#include "game/frontend/MainMenuManager.h"
+#include "game/menu/MainMenuButton.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/save/DataStorage.h"
+#include "game/save/PrefsNames.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/CafeBazaarRatingPlugin.h"
 #include "game/services/EmptySocialPlugin.h"
@@ -27,8 +27,8 @@
 #include "game/services/PushNotificationInitializer.h"
 #include "game/services/RatingAddresses.h"
 #include "game/services/ReviewManager.h"
-#include "support/AppFixture.h"
 #include "game/services/SilentSocialPlugin.h"
+#include "support/AppFixture.h"
 
 namespace skyrun {
 namespace {

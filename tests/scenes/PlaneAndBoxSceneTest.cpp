@@ -8,12 +8,12 @@
 #include "engine/ui/Image.h"
 #include "game/arena/LootBox.h"
 #include "game/arena/LootScript.h"
-#include "game/economy/DataStorage.h"
 #include "game/enemies/AirForceEnemyAI.h"
 #include "game/enemies/CloudAIBase.h"
 #include "game/enemies/IPlaneRocket.h"
 #include "game/enemies/ProjectileBase.h"
 #include "game/enemies/VacuumScript.h"
+#include "game/save/DataStorage.h"
 #include "game/templates/ArenaControllers.h"
 #include "scenes/FieldFixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelManager.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 #include "game/services/SilentSocialPlugin.h"
 
 namespace skyrun::test {

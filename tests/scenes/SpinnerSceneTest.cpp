@@ -11,12 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/EconomyFixture.h"
+#include "game/rewards/SpinnerHandleScript.h"
+#include "game/rewards/SpinnerScript.h"
+#include "game/rewards/SpinnerSlotItem.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PushNotificationInitializer.h"
-#include "game/economy/SpinerScript.h"
-#include "game/economy/SpinnerHandleScript.h"
-#include "game/economy/SpinnerSlotItem.h"
 
 #include "support/PixelCount.h"
 
@@ -32,7 +32,7 @@ protected:
         SpinnerScene::Register();
         ASSERT_TRUE(world().LoadSceneNow(SpinnerScene::kName));
         Frames(2);
-        spinner = world().FindObjectOfType<SpinerScript>();
+        spinner = world().FindObjectOfType<SpinnerScript>();
         ASSERT_NE(spinner, nullptr);
         lever = spinner->spinnerHandle.Get();
         ASSERT_NE(lever, nullptr);
@@ -52,7 +52,7 @@ protected:
         Frames(1);
     }
 
-    SpinerScript* spinner = nullptr;
+    SpinnerScript* spinner = nullptr;
     SpinnerHandleScript* lever = nullptr;
 };
 
@@ -154,10 +154,10 @@ TEST_P(SpinnerSpinTest, WheelEndsCentredOnTheNearestSlotAndPaysIt) {
     ASSERT_NE(paid, nullptr);
     const float wheelX = spinner->wheel->anchoredPosition().x;
     const float marker = spinner->wheelSnapPoint->anchoredPosition().x;
-    EXPECT_FLOAT_EQ(paid->rectTransfrom->anchoredPosition().x + wheelX, marker);
+    EXPECT_FLOAT_EQ(paid->rectTransform->anchoredPosition().x + wheelX, marker);
     for (const Ref<SpinnerSlotItem>& slot : spinner->slotItems)
         if (slot.Get() != paid) {
-            EXPECT_GT(std::abs(slot->rectTransfrom->anchoredPosition().x + wheelX - marker),
+            EXPECT_GT(std::abs(slot->rectTransform->anchoredPosition().x + wheelX - marker),
                       100.0f);
         }
     const LootItemsClass reward = paid->Reward();

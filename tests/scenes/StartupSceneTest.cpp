@@ -9,11 +9,11 @@
 #include "engine/platform/fakes/RecordingUrlOpener.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/StorePages.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
-#include "game/frontend/Initialize.h"
-#include "game/frontend/KLVInit.h"
-#include "game/frontend/UpdateManager.h"
+#include "game/save/DataStorage.h"
+#include "game/session/GameSession.h"
+#include "game/startup/Initialize.h"
+#include "game/startup/UpdateManager.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -30,8 +30,8 @@ protected:
     }
     ~StartupSceneTest() override { ResetFlags(); }
     static void ResetFlags() {
-        Initialize::IS_FIRST_SESSION = Initialize::IS_UNLIMITED = Initialize::DEBUG_BUILD = false;
-        KLVInit::IS_GOD_MODE = KLVInit::IS_FIRST_SESSION = false;
+        Session().firstSession = Session().unlimitedCurrency = Session().developerBuild = false;
+        Session().godMode = Session().developerFirstSession = false;
     }
     void Start(const StartupSettings& settings) {
         StartupScene::Register(settings);
@@ -48,7 +48,7 @@ protected:
 TEST_F(StartupSceneTest, SplashCoversTheScreenAtOneSecondAndLoadsTheMenuAt2Point1) {
     Start({.targetAppStore = TargetAppstore::Morvex});
     Frames(1);
-    EXPECT_TRUE(Initialize::IS_FIRST_SESSION);
+    EXPECT_TRUE(Session().firstSession);
     EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
     EXPECT_EQ(PluginManager::targetAppStore, TargetAppstore::Morvex);
     EXPECT_EQ(StoreProducts::GetCharacterPrice(CharacterNames::Alien), 5000);
@@ -80,9 +80,9 @@ TEST_F(StartupSceneTest, DeveloperPanelStartsWithTheTogglesThatWereSwitchedOn) {
     Tap({640 - 380 * 2 / 3.0f, 360 - 120 * 2 / 3.0f});  // "Fresh game"
     Tap({640 - 380 * 2 / 3.0f, 360 + 180 * 2 / 3.0f});  // "God mode"
     Tap({640, 360 - 330 * 2 / 3.0f});                   // "Start"
-    EXPECT_TRUE(KLVInit::IS_GOD_MODE);
-    EXPECT_FALSE(Initialize::IS_UNLIMITED);
-    EXPECT_TRUE(KLVInit::IS_FIRST_SESSION);
+    EXPECT_TRUE(Session().godMode);
+    EXPECT_FALSE(Session().unlimitedCurrency);
+    EXPECT_TRUE(Session().developerFirstSession);
     EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 1000);
     EXPECT_TRUE(DataStorage::LoadAssignedItem(CharacterNames::Robot, "Glasses02"));
     Frames(32);

@@ -5,12 +5,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencyBalance.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/EconomyFixture.h"
-#include "game/economy/StoreManager.h"
 #include "game/economy/StoreProducts.h"
-#include "game/frontend/WarningPopup.h"
+#include "game/rewards/StoreManager.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
+#include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
 namespace {

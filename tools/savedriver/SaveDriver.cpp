@@ -17,8 +17,8 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/desktop/SqlitePreferenceStore.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
+#include "game/save/DataStorage.h"
+#include "game/save/PrefsNames.h"
 
 namespace skyrun {
 namespace {

@@ -12,10 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/CharacterHandOver.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/EconomyFixture.h"
 #include "game/economy/StoreProducts.h"
+#include "game/save/DataStorage.h"
+#include "game/session/GameSession.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun {
@@ -43,7 +43,7 @@ protected:
         card->SetActive(false);
         for (int i = 0; i < kCharacterCount; ++i)
             panel->CharacterSprites[static_cast<std::size_t>(i)] = "head " + std::to_string(i);
-        CharacterHandOver::showLastAvailableCharacter = false;
+        Session().showLastAvailableCharacter = false;
     }
     Text* Label(GameObject& root, const char* name) {
         return UiFactory::AddText(root, name, "", {}, 20, true);
@@ -134,17 +134,17 @@ TEST_F(GameOverScriptTest, AffordableCharacterShowsThenTheNextTargetAsTimed) {
     EXPECT_EQ(CardText(), "Alien unlocked!");
     EXPECT_EQ(panel->unlockImage->sprite(), "head 0");
     EXPECT_TRUE(panel->buyButton->activeSelf());
-    EXPECT_EQ(CharacterHandOver::lastAvailableCharacter, CharacterNames::Alien);
-    EXPECT_TRUE(CharacterHandOver::showLastAvailableCharacter);
+    EXPECT_EQ(Session().lastAvailableCharacter, CharacterNames::Alien);
+    EXPECT_TRUE(Session().showLastAvailableCharacter);
     Seconds(4.55f);
-    EXPECT_FALSE(CharacterHandOver::showLastAvailableCharacter);
+    EXPECT_FALSE(Session().showLastAvailableCharacter);
     EXPECT_TRUE(panel->unlockAnimator->IsName("Out"));
     Seconds(0.75f);
     EXPECT_EQ(CardText(), "5000 more coins for the next character");
     EXPECT_EQ(panel->unlockImage->sprite(), "head 1");
     EXPECT_FALSE(panel->buyButton->activeSelf());
-    EXPECT_EQ(CharacterHandOver::lastAvailableCharacter, CharacterNames::Angel);
-    EXPECT_TRUE(CharacterHandOver::showLastAvailableCharacter);
+    EXPECT_EQ(Session().lastAvailableCharacter, CharacterNames::Angel);
+    EXPECT_TRUE(Session().showLastAvailableCharacter);
 }
 
 TEST_F(GameOverScriptTest, WalkStopsAtTheFirstCharacterTheBalanceDoesNotCover) {
@@ -154,7 +154,7 @@ TEST_F(GameOverScriptTest, WalkStopsAtTheFirstCharacterTheBalanceDoesNotCover) {
     Show(0);
     ASSERT_TRUE(CardShown());
     EXPECT_EQ(CardText(), "1000 more coins for the next character");
-    EXPECT_EQ(CharacterHandOver::lastAvailableCharacter, CharacterNames::Angel);
+    EXPECT_EQ(Session().lastAvailableCharacter, CharacterNames::Angel);
     EXPECT_FALSE(panel->buyButton->activeSelf());
 }
 
@@ -175,7 +175,7 @@ TEST_F(GameOverScriptTest, LastAffordableWithNothingLeftStaysUp) {
     Show(0);
     Seconds(6.0f);
     EXPECT_EQ(CardText(), "Yokozu unlocked!");
-    EXPECT_TRUE(CharacterHandOver::showLastAvailableCharacter);
+    EXPECT_TRUE(Session().showLastAvailableCharacter);
 }
 
 TEST_F(GameOverScriptTest, TheRunsCoinsCountTowardTheCheck) {

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun::test {
 namespace {

@@ -8,6 +8,7 @@
 #include "game/characters/YokozuItemManager.h"
 #include "game/economy/CurrencyBalance.h"
 #include "game/services/MessagePopup.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun::test {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(ItemIconTest, ErasersUnlockALockedItemOnlyWhenThirtyAreThereOrUnlimited) 
          {Case{29, false, false, 29}, Case{30, false, true, 0}, Case{0, true, true, 0}}) {
         SCOPED_TRACE(testing::Message() << c.erasers << " erasers, unlimited " << c.unlimited);
         DataStorage::AddCurrencyItem(CurrencyName::Eraser, c.erasers - Erasers());
-        Initialize::IS_UNLIMITED = c.unlimited;
+        Session().unlimitedCurrency = c.unlimited;
         Open();
         ItemIconScript* icon = Icon("Lamp");
         icon->SelectItem();

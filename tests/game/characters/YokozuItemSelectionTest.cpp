@@ -8,8 +8,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
+#include "game/save/DataStorage.h"
 #include "support/AppFixture.h"
 
 namespace skyrun::test {

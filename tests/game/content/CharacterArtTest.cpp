@@ -12,7 +12,7 @@
 #include "game/arena/LevelFixture.h"
 #include "game/common/EnumNames.h"
 #include "game/content/ArtFiles.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 #include "game/templates/CharacterTemplate.h"
 
 namespace skyrun::test {

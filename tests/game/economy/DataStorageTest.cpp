@@ -1,4 +1,4 @@
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,9 @@
 #include <utility>
 
 #include "game/common/ClockScopes.h"
-#include "game/economy/PrefsNames.h"
 #include "game/economy/SavedDataFixture.h"
+#include "game/save/PrefsNames.h"
+#include "game/services/ReviewManager.h"
 
 namespace skyrun {
 namespace {
@@ -210,13 +211,14 @@ TEST_F(DataStorageTest, CountersThatOnlyGrowStopAtTheLimit) {
     EXPECT_EQ(DataStorage::GetCurrentPlayedRound(), 41) << "ordinary counts read unchanged";
 }
 
-TEST_F(DataStorageTest, RateStatusIsAlwaysTrueOnTarvinoAndroid) {
+TEST_F(DataStorageTest, RatedIsAlwaysTrueOnTarvinoAndroid) {
     PluginManager::targetAppStore = TargetAppstore::Tarvino_Android;
-    EXPECT_TRUE(DataStorage::LoadRateRequestStatus());
+    EXPECT_TRUE(ReviewManager::IsRated());
+    EXPECT_FALSE(DataStorage::LoadRateRequestStatus()) << "the rule is the store's, not saved";
     PluginManager::targetAppStore = TargetAppstore::Tarvino_iOS;
-    EXPECT_FALSE(DataStorage::LoadRateRequestStatus());
+    EXPECT_FALSE(ReviewManager::IsRated());
     DataStorage::SaveRateRequestStatus(true);
-    EXPECT_TRUE(DataStorage::LoadRateRequestStatus());
+    EXPECT_TRUE(ReviewManager::IsRated());
 }
 
 TEST_F(DataStorageTest, DamagedSelectionsReadAsTheirDefaultsWithAWarning) {

@@ -13,8 +13,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/TempDir.h"
 #include "engine/platform/desktop/SqlitePreferenceStore.h"
-#include "game/economy/DataStorage.h"
-#include "game/frontend/Initialize.h"
+#include "game/save/DataStorage.h"
+#include "game/session/GameSession.h"
+#include "game/startup/Initialize.h"
 
 namespace skyrun {
 namespace {
@@ -157,7 +158,7 @@ TEST(SavedDataFuzz, RandomValuesAndTypesAreReadOrReportedAndTheGameRunsOnThem) {
     }
     Log::SetQuiet(false);
     Platform::SetPrefs(nullptr);
-    Initialize::IS_FIRST_SESSION = false;
+    Session().firstSession = false;
     sqlite3_close(raw);
 }
 

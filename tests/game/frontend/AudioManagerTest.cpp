@@ -7,10 +7,10 @@
 #include "engine/audio/Decibels.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "game/frontend/AudioManager.h"
 #include "game/arena/LevelFixture.h"
 #include "game/enemies/ProjectileBase.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
+#include "game/sound/AudioManager.h"
 
 namespace skyrun::test {
 namespace {

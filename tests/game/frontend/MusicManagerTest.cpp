@@ -8,12 +8,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/scene/World.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
-#include "game/frontend/MainMenuButton.h"
-#include "game/frontend/MainMenuManager.h"
-#include "game/frontend/MusicManager.h"
+#include "game/menu/MainMenuButton.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/save/DataStorage.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/sound/MusicManager.h"
 #include "support/AppFixture.h"
 
 namespace skyrun::test {

@@ -1,6 +1,7 @@
 // The settings panel as a player steps it: volumes on the menus' mixers and in the saved data,
 // graphics quality with the vignette, the language cycle per store and first-launch defaults.
-#include "game/frontend/SettingsManager.h"
+#include "game/session/GameSession.h"
+#include "game/settings/SettingsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/EnumNames.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
-#include "game/frontend/Initialize.h"
+#include "game/save/DataStorage.h"
+#include "game/save/PrefsNames.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
+#include "game/startup/Initialize.h"
 #include "game/templates/MenuPanels.h"
 #include "support/AppFixture.h"
 
@@ -34,10 +35,10 @@ class SettingsManagerTest : public test::AppFixture {
 protected:
     SettingsManagerTest() {
         PluginManager::Reset();
-        Initialize::IS_FIRST_SESSION = Initialize::DEBUG_BUILD = false;
+        Session().firstSession = Session().developerBuild = false;
     }
     ~SettingsManagerTest() override {
-        Initialize::IS_FIRST_SESSION = false;
+        Session().firstSession = false;
         PluginManager::Reset();
     }
 
@@ -158,7 +159,7 @@ class FirstSessionDefaultsTest : public SettingsManagerTest,
 
 TEST_P(FirstSessionDefaultsTest, HighGraphicsOnlyOnTheStoresThatStartHigh) {
     PluginManager::targetAppStore = GetParam().store;
-    Initialize::IS_FIRST_SESSION = true;
+    Session().firstSession = true;
     EXPECT_EQ(Open().graphicsQuality, GetParam().graphics);
     EXPECT_TRUE(fakes.prefs.HasKey(PrefsNames::FIRST_SESSION_DEFAULT_SETTING));
     DataStorage::SaveSettings(Section::Graphics, 0.5f);
@@ -202,7 +203,7 @@ TEST_F(SettingsManagerTest, LanguageCycleDependsOnTheStore) {
 TEST_F(SettingsManagerTest, TestingOptionsShowOnlyInDebugBuildsAndScheduleTheTestReminder) {
     Transform* strip = nullptr;
     for (const bool debug : {false, true}) {
-        Initialize::DEBUG_BUILD = debug;
+        Session().developerBuild = debug;
         settings = world().CreateObject("Settings")->AddComponent<SettingsManager>();
         GameObject* panel = MenuPanels::BuildSettings(world(), *settings, [] {});
         panel->SetActive(true);

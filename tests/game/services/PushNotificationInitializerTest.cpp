@@ -11,7 +11,7 @@
 #include "engine/platform/fakes/PlatformFakes.h"
 #include "engine/scene/GameObject.h"
 #include "game/common/ClockScopes.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 #include "game/services/ReminderTimes.h"
 #include "support/AppFixture.h"
 
