@@ -101,10 +101,10 @@ void BM_LevelFrameStepAtLevel30(benchmark::State& state) {
     Log::SetQuiet(true);
     MemoryPreferenceStore prefs;
     Platform::SetPrefs(&prefs);
-    DataStorage::SaveLastLevel(30);
+    Saved().SaveLastLevel(30);
     for (const CatalogueObjects page : {CatalogueObjects::AirPlane, CatalogueObjects::Cloud,
                                         CatalogueObjects::Tree, CatalogueObjects::Invert})
-        DataStorage::SetCatalogueShownStatus(page);
+        Saved().SetCatalogueShownStatus(page);
     Random::Seed(30);
     Session().godMode = true;
     AutoPilotInput pilot(nullptr);

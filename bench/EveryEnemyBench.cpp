@@ -90,10 +90,10 @@ void BM_EveryEnemyKindAtLevel30(benchmark::State& state) {
     Log::SetQuiet(true);
     MemoryPreferenceStore prefs;
     Platform::SetPrefs(&prefs);
-    DataStorage::SaveLastLevel(kLevel);
+    Saved().SaveLastLevel(kLevel);
     for (const CatalogueObjects page : {CatalogueObjects::AirPlane, CatalogueObjects::Cloud,
                                         CatalogueObjects::Tree, CatalogueObjects::Invert})
-        DataStorage::SetCatalogueShownStatus(page);
+        Saved().SetCatalogueShownStatus(page);
     GameManager* game = nullptr;
     std::unique_ptr<App> app = StartFight(game);
     PlayerControllerBase* head = game->playerController.Get();

@@ -30,13 +30,13 @@ namespace skyrun {
 
 void GameManager::Start() {
     if (loadingImage) loadingImage->gameObject().SetActive(true);
-    currentHighscore = DataStorage::GetHighscore();
+    currentHighscore = Saved().GetHighscore();
     if (vignetteEffect)
-        vignetteEffect->SetEnabled(
-            DataStorage::GetSettings(DataStorage::SettingSections::Graphics) > 0.5f);
+        vignetteEffect->SetEnabled(Saved().GetSettings(DataStorage::SettingSections::Graphics) >
+                                   0.5f);
     SpawnPlayer();
-    currentPlayedRound = DataStorage::GetCurrentPlayedRound() + 1;
-    DataStorage::SetCurrentPlayedRound(currentPlayedRound);
+    currentPlayedRound = Saved().GetCurrentPlayedRound() + 1;
+    Saved().SetCurrentPlayedRound(currentPlayedRound);
     // Ask early so that a video can be ready when the revive is offered.
     if (!PluginManager::adsPlugin().IsRewardedAdAvailable())
         PluginManager::adsPlugin().requestRewardedAd();
@@ -280,11 +280,11 @@ void GameManager::XpCounter() {
     const int stored = prefs.GetInt(PrefsNames::REMAINED_XP, 0);
     remainedScore = RunRules::RemainedScore(stored, playerScore);
     if (isHighscoreChanged) {
-        DataStorage::SaveHighscore(playerScore);
+        Saved().SaveHighscore(playerScore);
         PluginManager::socialPlugin().SumbitScoreToLeaderboard(playerScore);
     }
-    if (levelManager && levelManager->CurrentLevel() > DataStorage::GetLastLevel())
-        DataStorage::SaveLastLevel(levelManager->CurrentLevel());
+    if (levelManager && levelManager->CurrentLevel() > Saved().GetLastLevel())
+        Saved().SaveLastLevel(levelManager->CurrentLevel());
     CreditRunItems();
     prefs.SetInt(PrefsNames::REMAINED_XP, remainedScore);
 }
@@ -292,8 +292,8 @@ void GameManager::XpCounter() {
 void GameManager::CreditRunItems() {
     if (runItemsCredited_) return;
     runItemsCredited_ = true;
-    if (erasersCollected >= 1) DataStorage::AddCurrencyItem(CurrencyName::Eraser, erasersCollected);
-    if (coinsCollected >= 1) DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, coinsCollected);
+    if (erasersCollected >= 1) Saved().AddCurrencyItem(CurrencyName::Eraser, erasersCollected);
+    if (coinsCollected >= 1) Saved().AddCurrencyItem(CurrencyName::KiroCoin, coinsCollected);
 }
 
 void GameManager::Unpause() {

@@ -68,7 +68,7 @@ void LevelManager::Start() {
         Levels.emplace_back();
     }
     ReserveRoom();
-    currentLevel_ = std::max(0, DataStorage::GetLastLevel());
+    currentLevel_ = std::max(0, Saved().GetLastLevel());
     levelSelector = std::min(currentLevel_, static_cast<int>(Levels.size()) - 1);
     ShowLevelTitle(currentLevel_ + 1);
     SelectEnemies(true);
@@ -266,8 +266,8 @@ void LevelManager::GiveUp() {
 }
 
 void LevelManager::FirstSighting(CatalogueObjects catalogueObject) {
-    if (DataStorage::GetCatalogueShownStatus(catalogueObject)) return;
-    DataStorage::SetCatalogueShownStatus(catalogueObject);
+    if (Saved().GetCatalogueShownStatus(catalogueObject)) return;
+    Saved().SetCatalogueShownStatus(catalogueObject);
     if (gameManager) gameManager->ShowCatalogue(catalogueObject);
 }
 
@@ -326,7 +326,7 @@ void LevelManager::NextLevel() {
     RefillSpawnPoints();
     currentLevel_ += 1;
     levelSelector = currentLevel_;
-    DataStorage::SaveLastLevel(currentLevel_);
+    Saved().SaveLastLevel(currentLevel_);
     levelSelector = std::min(levelSelector, static_cast<int>(Levels.size()) - 1);
     // Room again for twice the busiest moment so far: a wave bigger than any before takes its
     // memory here, between levels, rather than in the middle of the fight.

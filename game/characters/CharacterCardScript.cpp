@@ -28,7 +28,7 @@ bool CharacterCardScript::IsHandOverTarget() const {
 }
 
 void CharacterCardScript::OnEnable() {
-    const bool purchased = DataStorage::IsCharacterPurchased(characterName);
+    const bool purchased = Saved().IsCharacterPurchased(characterName);
     ShowPurchased(purchased);
     Flip(purchased || IsHandOverTarget());
     // The card of the character shown, which damaged data may have turned into the Robot.
@@ -52,7 +52,7 @@ void CharacterCardScript::Purchase() {
 }
 
 void CharacterCardScript::Select(bool needToSpawn) {
-    DataStorage::SaveSelectedCharacter(characterName);
+    Saved().SaveSelectedCharacter(characterName);
     if (needToSpawn)
         if (ItemSelectionManager* screen = itemSelectionManager.Get()) {
             screen->SpawnPlayer(true);

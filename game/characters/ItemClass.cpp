@@ -5,12 +5,12 @@
 namespace skyrun {
 
 bool ItemClass::IsAssigned(CharacterNames ownerName) {
-    assigned = DataStorage::LoadAssignedItem(ownerName, itemName);
+    assigned = Saved().LoadAssignedItem(ownerName, itemName);
     return assigned;
 }
 
 bool ItemClass::IsUnLocked(CharacterNames ownerName) {
-    unlocked = DataStorage::LoadUnLockedItem(ownerName, itemName);
+    unlocked = Saved().LoadUnLockedItem(ownerName, itemName);
     return unlocked;
 }
 

@@ -66,9 +66,9 @@ void ItemManager::PlaceAllItems(CharacterItemManagerBase& manager) {
 
 int ItemManager::OwnedSelectedFollower() {
     // The facade already reads a number out of range as no follower.
-    const int selected = DataStorage::LoadSelectedFollower();
+    const int selected = Saved().LoadSelectedFollower();
     if (selected < 0) return -1;
-    if (!DataStorage::IsFollowerPurchased(static_cast<FollowerNames>(selected))) {
+    if (!Saved().IsFollowerPurchased(static_cast<FollowerNames>(selected))) {
         Log::Warning("selected follower " + std::to_string(selected) +
                      " is not one the player owns; playing without a follower");
         return -1;

@@ -171,7 +171,7 @@ bool ItemSelectionManager::CanSpend(int price) {
         return false;
     }
     if (Session().unlimitedCurrency ||
-        DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin) >= price) {
+        Saved().GetCurrencyBalance(CurrencyName::KiroCoin) >= price) {
         wantedCoins_ = 0;
         return true;
     }
@@ -183,7 +183,7 @@ bool ItemSelectionManager::CanSpend(int price) {
 void ItemSelectionManager::ShowCoinsNeeded() {
     Text* line = coinsNeededText.Get();
     if (!line) return;
-    const int missing = wantedCoins_ - DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);
+    const int missing = wantedCoins_ - Saved().GetCurrencyBalance(CurrencyName::KiroCoin);
     line->gameObject().SetActive(missing > 0);
     if (missing <= 0) return;
     // Read every frame while the panel is open: the label is laid out again only on a change.
@@ -209,7 +209,7 @@ void ItemSelectionManager::ShowGetMoreErasersPanel() {
 }
 
 void ItemSelectionManager::Spend(int price) {
-    if (!Session().unlimitedCurrency) DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, -price);
+    if (!Session().unlimitedCurrency) Saved().AddCurrencyItem(CurrencyName::KiroCoin, -price);
 }
 
 bool ItemSelectionManager::PurchaseCharacter(CharacterNames characterName, int price) {
@@ -218,7 +218,7 @@ bool ItemSelectionManager::PurchaseCharacter(CharacterNames characterName, int p
         // Coins down, the character owned and chosen: saved together or not at all.
         PreferenceTransaction purchase(Platform::Prefs());
         Spend(price);
-        DataStorage::PurchasedCharacter(characterName);
+        Saved().PurchasedCharacter(characterName);
         SaveSelectedCharacter(characterName);
     }
     Platform::Analytics().LogEvent("Purchase Character",
@@ -231,7 +231,7 @@ bool ItemSelectionManager::PurchaseFollower(FollowerNames followerName, int pric
     {
         PreferenceTransaction purchase(Platform::Prefs());
         Spend(price);
-        DataStorage::PurchaseFollower(followerName);
+        Saved().PurchaseFollower(followerName);
     }
     SaveSelectedFollower(followerName);
     Platform::Analytics().LogEvent("Purchase Follower",
@@ -240,7 +240,7 @@ bool ItemSelectionManager::PurchaseFollower(FollowerNames followerName, int pric
 }
 
 void ItemSelectionManager::SaveSelectedCharacter(CharacterNames characterName) {
-    DataStorage::SaveSelectedCharacter(characterName);
+    Saved().SaveSelectedCharacter(characterName);
     SetShown(characterSelectionList, false);
     Remove(characterSelectionList);
     SpawnPlayer(true);

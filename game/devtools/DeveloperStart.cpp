@@ -27,7 +27,7 @@ void DeveloperStart::SetOptions() {
     MarkFirstSession();
     if (!IsOn(freshGameToggle) && !Session().developerFirstSession)
         return FirstSessionContents::kDeveloper.CompleteMissing();
-    if (!Session().developerFirstSession) DataStorage::DeleteAll();
+    if (!Session().developerFirstSession) Saved().DeleteAll();
     // Re-reading the key here would call a genuine first launch "not first" (step one just
     // wrote it), so the flag is raised outright for every launch that writes the contents.
     Session().developerFirstSession = true;

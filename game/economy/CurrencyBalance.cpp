@@ -13,8 +13,7 @@ void CurrencyBalance::Start() {
 
 void CurrencyBalance::UpdateBalance() {
     if (balanceText)
-        balanceText->SetText(
-            Format(DataStorage::GetCurrencyBalance(currencyName), defaultStringFormat));
+        balanceText->SetText(Format(Saved().GetCurrencyBalance(currencyName), defaultStringFormat));
 }
 
 std::string CurrencyBalance::Format(int balance, const std::string& format) {

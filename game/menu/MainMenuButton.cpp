@@ -18,7 +18,7 @@ bool SocialShown() {
 // The tutorial until a round was played, then the arena; a build without the tutorial starts
 // the arena, so a first run can always play.
 const char* GoScene() {
-    if (DataStorage::GetCurrentPlayedRound() > 0) return "Level";
+    if (Saved().GetCurrentPlayedRound() > 0) return "Level";
     if (World::IsSceneRegistered("Tutorial")) return "Tutorial";
     Log::Info("No \"Tutorial\" scene in this build; starting \"Level\"");
     return "Level";

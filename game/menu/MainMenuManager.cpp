@@ -47,11 +47,10 @@ int MainMenuManager::SecondsRemained(int wait, double elapsed, int previous) {
 }
 
 void MainMenuManager::Start() {
-    if (Text* text = highscoreText.Get())
-        text->SetText(FormatHighscore(DataStorage::GetHighscore()));
+    if (Text* text = highscoreText.Get()) text->SetText(FormatHighscore(Saved().GetHighscore()));
     // The spinner's own wait, so the menu and the spinner agree on when it is ready.
     spinnerWaitSeconds = SpinnerHandleScript::ReadWaitSeconds();
-    const double elapsed = DataStorage::GetSpinTime();
+    const double elapsed = Saved().GetSpinTime();
     spinnerSecondsRemained =
         elapsed < 0.0 ? spinnerWaitSeconds : SecondsRemained(spinnerWaitSeconds, elapsed, 0);
     StartRoutine(SpinnerCountdown());
@@ -77,7 +76,7 @@ void MainMenuManager::SpinnerTick() {
     const bool inRange = spinnerSecondsRemained > 0 && spinnerSecondsRemained <= spinnerWaitSeconds;
     if (inRange) {
         spinnerSecondsRemained =
-            SecondsRemained(spinnerWaitSeconds, DataStorage::GetSpinTime(), spinnerSecondsRemained);
+            SecondsRemained(spinnerWaitSeconds, Saved().GetSpinTime(), spinnerSecondsRemained);
         if (spinnerSecondsRemained > 0) {
             SetShown(spinnerReadyText, false);
             SetShown(spinnerTimeText, true);
@@ -268,7 +267,7 @@ void MainMenuManager::HideWarningPanel() {
 // the last collection, or in the first session on the stores that offer it then.
 void MainMenuManager::CheckDailyReward() {
     if (!dailyRewardManager || !DailyRewardManager::IsRewardDue()) return;
-    if (DataStorage::GetLastSessionTime() >= 1 || Session().firstSession) GiveDailyReward();
+    if (Saved().GetLastSessionTime() >= 1 || Session().firstSession) GiveDailyReward();
 }
 
 void MainMenuManager::ShowRateRequestPanel() {

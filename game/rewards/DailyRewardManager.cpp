@@ -26,11 +26,12 @@ void SetText(const Ref<Text>& label, const std::string& text) {
 }  // namespace
 
 bool DailyRewardManager::IsRewardDue() {
-    if (DataStorage::GetLastSessionTime() >= 1) return true;
+    if (Saved().GetLastSessionTime() >= 1) return true;
     const TargetAppstore store = PluginManager::targetAppStore;
     const bool firstSessionOffer =
         store == TargetAppstore::Tarvino_iOS || store == TargetAppstore::Tarvino_Android;
-    return firstSessionOffer && !Session().dailyRewardCollected && DataStorage::GetCurrentRewardDay() == 0;
+    return firstSessionOffer && !Session().dailyRewardCollected &&
+           Saved().GetCurrentRewardDay() == 0;
 }
 
 CurrencyName DailyRewardManager::GetDayRewardType(int day) const {
@@ -53,10 +54,10 @@ std::string DailyRewardManager::AmountText(int day) const {
 void DailyRewardManager::ShowDailyReward(bool automatic) {
     // Shown again before a payment's close came due: it stays open.
     CancelInvoke();
-    currentRewardDay = DataStorage::GetCurrentRewardDay();
+    currentRewardDay = Saved().GetCurrentRewardDay();
     if (currentRewardDay > kDays - 1) {
         currentRewardDay = 0;
-        DataStorage::SaveCurrentRewardDay(0);
+        Saved().SaveCurrentRewardDay(0);
     }
     const bool coins = GetDayRewardType(currentRewardDay) == CurrencyName::KiroCoin;
     SetText(currentRewardText, AmountText(currentRewardDay));
@@ -90,7 +91,7 @@ void DailyRewardManager::SetCollectable(bool collectable) {
 void DailyRewardManager::GiveReward(bool multipliedReward) {
     // A press while a payment or its video is under way, or after today's payment, pays nothing.
     if (!canCollect_ || videoUnderWay_) return;
-    currentRewardDay = DataStorage::GetCurrentRewardDay();
+    currentRewardDay = Saved().GetCurrentRewardDay();
     if (multipliedReward)
         OfferVideo();
     else
@@ -149,10 +150,9 @@ void DailyRewardManager::GiveReward(int rewardMultiplier) {
     {
         PreferenceTransaction tx(Platform::Prefs());
         if (d >= 0 && d < kDays)
-            DataStorage::AddCurrencyItem(GetDayRewardType(d),
-                                         rewardMultiplier * GetDayRewardAmount(d));
-        DataStorage::SaveCurrentRewardDay(d + 1);
-        DataStorage::SaveLastSessionTime(TimeStamp::Now());
+            Saved().AddCurrencyItem(GetDayRewardType(d), rewardMultiplier * GetDayRewardAmount(d));
+        Saved().SaveCurrentRewardDay(d + 1);
+        Saved().SaveLastSessionTime(TimeStamp::Now());
     }
     const AudioClipPtr& sound =
         GetDayRewardType(d) == CurrencyName::Eraser ? eraserSound : coinSound;

@@ -53,7 +53,7 @@ void SpinnerHandleScript::OnEnable() {
 }
 
 int SpinnerHandleScript::SecondsRemained() {
-    return waitSeconds - static_cast<int>(std::trunc(DataStorage::GetSpinTime()));
+    return waitSeconds - static_cast<int>(std::trunc(Saved().GetSpinTime()));
 }
 
 void SpinnerHandleScript::ShowSkip(bool show) {
@@ -106,7 +106,7 @@ void SpinnerHandleScript::SkipSpinnerTimer() {
 
 void SpinnerHandleScript::OnSkipVideoDone(bool success) {
     if (!success) return;
-    DataStorage::SaveLastSpinTime(TimeStamp::Now().AddSeconds(-kSkipSeconds));
+    Saved().SaveLastSpinTime(TimeStamp::Now().AddSeconds(-kSkipSeconds));
     spinnerSecondsRemained = SecondsRemained();
     SetSpinnerTime();
     Platform::Analytics().LogEvent("Watch Video Ad", {{"Skip Spinner Reward", "Skip Spinner"}});

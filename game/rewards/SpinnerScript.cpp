@@ -211,7 +211,7 @@ SpinnerSlotItem* SpinnerScript::PaidSlot() const {
 
 void SpinnerScript::Pay(SpinnerSlotItem& slot) {
     PreferenceTransaction spin(Platform::Prefs());
-    DataStorage::SaveLastSpinTime(spinStartedAt_);
+    Saved().SaveLastSpinTime(spinStartedAt_);
     const LootItemsClass reward = slot.Reward();
     const bool empty = reward.lootType == LootItemType::Null;
     Trigger(spinnerCharacterAnimator, empty ? "shrug" : "yeah");
@@ -222,7 +222,7 @@ void SpinnerScript::Pay(SpinnerSlotItem& slot) {
             rewardDescription->SetText(
                 PhraseText::Replaced("Spinner/Rewards/N Erasers", reward.lootValue));
         sprite = 1;
-        DataStorage::AddCurrencyItem(CurrencyName::Eraser, reward.lootValue);
+        Saved().AddCurrencyItem(CurrencyName::Eraser, reward.lootValue);
         PlayOnce(spinnerRewardSound);
         SpinnerEvent("Result", "Erasers");
     } else if (reward.lootType == LootItemType::Score) {
@@ -230,7 +230,7 @@ void SpinnerScript::Pay(SpinnerSlotItem& slot) {
             rewardDescription->SetText(
                 PhraseText::Replaced("Spinner/Rewards/N Coins", reward.lootValue));
         sprite = 2;
-        DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, reward.lootValue);
+        Saved().AddCurrencyItem(CurrencyName::KiroCoin, reward.lootValue);
         PlayOnce(spinnerRewardSound);
         SpinnerEvent("Result", "Coins");
     } else {
@@ -258,7 +258,7 @@ void SpinnerScript::HideRewardPanel() {
 }
 
 void SpinnerScript::NextSpin() {
-    if (DataStorage::GetCurrencyBalance(CurrencyName::SpinnerTicket) > 0) ShowHandleSection();
+    if (Saved().GetCurrencyBalance(CurrencyName::SpinnerTicket) > 0) ShowHandleSection();
 }
 
 void SpinnerScript::GoMainMenu() {

@@ -105,7 +105,7 @@ void StoreManager::OnVideoDone(const Offer& offer, bool result) {
         const int amount = offer.currency == CurrencyName::KiroCoin
                                ? StoreProducts::FREE_COIN_PACK_AMOUNT
                                : StoreProducts::FREE_ERASER_PACK_AMOUNT;
-        DataStorage::AddCurrencyItem(offer.currency, amount);
+        Saved().AddCurrencyItem(offer.currency, amount);
         UpdateCurrencyBalances(offer.currency);
         PlayClip(myAudioSource,
                  offer.currency == CurrencyName::KiroCoin ? coinSound : eraserSpawnSound);

@@ -16,10 +16,6 @@ namespace skyrun {
 namespace {
 constexpr std::string_view kSkipThisVersionKey = "SkipThisVersion";
 
-IPreferenceStore& Store() {
-    return Platform::Prefs();
-}
-
 std::string CurrencyKey(CurrencyName currency) {
     return "currency_" + EnumName(currency) + "_balance";
 }
@@ -44,9 +40,9 @@ std::string UsedVideosKey(CharacterNames character) {
 
 // Counters that only grow are read at most one below the limit, so the caller's next count
 // (the read plus one) stops at the limit instead of wrapping to a large negative number.
-int ReadCounter(std::string_view key) {
+int ReadCounter(IPreferenceStore& store, std::string_view key) {
     constexpr int kHighestRead = std::numeric_limits<int>::max() - 1;
-    return std::min(Store().GetInt(key), kHighestRead);
+    return std::min(store.GetInt(key), kHighestRead);
 }
 
 struct SettingKey {
@@ -81,8 +77,8 @@ std::optional<std::string_view> KeyOf(CatalogueObjects page) {
 }
 
 // A stored number outside [lo, hi] is damaged data: it reads as `fallback`, with a warning.
-int ReadIndex(std::string_view key, int lo, int hi, int fallback) {
-    const int stored = Store().GetInt(key, fallback);
+int ReadIndex(IPreferenceStore& store, std::string_view key, int lo, int hi, int fallback) {
+    const int stored = store.GetInt(key, fallback);
     if (stored >= lo && stored <= hi) return stored;
     Log::Warning("saved data: key '" + std::string(key) + "' holds " + std::to_string(stored) +
                  ", outside " + std::to_string(lo) + ".." + std::to_string(hi) + "; using " +
@@ -91,44 +87,49 @@ int ReadIndex(std::string_view key, int lo, int hi, int fallback) {
 }
 
 // The moment stored under `key`; an absent or unreadable stamp is replaced by `now` first.
-TimeStamp ReadOrCreateStamp(std::string_view key, TimeStamp now) {
-    if (Store().HasKey(key)) {
-        const std::string text = Store().GetString(key);
+TimeStamp ReadOrCreateStamp(IPreferenceStore& store, std::string_view key, TimeStamp now) {
+    if (store.HasKey(key)) {
+        const std::string text = store.GetString(key);
         if (const std::optional<TimeStamp> stored = TimeStamp::Parse(text)) return *stored;
         Log::Warning("saved data: key '" + std::string(key) + "' holds '" + text +
                      "', not a time stamp; counting from now");
     }
-    Store().SetString(key, now.ToText());
+    store.SetString(key, now.ToText());
     return now;
 }
 }  // namespace
 
+DataStorage Saved() {
+    return DataStorage(Platform::Prefs());
+}
+
 void DataStorage::PurchasedCharacter(CharacterNames characterName) {
-    Store().SetInt(CharacterPurchaseKey(characterName), 1);
+    store_.SetInt(CharacterPurchaseKey(characterName), 1);
 }
 
 bool DataStorage::IsCharacterPurchased(CharacterNames characterName) {
-    return Store().HasKey(CharacterPurchaseKey(characterName));
+    return store_.HasKey(CharacterPurchaseKey(characterName));
 }
 
 void DataStorage::SaveSelectedCharacter(CharacterNames characterName) {
-    Store().SetInt(PrefsNames::SELECTED_PLAYER_CHARACTER_INDEX, static_cast<int>(characterName));
+    store_.SetInt(PrefsNames::SELECTED_PLAYER_CHARACTER_INDEX, static_cast<int>(characterName));
 }
 
 int DataStorage::LoadSelectedCharacter() {
-    return ReadIndex(PrefsNames::SELECTED_PLAYER_CHARACTER_INDEX, 0, kCharacterCount - 1, 0);
+    return ReadIndex(store_, PrefsNames::SELECTED_PLAYER_CHARACTER_INDEX, 0, kCharacterCount - 1,
+                     0);
 }
 
 void DataStorage::PurchaseFollower(FollowerNames followerName) {
-    Store().SetInt(FollowerPurchaseKey(followerName), 1);
+    store_.SetInt(FollowerPurchaseKey(followerName), 1);
 }
 
 bool DataStorage::IsFollowerPurchased(FollowerNames followerName) {
-    return Store().HasKey(FollowerPurchaseKey(followerName));
+    return store_.HasKey(FollowerPurchaseKey(followerName));
 }
 
 void DataStorage::SaveSelectedFollower(int followerIndex) {
-    Store().SetInt(PrefsNames::SELECTED_PLAYER_FOLLOWER_INDEX, followerIndex);
+    store_.SetInt(PrefsNames::SELECTED_PLAYER_FOLLOWER_INDEX, followerIndex);
 }
 
 void DataStorage::SaveSelectedFollower(FollowerNames followerName) {
@@ -137,142 +138,143 @@ void DataStorage::SaveSelectedFollower(FollowerNames followerName) {
 
 int DataStorage::LoadSelectedFollower() {
     constexpr int kNone = static_cast<int>(FollowerNames::None);
-    return ReadIndex(PrefsNames::SELECTED_PLAYER_FOLLOWER_INDEX, kNone, kFollowerCount - 1, kNone);
+    return ReadIndex(store_, PrefsNames::SELECTED_PLAYER_FOLLOWER_INDEX, kNone, kFollowerCount - 1,
+                     kNone);
 }
 
 void DataStorage::SaveAssignedItem(CharacterNames ownerName, std::string_view itemName,
                                    bool isAssigned) {
-    Store().SetInt(ItemKey(ownerName, itemName, "_isUnLocked"), 1);
-    Store().SetInt(ItemKey(ownerName, itemName, "_isAssigned"), isAssigned ? 1 : 0);
+    store_.SetInt(ItemKey(ownerName, itemName, "_isUnLocked"), 1);
+    store_.SetInt(ItemKey(ownerName, itemName, "_isAssigned"), isAssigned ? 1 : 0);
 }
 
 bool DataStorage::LoadAssignedItem(CharacterNames ownerName, std::string_view itemName) {
-    return Store().GetInt(ItemKey(ownerName, itemName, "_isAssigned")) != 0;
+    return store_.GetInt(ItemKey(ownerName, itemName, "_isAssigned")) != 0;
 }
 
 bool DataStorage::LoadUnLockedItem(CharacterNames ownerName, std::string_view itemName) {
-    return Store().GetInt(ItemKey(ownerName, itemName, "_isUnLocked")) != 0;
+    return store_.GetInt(ItemKey(ownerName, itemName, "_isUnLocked")) != 0;
 }
 
 void DataStorage::SetCharacterUsedVideos(CharacterNames characterName, int videos) {
-    Store().SetInt(UsedVideosKey(characterName), videos);
+    store_.SetInt(UsedVideosKey(characterName), videos);
 }
 
 int DataStorage::GetCharacterUsedVideos(CharacterNames characterName) {
-    return ReadCounter(UsedVideosKey(characterName));
+    return ReadCounter(store_, UsedVideosKey(characterName));
 }
 
 int DataStorage::GetCurrencyBalance(CurrencyName currencyName) {
-    return Store().GetInt(CurrencyKey(currencyName));
+    return store_.GetInt(CurrencyKey(currencyName));
 }
 
 void DataStorage::AddCurrencyItem(CurrencyName currencyName, int amount) {
     const std::string key = CurrencyKey(currencyName);
     // The sum is taken wide: a 32-bit overflow would turn a huge balance into a debt.
-    const std::int64_t sum = std::int64_t{Store().GetInt(key)} + amount;
+    const std::int64_t sum = std::int64_t{store_.GetInt(key)} + amount;
     const std::int64_t kept = std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
                                                        std::numeric_limits<int>::max());
     if (kept != sum)
         Log::Warning("saved data: key '" + key + "' would pass the 32-bit range (" +
                      std::to_string(sum) + "); keeping " + std::to_string(kept));
-    Store().SetInt(key, static_cast<int>(kept));
+    store_.SetInt(key, static_cast<int>(kept));
 }
 
 void DataStorage::SaveHighscore(int highscore) {
-    Store().SetInt(PrefsNames::PLAYER_HIGH_SCORE, highscore);
+    store_.SetInt(PrefsNames::PLAYER_HIGH_SCORE, highscore);
 }
 
 int DataStorage::GetHighscore() {
-    return Store().GetInt(PrefsNames::PLAYER_HIGH_SCORE);
+    return store_.GetInt(PrefsNames::PLAYER_HIGH_SCORE);
 }
 
 void DataStorage::SaveLastLevel(int level) {
-    Store().SetInt(PrefsNames::LAST_LEVEL_REACHED, level);
+    store_.SetInt(PrefsNames::LAST_LEVEL_REACHED, level);
 }
 
 int DataStorage::GetLastLevel() {
-    return Store().GetInt(PrefsNames::LAST_LEVEL_REACHED);
+    return store_.GetInt(PrefsNames::LAST_LEVEL_REACHED);
 }
 
 void DataStorage::SetCurrentPlayedRound(int currentPlayedRound) {
-    Store().SetInt(PrefsNames::ROUNDS_PLAYED, currentPlayedRound);
+    store_.SetInt(PrefsNames::ROUNDS_PLAYED, currentPlayedRound);
 }
 
 int DataStorage::GetCurrentPlayedRound() {
-    return ReadCounter(PrefsNames::ROUNDS_PLAYED);
+    return ReadCounter(store_, PrefsNames::ROUNDS_PLAYED);
 }
 
 void DataStorage::SaveCurrentRewardDay(int day) {
-    Store().SetInt(PrefsNames::REWARD_DAY, day);
+    store_.SetInt(PrefsNames::REWARD_DAY, day);
 }
 
 int DataStorage::GetCurrentRewardDay() {
-    return Store().GetInt(PrefsNames::REWARD_DAY);
+    return store_.GetInt(PrefsNames::REWARD_DAY);
 }
 
 void DataStorage::SaveLastSpinTime(TimeStamp time) {
-    Store().SetString(PrefsNames::LAST_SPIN_TIME, time.ToText());
+    store_.SetString(PrefsNames::LAST_SPIN_TIME, time.ToText());
 }
 
 double DataStorage::GetSpinTime() {
     const TimeStamp now = TimeStamp::Now();
-    return now.SecondsSince(ReadOrCreateStamp(PrefsNames::LAST_SPIN_TIME, now));
+    return now.SecondsSince(ReadOrCreateStamp(store_, PrefsNames::LAST_SPIN_TIME, now));
 }
 
 void DataStorage::SaveLastSessionTime(TimeStamp time) {
-    Store().SetString(PrefsNames::LAST_SESSION_TIME, time.ToText());
+    store_.SetString(PrefsNames::LAST_SESSION_TIME, time.ToText());
 }
 
 int DataStorage::GetLastSessionTime() {
     const TimeStamp now = TimeStamp::Now();
-    return now.CalendarDaysSince(ReadOrCreateStamp(PrefsNames::LAST_SESSION_TIME, now));
+    return now.CalendarDaysSince(ReadOrCreateStamp(store_, PrefsNames::LAST_SESSION_TIME, now));
 }
 
 float DataStorage::GetSettings(SettingSections section) {
     const std::optional<SettingKey> setting = KeyOf(section);
-    return setting ? Store().GetFloat(setting->key, setting->defaultValue) : 0.0f;
+    return setting ? store_.GetFloat(setting->key, setting->defaultValue) : 0.0f;
 }
 
 void DataStorage::SaveSettings(SettingSections section, float value) {
     if (const std::optional<SettingKey> setting = KeyOf(section))
-        Store().SetFloat(setting->key, value);
+        store_.SetFloat(setting->key, value);
 }
 
 void DataStorage::SaveNotificationStatus(bool enabled) {
-    Store().SetInt(PrefsNames::NOTIFICATION_ENABLED, enabled ? 1 : 0);
+    store_.SetInt(PrefsNames::NOTIFICATION_ENABLED, enabled ? 1 : 0);
 }
 
 bool DataStorage::LoadNotificationStatus() {
-    return Store().GetInt(PrefsNames::NOTIFICATION_ENABLED) == 1;
+    return store_.GetInt(PrefsNames::NOTIFICATION_ENABLED) == 1;
 }
 
 void DataStorage::SaveRateRequestStatus(bool rated) {
-    Store().SetInt(PrefsNames::RATED, rated ? 1 : 0);
+    store_.SetInt(PrefsNames::RATED, rated ? 1 : 0);
 }
 
 bool DataStorage::LoadRateRequestStatus() {
-    return Store().GetInt(PrefsNames::RATED) == 1;
+    return store_.GetInt(PrefsNames::RATED) == 1;
 }
 
 bool DataStorage::GetCatalogueShownStatus(CatalogueObjects catalogueObject) {
     const std::optional<std::string_view> key = KeyOf(catalogueObject);
-    return key && Store().GetInt(*key) == 1;
+    return key && store_.GetInt(*key) == 1;
 }
 
 void DataStorage::SetCatalogueShownStatus(CatalogueObjects catalogueObject) {
-    if (const std::optional<std::string_view> key = KeyOf(catalogueObject)) Store().SetInt(*key, 1);
+    if (const std::optional<std::string_view> key = KeyOf(catalogueObject)) store_.SetInt(*key, 1);
 }
 
 void DataStorage::SkipThisVersion(std::string_view version) {
-    Store().SetString(kSkipThisVersionKey, version);
+    store_.SetString(kSkipThisVersionKey, version);
 }
 
 bool DataStorage::IsSkippedThisVersion(std::string_view version) {
-    return Store().GetString(kSkipThisVersionKey) == version;
+    return store_.GetString(kSkipThisVersionKey) == version;
 }
 
 void DataStorage::DeleteAll() {
-    Store().DeleteAll();
+    store_.DeleteAll();
 }
 
 }  // namespace skyrun

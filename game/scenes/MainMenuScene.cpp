@@ -93,7 +93,7 @@ MainMenuButton* AddWorldButton(World& world, MainMenuManager& menu, const MenuBu
 
 // Rate and never keep the panel away for good; remind later asks again on a later visit.
 bool RatingDue() {
-    return DataStorage::GetCurrentPlayedRound() >= MainMenuScene::kRoundsBeforeRating &&
+    return Saved().GetCurrentPlayedRound() >= MainMenuScene::kRoundsBeforeRating &&
            !ReviewManager::IsRated() &&
            Platform::Prefs().GetInt(PrefsNames::STORE_REVIEW_DISPLAYED, 0) != 1;
 }
@@ -102,7 +102,7 @@ void SaveRatingAnswer(int displayed, bool rated) {
     IPreferenceStore& prefs = Platform::Prefs();
     PreferenceTransaction together(prefs);
     prefs.SetInt(PrefsNames::STORE_REVIEW_DISPLAYED, displayed);
-    if (rated) DataStorage::SaveRateRequestStatus(true);
+    if (rated) Saved().SaveRateRequestStatus(true);
 }
 
 void AddAnswers(GameObject& box, ReviewManager& review) {
@@ -156,8 +156,8 @@ ReviewManager* BuildRatePanel(World& world) {
 void BuildNotifications(World& world) {
     auto* reminders =
         world.CreateObject("Push Notifications")->AddComponent<PushNotificationInitializer>();
-    reminders->loadNotificationStatus = &DataStorage::LoadNotificationStatus;
-    reminders->saveNotificationStatus = &DataStorage::SaveNotificationStatus;
+    reminders->loadNotificationStatus = [] { return Saved().LoadNotificationStatus(); };
+    reminders->saveNotificationStatus = [](bool on) { Saved().SaveNotificationStatus(on); };
     reminders->spinnerWaitSeconds =
         Platform::RemoteSettings().GetInt("Spinner_wait_seconds", reminders->spinnerWaitSeconds);
     reminders->InitializePushNotification();

@@ -19,7 +19,7 @@ void Show(const Ref<GameObject>& object, bool shown) {
 
 bool ReviewManager::IsRated() {
     if (PluginManager::targetAppStore == TargetAppstore::Tarvino_Android) return true;
-    return DataStorage::LoadRateRequestStatus();
+    return Saved().LoadRateRequestStatus();
 }
 
 void ReviewManager::OnEnable() {

@@ -96,7 +96,7 @@ float SettingsManager::StepDown(float volume) {
 
 // A value saved between steps (by an older version) is heard as the step the panel shows.
 float SettingsManager::StoredVolume(DataStorage::SettingSections section) {
-    return VolumeAt(StepOf(DataStorage::GetSettings(section)));
+    return VolumeAt(StepOf(Saved().GetSettings(section)));
 }
 
 void SettingsManager::ApplyStoredVolumes() {
@@ -134,13 +134,13 @@ void SettingsManager::ApplyFirstSessionDefaults() {
     prefs.SetInt(PrefsNames::FIRST_SESSION_DEFAULT_SETTING, 1);
     const TargetAppstore store = PluginManager::targetAppStore;
     if (store == TargetAppstore::Appstore || IsTarvino(store))
-        DataStorage::SaveSettings(Section::Graphics, kHighGraphics);
+        Saved().SaveSettings(Section::Graphics, kHighGraphics);
 }
 
 void SettingsManager::LoadSettings() {
     sfxVolume = StoredVolume(Section::SFX);
     musicVolume = StoredVolume(Section::Music);
-    const float graphics = DataStorage::GetSettings(Section::Graphics);
+    const float graphics = Saved().GetSettings(Section::Graphics);
     graphicsQuality = graphics >= kHighGraphics ? kHighGraphics : kLowGraphics;
     SetBar(sfxVolumeImage, sfxVolume);
     SetBar(musicVolumeImage, musicVolume);
@@ -164,7 +164,7 @@ void SettingsManager::StepVolume(VolumeKind kind, bool up) {
     if (StepOf(volume) != StepOf(before)) Haptic();
     SetMixerLevel(sfx ? kSfxMixer : kMusicMixer, sfx ? kSfxParameter : kMusicParameter, volume);
     SetBar(sfx ? sfxVolumeImage : musicVolumeImage, volume);
-    DataStorage::SaveSettings(sfx ? Section::SFX : Section::Music, volume);
+    Saved().SaveSettings(sfx ? Section::SFX : Section::Music, volume);
 }
 
 void SettingsManager::IncreaseSFXVolume() {
@@ -185,7 +185,7 @@ void SettingsManager::ApplyGraphics(float quality) {
     if (VignetteEffect* vignette = vignetteEffect.Get())
         vignette->SetEnabled(quality == kHighGraphics);
     SetBar(graphicsQualityImage, graphicsQuality);
-    DataStorage::SaveSettings(Section::Graphics, graphicsQuality);
+    Saved().SaveSettings(Section::Graphics, graphicsQuality);
     Haptic();
 }
 

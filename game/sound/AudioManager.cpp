@@ -20,15 +20,42 @@ constexpr const char* kTutorialScene = "Tutorial";
 using Section = DataStorage::SettingSections;
 
 // Every effect the arena's objects play: read at scene load so play never waits on the disk.
-constexpr const char* kSceneClips[] = {
-    "hit",          "die",          "star_reveal_1", "star_reveal_2", "star_reveal_3",
-    "star_reveal_4", "star_eating", "star_burst",   "eraser_spawn",  "coin",
-    "box_collect",  "shot_rifle",   "shot_assault", "shot_sniper",   "sniper_aim",
-    "throw",        "missile_launch", "rocket_launch", "bomb_bang",  "plane_drop",
-    "footstep_1",   "footstep_2",   "big_step",     "dance",         "thunder_1",
-    "thunder_2",    "thunder_long", "tree_bite",    "tree_eat",      "tree_sleep",
-    "vacuum",       "wind",         "tree_wake",    "cloud_bump",    "plane_hit",
-    "box_land"};
+constexpr const char* kSceneClips[] = {"hit",
+                                       "die",
+                                       "star_reveal_1",
+                                       "star_reveal_2",
+                                       "star_reveal_3",
+                                       "star_reveal_4",
+                                       "star_eating",
+                                       "star_burst",
+                                       "eraser_spawn",
+                                       "coin",
+                                       "box_collect",
+                                       "shot_rifle",
+                                       "shot_assault",
+                                       "shot_sniper",
+                                       "sniper_aim",
+                                       "throw",
+                                       "missile_launch",
+                                       "rocket_launch",
+                                       "bomb_bang",
+                                       "plane_drop",
+                                       "footstep_1",
+                                       "footstep_2",
+                                       "big_step",
+                                       "dance",
+                                       "thunder_1",
+                                       "thunder_2",
+                                       "thunder_long",
+                                       "tree_bite",
+                                       "tree_eat",
+                                       "tree_sleep",
+                                       "vacuum",
+                                       "wind",
+                                       "tree_wake",
+                                       "cloud_bump",
+                                       "plane_hit",
+                                       "box_land"};
 
 }  // namespace
 
@@ -53,14 +80,14 @@ Ref<AudioSource> AudioManager::MakeSource(const char* name, const char* clip, co
 void AudioManager::Start() {
     Transition(musicAudioSource, kNormal, 1.0f);
     if (!InTutorial()) {
-        const float music = DataStorage::GetSettings(Section::Music);
+        const float music = Saved().GetSettings(Section::Music);
         if (musicAudioSource) musicAudioSource->SetVolume(music);
         if (invertMusicAudioSource) invertMusicAudioSource->SetVolume(music);
         Transition(invertMusicAudioSource, kNormal, 1.0f);
     }
     // Mixers outlive scenes: effects muted when the last scene ended must be heard again.
     Transition(sfxAudioSource, kNormal, 0.0f);
-    if (sfxAudioSource) sfxAudioSource->SetVolume(DataStorage::GetSettings(Section::SFX));
+    if (sfxAudioSource) sfxAudioSource->SetVolume(Saved().GetSettings(Section::SFX));
     if (musicAudioSource && !musicAudioSource->isPlaying()) musicAudioSource->Play();
 }
 

@@ -26,7 +26,7 @@ void MusicManager::Awake() {
 }
 
 void MusicManager::Start() {
-    const float volume = DataStorage::GetSettings(DataStorage::SettingSections::Music);
+    const float volume = Saved().GetSettings(DataStorage::SettingSections::Music);
     if (musicAudioSource) {
         if (const auto& mixer = musicAudioSource->outputAudioMixerGroup().audioMixer())
             mixer->SetFloat(kVolumeParameter, Decibels::FromVolume(volume));
@@ -36,11 +36,18 @@ void MusicManager::Start() {
 
 void MusicManager::SetMusicState(MainMenuMusicState state) {
     switch (state) {
-        case MainMenuMusicState::Normal: Transition("Normal Snapshot", 1.0f); break;
-        case MainMenuMusicState::LowPass: Transition("LowPass Snapshot", 0.34f); break;
+        case MainMenuMusicState::Normal:
+            Transition("Normal Snapshot", 1.0f);
+            break;
+        case MainMenuMusicState::LowPass:
+            Transition("LowPass Snapshot", 0.34f);
+            break;
         case MainMenuMusicState::MuteMaster:
-        case MainMenuMusicState::MuteMusic: Transition("Mute Snapshot", 1.0f); break;
-        case MainMenuMusicState::MuteSFX: break;
+        case MainMenuMusicState::MuteMusic:
+            Transition("Mute Snapshot", 1.0f);
+            break;
+        case MainMenuMusicState::MuteSFX:
+            break;
         case MainMenuMusicState::Stop:
             if (musicAudioSource) musicAudioSource->Stop();
             break;

@@ -42,14 +42,14 @@ const FirstSessionContents FirstSessionContents::kDeveloper{StartingItems::kDeve
 
 void FirstSessionContents::Write() const {
     StartingItems::Give(robotItems);
-    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 50);
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, coins);
-    DataStorage::PurchasedCharacter(CharacterNames::Robot);
-    DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
+    Saved().AddCurrencyItem(CurrencyName::Eraser, 50);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, coins);
+    Saved().PurchasedCharacter(CharacterNames::Robot);
+    Saved().SaveSelectedCharacter(CharacterNames::Robot);
     if (!writesProgress) return;
-    DataStorage::SaveLastLevel(0);
-    DataStorage::SaveLastSessionTime(TimeStamp::Now());
-    DataStorage::SaveCurrentRewardDay(0);
+    Saved().SaveLastLevel(0);
+    Saved().SaveLastSessionTime(TimeStamp::Now());
+    Saved().SaveCurrentRewardDay(0);
 }
 
 void FirstSessionContents::CompleteMissing() const {

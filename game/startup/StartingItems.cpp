@@ -25,15 +25,14 @@ constexpr StartingItem kAfterRobot[] = {
 };
 
 void Assign(std::span<const StartingItem> items) {
-    for (const StartingItem& entry : items)
-        DataStorage::SaveAssignedItem(entry.owner, entry.item, true);
+    for (const StartingItem& entry : items) Saved().SaveAssignedItem(entry.owner, entry.item, true);
 }
 }  // namespace
 
 void StartingItems::Give(std::span<const std::string_view> robotItems) {
     Assign(kBeforeRobot);
     for (std::string_view item : robotItems)
-        DataStorage::SaveAssignedItem(CharacterNames::Robot, item, true);
+        Saved().SaveAssignedItem(CharacterNames::Robot, item, true);
     Assign(kAfterRobot);
 }
 

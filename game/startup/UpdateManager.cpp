@@ -30,7 +30,7 @@ UpdateManager::UpdateManager() : installedVersion(GameVersion::Installed()) {}
 bool UpdateManager::CheckVersion() {
     Log::Info("Checking game version...");
     const std::string latestText = GetLastVersion();
-    if (DataStorage::IsSkippedThisVersion(latestText)) return false;
+    if (Saved().IsSkippedThisVersion(latestText)) return false;
     const std::optional<VersionNumber> installed = ParseOrWarn(installedVersion, "installed");
     const std::optional<VersionNumber> latest = ParseOrWarn(latestText, "latest");
     if (!installed || !latest) return false;
@@ -67,7 +67,7 @@ std::string UpdateManager::GetLastVersion() const {
 }
 
 void UpdateManager::SkipThisVersion() {
-    DataStorage::SkipThisVersion(GetLastVersion());
+    Saved().SkipThisVersion(GetLastVersion());
 }
 
 void UpdateManager::UpdateToNewVersion() {

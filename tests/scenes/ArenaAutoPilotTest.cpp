@@ -295,7 +295,7 @@ TEST_F(ArenaAutoPilotTest, LeavesTheMenuForTheArena) {
     // is not there, so the pilot loads the arena itself.
     for (const int playedRounds : {1, 0}) {
         SCOPED_TRACE(playedRounds);
-        DataStorage::SetCurrentPlayedRound(playedRounds);
+        Saved().SetCurrentPlayedRound(playedRounds);
         MainMenuScene::Register();
         UsePilot();
         ASSERT_TRUE(world().LoadSceneNow(MainMenuScene::kName));

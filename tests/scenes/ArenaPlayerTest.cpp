@@ -284,8 +284,8 @@ TEST_F(ArenaPlayerTest, ThreeHeartsShakeHitHitDangerAndTheFourthHitKills) {
 }
 
 TEST_F(ArenaPlayerTest, FourHeartsFromTheDevilShakeHitHitHitDangerAndTheFifthKills) {
-    DataStorage::PurchaseFollower(FollowerNames::Devil);
-    DataStorage::SaveSelectedFollower(FollowerNames::Devil);
+    Saved().PurchaseFollower(FollowerNames::Devil);
+    Saved().SaveSelectedFollower(FollowerNames::Devil);
     StartLevel();
     ASSERT_EQ(player->maxHealth, 4);
     EXPECT_NEAR(player->healthRegenerationTime, 5.4f, 1e-4);

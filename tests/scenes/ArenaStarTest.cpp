@@ -40,7 +40,7 @@ TEST_F(ArenaStarTest, RestingOnAStarEatsItInOneSecondAndPaysTheLevelsStarPoints)
     };
     for (const Case c : {Case{0, 50}, Case{4, 250}}) {
         SCOPED_TRACE(c.level);
-        DataStorage::SaveLastLevel(c.level);
+        Saved().SaveLastLevel(c.level);
         levels.assign(6, QuietLevels().front());
         StartLevel();
         EXPECT_EQ(Current().indexText->text(), "3");

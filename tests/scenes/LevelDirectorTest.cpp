@@ -80,7 +80,7 @@ protected:
     // `count` levels of the same record, starting at the stored level `at`.
     void PlayLevels(const LevelClass& record, int count, int at) {
         levels.assign(static_cast<std::size_t>(count), record);
-        DataStorage::SaveLastLevel(at);
+        Saved().SaveLastLevel(at);
         StartLevel();
     }
     // Eats every star left in the level, as their bursts would.
@@ -224,7 +224,7 @@ TEST_F(LevelDirectorTest, ALastWaveShowsHalfTheLevelNumberAndLastsHalfASecondPer
         Seconds(3.0f);
         EXPECT_EQ(level->CurrentLevel(), c.currentLevel + 1);
         EXPECT_EQ(game->PlayerScore() - score, GameManager::LEVEL_POINT * (c.currentLevel + 1));
-        EXPECT_EQ(DataStorage::GetLastLevel(), c.currentLevel + 1);
+        EXPECT_EQ(Saved().GetLastLevel(), c.currentLevel + 1);
     }
 }
 
@@ -379,7 +379,7 @@ TEST_F(LevelDirectorTest, TheFirstSightingOfAKindOpensItsPageOnceEver) {
             PlayLevels(Record(2, 3, 1, false, {Entry(c.kind, 3, 1)}), 3, 0);
             EXPECT_EQ(game->cataloguePanel->gameObject().activeSelf(), first);
             EXPECT_EQ(Time::timeScale(), first ? 0.0f : 1.0f) << "the page freezes the game";
-            EXPECT_TRUE(DataStorage::GetCatalogueShownStatus(c.page));
+            EXPECT_TRUE(Saved().GetCatalogueShownStatus(c.page));
             if (first) game->cataloguePanel->Hide();
         }
     }

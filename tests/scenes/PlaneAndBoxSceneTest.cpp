@@ -307,8 +307,8 @@ struct ExitCase {
 class BoxCreditTest : public PlaneAndBoxSceneTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(BoxCreditTest, BoxItemsReachTheBalancesOnceOnEveryWayOut) {
-    const int erasers = DataStorage::GetCurrencyBalance(CurrencyName::Eraser);
-    const int coins = DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);
+    const int erasers = Saved().GetCurrencyBalance(CurrencyName::Eraser);
+    const int coins = Saved().GetCurrencyBalance(CurrencyName::KiroCoin);
     OpenFor(*Box({1.0f, 5.0f, 0.0f}), LootScript::Erasers, false);
     OpenFor(*Box({2.0f, 5.0f, 0.0f}), LootScript::Coins, false);
     OpenFor(*Box({3.0f, 5.0f, 0.0f}), LootScript::Coins, false);
@@ -317,8 +317,8 @@ TEST_P(BoxCreditTest, BoxItemsReachTheBalancesOnceOnEveryWayOut) {
     ASSERT_GE(gotCoins, 200) << "two boxes of coins add up";
     GetParam().leave(*game, *player);
     Seconds(3.0f);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), erasers + gotErasers);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), coins + gotCoins);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::Eraser), erasers + gotErasers);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), coins + gotCoins);
 }
 
 INSTANTIATE_TEST_SUITE_P(

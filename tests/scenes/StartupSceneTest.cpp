@@ -49,7 +49,7 @@ TEST_F(StartupSceneTest, SplashCoversTheScreenAtOneSecondAndLoadsTheMenuAt2Point
     Start({.targetAppStore = TargetAppstore::Morvex});
     Frames(1);
     EXPECT_TRUE(Session().firstSession);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
     EXPECT_EQ(PluginManager::targetAppStore, TargetAppstore::Morvex);
     EXPECT_EQ(StoreProducts::GetCharacterPrice(CharacterNames::Alien), 5000);
     Animator* overlay = world().Find("Initialize")->GetComponent<Initialize>()->loadingImage.Get();
@@ -67,7 +67,7 @@ TEST_F(StartupSceneTest, SplashCoversTheScreenAtOneSecondAndLoadsTheMenuAt2Point
 }
 
 TEST_F(StartupSceneTest, DeveloperPanelStartsWithTheTogglesThatWereSwitchedOn) {
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 9999);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 9999);
     prefs.SetInt("is_first_session", 1);
     Start({.targetAppStore = TargetAppstore::Morvex, .developer = true});
     Frames(1);
@@ -83,8 +83,8 @@ TEST_F(StartupSceneTest, DeveloperPanelStartsWithTheTogglesThatWereSwitchedOn) {
     EXPECT_TRUE(Session().godMode);
     EXPECT_FALSE(Session().unlimitedCurrency);
     EXPECT_TRUE(Session().developerFirstSession);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 1000);
-    EXPECT_TRUE(DataStorage::LoadAssignedItem(CharacterNames::Robot, "Glasses02"));
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 1000);
+    EXPECT_TRUE(Saved().LoadAssignedItem(CharacterNames::Robot, "Glasses02"));
     Frames(32);
     EXPECT_EQ(world().activeSceneName(), "Main Menu");
 }
@@ -140,7 +140,7 @@ TEST_F(UpdateNoticeTest, ContinueAndSkipBothGoOnToTheMenuAndOnlySkipRemembersThe
         ASSERT_TRUE(Notice()->activeSelf()) << skip;
         Tap(skip ? kSkip : kContinue);
         EXPECT_FALSE(Notice()->activeSelf()) << skip;
-        EXPECT_EQ(DataStorage::IsSkippedThisVersion("1.1"), skip);
+        EXPECT_EQ(Saved().IsSkippedThisVersion("1.1"), skip);
         Frames(130);  // just past 2.1 s after the press
         EXPECT_EQ(world().activeSceneName(), "Main Menu") << skip;
         EXPECT_TRUE(browser.Opened().empty());

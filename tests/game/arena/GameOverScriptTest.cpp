@@ -24,7 +24,7 @@ namespace {
 class GameOverScriptTest : public test::EconomyFixture {
 protected:
     GameOverScriptTest() {
-        DataStorage::PurchasedCharacter(CharacterNames::Robot);
+        Saved().PurchasedCharacter(CharacterNames::Robot);
         GameObject& root = UiFactory::ScreenCanvas(world(), "Results", 0)->gameObject();
         root.SetActive(false);
         panel = root.AddComponent<GameOverScript>();
@@ -56,9 +56,8 @@ protected:
     bool CardShown() const { return panel->unlockAnimator->gameObject().activeSelf(); }
     std::string CardText() const { return panel->unlockText->text(); }
     void SetCoins(int coins) {
-        DataStorage::AddCurrencyItem(
-            CurrencyName::KiroCoin,
-            coins - DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin));
+        Saved().AddCurrencyItem(CurrencyName::KiroCoin,
+                                coins - Saved().GetCurrencyBalance(CurrencyName::KiroCoin));
     }
 
     GameOverScript* panel = nullptr;
@@ -106,8 +105,7 @@ TEST_P(GameOverCoinsTest, ScoreEarnsTwelvePercentRoundedDown) {
     SetCoins(100000000);  // every character affordable, so no card interferes
     Show(GetParam().score);
     EXPECT_EQ(panel->kiroCoinsText->text(), std::to_string(GetParam().coins));
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin),
-              100000000 + GetParam().coins);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 100000000 + GetParam().coins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, GameOverCoinsTest,
@@ -118,7 +116,7 @@ TEST_F(GameOverScriptTest, ResultsArrivingTwicePayOnce) {
     SetCoins(0);
     Show(1000);
     panel->Init(1000, 0, DeathType::BulletHitDeath);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 120);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 120);
 }
 
 TEST_F(GameOverScriptTest, EatenHeadHidesThePaperHole) {
@@ -148,7 +146,7 @@ TEST_F(GameOverScriptTest, AffordableCharacterShowsThenTheNextTargetAsTimed) {
 }
 
 TEST_F(GameOverScriptTest, WalkStopsAtTheFirstCharacterTheBalanceDoesNotCover) {
-    DataStorage::PurchasedCharacter(CharacterNames::Alien);
+    Saved().PurchasedCharacter(CharacterNames::Alien);
     StoreProducts::ANGEL_PRICE = 30000;
     SetCoins(29000);  // covers Cezar at 28500, not Angel
     Show(0);
@@ -160,7 +158,7 @@ TEST_F(GameOverScriptTest, WalkStopsAtTheFirstCharacterTheBalanceDoesNotCover) {
 
 TEST_F(GameOverScriptTest, EveryCharacterOwnedShowsNoCard) {
     for (int i = 0; i < kCharacterCount; ++i)
-        DataStorage::PurchasedCharacter(static_cast<CharacterNames>(i));
+        Saved().PurchasedCharacter(static_cast<CharacterNames>(i));
     SetCoins(5);
     Show(100);
     Seconds(6.0f);
@@ -170,7 +168,7 @@ TEST_F(GameOverScriptTest, EveryCharacterOwnedShowsNoCard) {
 TEST_F(GameOverScriptTest, LastAffordableWithNothingLeftStaysUp) {
     for (int i = 0; i < kCharacterCount; ++i)
         if (static_cast<CharacterNames>(i) != CharacterNames::Yokozu)
-            DataStorage::PurchasedCharacter(static_cast<CharacterNames>(i));
+            Saved().PurchasedCharacter(static_cast<CharacterNames>(i));
     SetCoins(100000);
     Show(0);
     Seconds(6.0f);

@@ -77,7 +77,7 @@ protected:
         // Every page seen before, so no first sighting freezes the game behind its page.
         for (const CatalogueObjects page : {CatalogueObjects::AirPlane, CatalogueObjects::Cloud,
                                             CatalogueObjects::Tree, CatalogueObjects::Invert})
-            DataStorage::SetCatalogueShownStatus(page);
+            Saved().SetCatalogueShownStatus(page);
     }
     ~LevelFixture() override {
         Session().developerKeys = false;

@@ -46,9 +46,9 @@ protected:
         World::RegisterScene("Level", [](World& w) { w.CreateObject("Arena Stand-in"); });
         Time::SetTimeScale(1.0f);
         // What a first launch leaves that this screen relies on.
-        DataStorage::PurchasedCharacter(CharacterNames::Robot);
-        DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
-        DataStorage::SaveAssignedItem(CharacterNames::Robot, "Propler", true);
+        Saved().PurchasedCharacter(CharacterNames::Robot);
+        Saved().SaveSelectedCharacter(CharacterNames::Robot);
+        Saved().SaveAssignedItem(CharacterNames::Robot, "Propler", true);
     }
     ~CharacterScreenFixture() override {
         Session().unlimitedCurrency = false;

@@ -55,20 +55,20 @@ TEST_F(DeveloperStartTest, FirstLaunchWritesTheDeveloperContents) {
 
 TEST_F(DeveloperStartTest, LaterLaunchKeepsTheData) {
     panel->SetOptions();
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 500);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 500);
     panel->SetOptions();
     EXPECT_FALSE(Session().developerFirstSession);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 1500);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 1500);
 }
 
 TEST_F(DeveloperStartTest, FreshGameToggleDeletesEverythingAndGrantsExactly1000Coins) {
     panel->SetOptions();
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 25000);
-    DataStorage::SaveLastLevel(9);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 25000);
+    Saved().SaveLastLevel(9);
     panel->freshGameToggle->SetIsOnWithoutNotify(true);
     panel->SetOptions();
     EXPECT_TRUE(Session().developerFirstSession);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 1000);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 1000);
     EXPECT_EQ(prefs.Values(), DeveloperContents());
 }
 

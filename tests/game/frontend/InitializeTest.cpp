@@ -55,9 +55,9 @@ TEST_F(InitializeTest, FirstLaunchWritesTheStartingContents) {
     MakeStartup()->SetOptions();
     EXPECT_EQ(prefs.Values(), FirstLaunchContents());
     EXPECT_TRUE(Session().firstSession);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
-    EXPECT_EQ(DataStorage::GetLastSessionTime(), 0);
-    EXPECT_EQ(DataStorage::LoadSelectedFollower(), -1) << "no follower at first";
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
+    EXPECT_EQ(Saved().GetLastSessionTime(), 0);
+    EXPECT_EQ(Saved().LoadSelectedFollower(), -1) << "no follower at first";
 }
 
 TEST_F(InitializeTest, FirstLaunchAndFreshGameReachTheDiskAsOneCommit) {
@@ -111,7 +111,7 @@ TEST_F(InitializeTest, SavedDataThatCannotBeKeptShowsTheNoticeThroughTheSplash) 
         startup->savedDataNotice = notice;
         Frames(1);
         EXPECT_EQ(notice->activeSelf(), store == &unopenable);
-        EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000)
+        EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 5000)
             << "the session plays on with its first-launch contents";
     }
     Platform::SetPrefs(&prefs);
@@ -119,7 +119,7 @@ TEST_F(InitializeTest, SavedDataThatCannotBeKeptShowsTheNoticeThroughTheSplash) 
 
 TEST_F(InitializeTest, SecondLaunchWritesNothing) {
     MakeStartup()->SetOptions();
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 123);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 123);
     const Contents before(prefs.Values().begin(), prefs.Values().end());
     clock.Advance(std::chrono::hours(30));
     MakeStartup()->SetOptions();
@@ -129,15 +129,15 @@ TEST_F(InitializeTest, SecondLaunchWritesNothing) {
 
 TEST_F(InitializeTest, FreshGameWipesOldDataAndWritesTheContentsAgain) {
     MakeStartup()->SetOptions();
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 40000);
-    DataStorage::SaveHighscore(777);
-    DataStorage::PurchasedCharacter(CharacterNames::Viking);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 40000);
+    Saved().SaveHighscore(777);
+    Saved().PurchasedCharacter(CharacterNames::Viking);
     prefs.SetString("something_else", "old");
     Initialize* fresh = MakeStartup();
     fresh->isFreshGame = true;
     fresh->SetOptions();
     EXPECT_TRUE(Session().firstSession);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
     EXPECT_EQ(prefs.Values(), FirstLaunchContents());
 }
 
@@ -172,7 +172,7 @@ TEST_F(InitializeTest, SceneStartBuildsTheRegistryAndLoadsTheMenuAfterTwoPointOn
     EXPECT_EQ(StoreProducts::ALIEN_PRICE, 5000) << "Morvex prices set with the registry";
     EXPECT_NE(dynamic_cast<EmptyAdsPlugin*>(&PluginManager::adsPlugin()), nullptr);
     EXPECT_TRUE(Session().firstSession);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
 
     Frames(58);  // 0.98 s
     EXPECT_FALSE(overlay->gameObject().activeSelf());

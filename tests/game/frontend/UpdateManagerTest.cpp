@@ -128,7 +128,7 @@ TEST_F(UpdateManagerTest, SkippedVersionIsNotShownUntilTheLatestChanges) {
     updates->installedVersion = "1.0";
     updates->latest_AndroidVersion = "1.1";
     updates->SkipThisVersion();
-    EXPECT_TRUE(DataStorage::IsSkippedThisVersion("1.1"));
+    EXPECT_TRUE(Saved().IsSkippedThisVersion("1.1"));
     EXPECT_FALSE(updates->CheckVersion());
     EXPECT_FALSE(notice->activeSelf());
     updates->latest_AndroidVersion = "1.1.0";
