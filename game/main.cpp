@@ -101,7 +101,7 @@ void ConnectPlatformServices(DesktopPlatform& platform) {
         [](const std::vector<AchievementProgress>& progress) {
             GameServicesPanel::ShowAchievements(progress);
         });
-    PluginManager::UseGameServices(&account, [] { return Saved().GetHighscore(); });
+    PluginManager::UseGameServices(&account);
     PluginManager::UseActivityStarter(&platform.Activities());
 }
 

@@ -148,7 +148,7 @@ void DailyRewardManager::GiveReward(int rewardMultiplier) {
     SetCollectable(false);
     const int d = currentRewardDay;
     {
-        PreferenceTransaction tx(Platform::Prefs());
+        PreferenceTransaction tx = Saved().WritesTogether();
         if (d >= 0 && d < kDays)
             Saved().AddCurrencyItem(GetDayRewardType(d), rewardMultiplier * GetDayRewardAmount(d));
         Saved().SaveCurrentRewardDay(d + 1);

@@ -210,7 +210,7 @@ SpinnerSlotItem* SpinnerScript::PaidSlot() const {
 }
 
 void SpinnerScript::Pay(SpinnerSlotItem& slot) {
-    PreferenceTransaction spin(Platform::Prefs());
+    PreferenceTransaction spin = Saved().WritesTogether();
     Saved().SaveLastSpinTime(spinStartedAt_);
     const LootItemsClass reward = slot.Reward();
     const bool empty = reward.lootType == LootItemType::Null;

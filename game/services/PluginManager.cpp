@@ -49,7 +49,7 @@ std::unique_ptr<IStoreRating> PluginManager::RatingFor(TargetAppstore store) {
 std::unique_ptr<ISocialPlugin> PluginManager::SocialFor(TargetAppstore store) {
     if (store != TargetAppstore::GooglePlay || !gameServices_)
         return std::make_unique<EmptySocialPlugin>();
-    auto googlePlay = std::make_unique<GooglePlaySocialPlugin>(*gameServices_, storedBest_);
+    auto googlePlay = std::make_unique<GooglePlaySocialPlugin>(*gameServices_);
     // Nothing else signs in, and without it nothing would be reported or shown.
     googlePlay->Initialize(true);
     return googlePlay;
@@ -101,9 +101,8 @@ bool PluginManager::SocialServiceIsEmpty() {
     return dynamic_cast<EmptySocialPlugin*>(&socialPlugin()) != nullptr;
 }
 
-void PluginManager::UseGameServices(IGameServices* services, std::function<int()> storedBest) {
+void PluginManager::UseGameServices(IGameServices* services) {
     gameServices_ = services;
-    storedBest_ = std::move(storedBest);
 }
 
 void PluginManager::UseActivityStarter(IActivityStarter* activities) {
@@ -120,7 +119,6 @@ void PluginManager::Reset() {
     push.Install(nullptr);
     adsFactory_ = nullptr;
     gameServices_ = nullptr;
-    storedBest_ = nullptr;
     activities_ = nullptr;
 }
 

@@ -60,9 +60,8 @@ public:
     // True when the social slot holds the empty service (its buttons are then hidden).
     static bool SocialServiceIsEmpty();
 
-    // The game-services account a GooglePlay registry reports to (borrowed; nullptr: none),
-    // and how it reads the player's stored best score.
-    static void UseGameServices(IGameServices* services, std::function<int()> storedBest = {});
+    // The game-services account a GooglePlay registry reports to (borrowed; nullptr: none).
+    static void UseGameServices(IGameServices* services);
     // Starts Android activities for the rating services that need them (borrowed; nullptr:
     // none, as on a desktop).
     static void UseActivityStarter(IActivityStarter* activities);
@@ -77,7 +76,6 @@ private:
 
     static inline AdsFactory adsFactory_;
     static inline IGameServices* gameServices_ = nullptr;
-    static inline std::function<int()> storedBest_;
     static inline IActivityStarter* activities_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TimeText.h"
+#include "game/save/DataStorage.h"
 #include "game/services/ReminderTimes.h"
 
 namespace skyrun {
@@ -47,7 +48,7 @@ void PushNotificationInitializer::SetUpNotifications() {
     if (scheduledThisProcess_) return;
     scheduledThisProcess_ = true;
     const TimeStamp now = TimeStamp::Now();
-    const bool scheduledBefore = loadNotificationStatus && loadNotificationStatus();
+    const bool scheduledBefore = Saved().LoadNotificationStatus();
     if (scheduledBefore) {
         ScheduleLoginReminders(now);
         return;
@@ -65,7 +66,7 @@ void PushNotificationInitializer::ScheduleFirstBatch(TimeStamp now) {
         Log::Warning("The first reminders could not be scheduled; trying again next launch");
         return;
     }
-    if (saveNotificationStatus) saveNotificationStatus(true);
+    Saved().SaveNotificationStatus(true);
 }
 
 void PushNotificationInitializer::ScheduleLoginReminders(TimeStamp now) {

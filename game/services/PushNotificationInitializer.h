@@ -2,7 +2,6 @@
 // Brings the player back with local reminders: sets up the notification channel, schedules the
 // first batch on the first launch (four weekly login reminders, the daily reward and the
 // spinner), and lets the daily reward and the spinner replace or cancel their own reminder.
-#include <functional>
 #include <string>
 
 #include "engine/platform/Notification.h"
@@ -28,10 +27,6 @@ public:
     // The one channel every reminder is shown on.
     static const NotificationChannel& notificationChannel();
 
-    // Scene-configured: the saved "first batch scheduled" flag, kept with the player's
-    // progress (unset reads as not scheduled and saves nothing).
-    std::function<bool()> loadNotificationStatus;
-    std::function<void(bool)> saveNotificationStatus;
     // Scene-configured: how long after the first launch the spinner is ready again.
     int spinnerWaitSeconds = 3 * 60 * 60;
 

@@ -66,7 +66,9 @@ Routine ReviewManager::ShowDoneButtonLater() {
 }
 
 void ReviewManager::Save(int displayed, bool rated) {
-    if (saveAnswer) saveAnswer(displayed, rated);
+    PreferenceTransaction together = Saved().WritesTogether();
+    Saved().SaveRateRequestDisplayed(displayed);
+    if (rated) Saved().SaveRateRequestStatus(true);
 }
 
 }  // namespace skyrun

@@ -16,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "game/save/DataStorage.h"
-#include "game/save/PrefsNames.h"
 #include "game/services/IAdsPlugin.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
@@ -128,10 +127,9 @@ void SettingsManager::Start() {
 }
 
 void SettingsManager::ApplyFirstSessionDefaults() {
-    IPreferenceStore& prefs = Platform::Prefs();
-    if (!Session().firstSession || prefs.HasKey(PrefsNames::FIRST_SESSION_DEFAULT_SETTING)) return;
-    PreferenceTransaction tx(prefs);
-    prefs.SetInt(PrefsNames::FIRST_SESSION_DEFAULT_SETTING, 1);
+    if (!Session().firstSession || Saved().HasFirstSessionSettings()) return;
+    PreferenceTransaction tx = Saved().WritesTogether();
+    Saved().MarkFirstSessionSettings();
     const TargetAppstore store = PluginManager::targetAppStore;
     if (store == TargetAppstore::Appstore || IsTarvino(store))
         Saved().SaveSettings(Section::Graphics, kHighGraphics);

@@ -65,7 +65,7 @@ protected:
         launch = std::make_unique<Launch>(folder);
         Platform::SetPrefs(&launch->prefs);
         PluginManager::Reset();
-        PluginManager::UseGameServices(&launch->account, [] { return Saved().GetHighscore(); });
+        PluginManager::UseGameServices(&launch->account);
         PluginManager registry(TargetAppstore::GooglePlay);
     }
     void Run(int score) {

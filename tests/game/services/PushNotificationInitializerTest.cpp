@@ -55,8 +55,6 @@ protected:
     PushNotificationInitializerTest() : zone("Europe/Berlin") {
         PushNotificationInitializer::ResetProcessState();
         initializer = world().CreateObject("Notifications")->AddComponent<PushNotificationInitializer>();
-        initializer->loadNotificationStatus = [] { return Saved().LoadNotificationStatus(); };
-        initializer->saveNotificationStatus = [](bool on) { Saved().SaveNotificationStatus(on); };
     }
     ~PushNotificationInitializerTest() override { PushNotificationInitializer::ResetProcessState(); }
 
