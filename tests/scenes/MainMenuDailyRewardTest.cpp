@@ -286,6 +286,36 @@ TEST_F(MainMenuDailyRewardTest, VideoMissingOrClosedEarlyPaysNothingAndKeepsTheP
     EXPECT_EQ(Coins(), 600);
 }
 
+TEST_F(MainMenuDailyRewardTest, TheDaysBeforeTodayAreCheckedOffAndTodayIsNot) {
+    for (const int today : {0, 3, 6}) {
+        SCOPED_TRACE(today);
+        Saved().SaveCurrentRewardDay(today);
+        NextDay();
+        Open();
+        manager->ShowDailyReward(false);
+        Frames(2);
+        for (int day = 0; day < DailyRewardManager::kDays; ++day)
+            EXPECT_EQ(manager->transforms[static_cast<std::size_t>(day)]->IsName("Collected"),
+                      day < today)
+                << "day " << day;
+    }
+}
+
+TEST_F(MainMenuDailyRewardTest, APlainCollectWhileTheVideoRunsPaysNothing) {
+    ads->available = true;
+    NextDay();
+    Open();
+    Press("Today/Collect Buttons/Collect Video");
+    Popup()->button1->onClick.Invoke();
+    ASSERT_EQ(ads->shows, 1);
+    Press("Today/Collect Buttons/Collect");
+    EXPECT_EQ(Coins(), 0) << "the video's payment is still to come";
+    EXPECT_EQ(Saved().GetCurrentRewardDay(), 0);
+    FinishVideo(true);
+    EXPECT_EQ(Coins(), 1200) << "the day is paid once, doubled";
+    EXPECT_EQ(Saved().GetCurrentRewardDay(), 1);
+}
+
 TEST(DailyRewardDays, DaysOutsideTheCyclePayNothingInCoins) {
     DailyRewardManager manager;
     EXPECT_EQ(manager.GetDayRewardAmount(7), 0);
