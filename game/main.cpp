@@ -24,10 +24,10 @@
 #include "game/main/GameOptions.h"
 #include "game/main/GameStateSummary.h"
 #include "game/menu/MainMenuManager.h"
-#include "game/save/DataStorage.h"
 #include "game/services/GameServicesPanel.h"
 #include "game/services/PluginManager.h"
 #include "game/services/SocialCatalogue.h"
+#include "game/session/GameSession.h"
 #include "game/startup/GameVersion.h"
 
 using namespace skyrun;
@@ -118,6 +118,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!PrepareDataDir(app)) return 1;
+    // What this run of the process knows beyond its saved data; it lives to the very end of
+    // the process, so nothing torn down after main still reaches a session that is gone.
+    static GameSession session;
+    SessionSlot().Set(&session);
     Paths::SetDataDirOverride(app.dataDir);
     DesktopPlatform platform(app.remoteSettings);
     if (app.listNotifications) {

@@ -27,7 +27,7 @@ void SetText(const Ref<Text>& label, const std::string& text) {
 }  // namespace
 
 bool DailyRewardManager::IsRewardDue() {
-    return DailyRewardRules::IsDue(Saved().GetLastSessionTime(), PluginManager::targetAppStore,
+    return DailyRewardRules::IsDue(Saved().GetLastSessionTime(), Session().targetAppStore,
                                    Session().dailyRewardCollected, Saved().GetCurrentRewardDay());
 }
 

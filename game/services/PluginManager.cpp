@@ -12,6 +12,7 @@
 #include "game/services/GooglePlayRatingPlugin.h"
 #include "game/services/GooglePlaySocialPlugin.h"
 #include "game/services/OwnedServiceSlot.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -57,7 +58,7 @@ std::unique_ptr<ISocialPlugin> PluginManager::SocialFor(TargetAppstore store) {
 
 PluginManager::PluginManager(TargetAppstore targetAppstore,
                              const std::function<void()>& initializeStoreProducts) {
-    targetAppStore = targetAppstore;
+    Session().targetAppStore = targetAppstore;
     if (initializeStoreProducts) initializeStoreProducts();
     Log::Info("plugin manager started.");
     if (static_cast<int>(targetAppstore) < static_cast<int>(TargetAppstore::CafeBazaar))
@@ -110,7 +111,6 @@ void PluginManager::UseActivityStarter(IActivityStarter* activities) {
 }
 
 void PluginManager::Reset() {
-    targetAppStore = TargetAppstore::Appstore;
     pleaseWaitAnimator.Reset();
     warningPopup.Reset();
     ads.Install(nullptr);

@@ -9,6 +9,7 @@
 #include "engine/platform/TimeText.h"
 #include "game/save/DataStorage.h"
 #include "game/services/ReminderTimes.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -45,8 +46,8 @@ Routine PushNotificationInitializer::SetUpAfterDelay() {
 void PushNotificationInitializer::SetUpNotifications() {
     Log::Info("Init push notifications");
     Platform::Notifications().RegisterChannel(notificationChannel());
-    if (scheduledThisProcess_) return;
-    scheduledThisProcess_ = true;
+    if (Session().remindersSetUp) return;
+    Session().remindersSetUp = true;
     const TimeStamp now = TimeStamp::Now();
     const bool scheduledBefore = Saved().LoadNotificationStatus();
     if (scheduledBefore) {

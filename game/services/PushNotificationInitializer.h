@@ -48,17 +48,12 @@ public:
     // A reminder 10 s from now for checking the device's notifications.
     static void GenerateTestNotification();
 
-    // Forgets that this process has set up its reminders (a fresh process, for tests).
-    static void ResetProcessState() { scheduledThisProcess_ = false; }
-
 private:
     Routine SetUpAfterDelay();
     void ScheduleFirstBatch(TimeStamp now);
     static void ScheduleLoginReminders(TimeStamp now);
     static bool FirstBatchPending();
     static void Send(int id, const std::string& text, TimeStamp fireTime, bool weekly = false);
-
-    static inline bool scheduledThisProcess_ = false;
 };
 
 }  // namespace skyrun

@@ -111,7 +111,7 @@ std::string SettingsManager::NextLanguageName(const std::string& current, Target
 }
 
 void SettingsManager::Start() {
-    if (PluginManager::targetAppStore == TargetAppstore::Tarvino_Android) {
+    if (Session().targetAppStore == TargetAppstore::Tarvino_Android) {
         if (GameObject* more = moreItems.Get()) more->SetActive(false);
         if (GameObject* general = generalItems.Get())
             general->transform().SetLocalPosition({0, 0, 0});
@@ -130,7 +130,7 @@ void SettingsManager::ApplyFirstSessionDefaults() {
     if (!Session().firstSession || Saved().HasFirstSessionSettings()) return;
     PreferenceTransaction tx = Saved().WritesTogether();
     Saved().MarkFirstSessionSettings();
-    const TargetAppstore store = PluginManager::targetAppStore;
+    const TargetAppstore store = Session().targetAppStore;
     if (store == TargetAppstore::Appstore || IsTarvino(store))
         Saved().SaveSettings(Section::Graphics, kHighGraphics);
 }
@@ -201,7 +201,7 @@ void SettingsManager::ToggleGraphicsQuality() {
 
 void SettingsManager::NextLanguage() {
     const std::string current = Platform::Localization().CurrentLanguage();
-    ChooseLanguage(NextLanguageName(current, PluginManager::targetAppStore));
+    ChooseLanguage(NextLanguageName(current, Session().targetAppStore));
     Haptic();
 }
 

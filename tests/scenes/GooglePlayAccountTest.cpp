@@ -52,7 +52,6 @@ protected:
         fs::create_directories(folder);
         MainMenuScene::Register();
         GameServicesPanelTemplate::Register();
-        PushNotificationInitializer::ResetProcessState();
     }
     ~GooglePlayAccountTest() override {
         launch.reset();

@@ -208,7 +208,7 @@ TEST_F(MainMenuDailyRewardTest, FirstSessionOfferOnlyOnTheStoresThatMakeIt) {
     Session().firstSession = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.store));
-        PluginManager::targetAppStore = c.store;
+        Session().targetAppStore = c.store;
         Open();
         EXPECT_EQ(PanelUp(), c.offered);
         if (c.offered) {
@@ -216,7 +216,7 @@ TEST_F(MainMenuDailyRewardTest, FirstSessionOfferOnlyOnTheStoresThatMakeIt) {
         }
     }
     manager->GiveReward(false);
-    PluginManager::targetAppStore = TargetAppstore::Tarvino_Android;
+    Session().targetAppStore = TargetAppstore::Tarvino_Android;
     Open();
     EXPECT_EQ(Coins(), 0) << "nothing due on GooglePlay's first day";
     EXPECT_TRUE(PanelUp());

@@ -12,6 +12,7 @@
 #include "game/economy/SavedDataFixture.h"
 #include "game/save/PrefsNames.h"
 #include "game/services/ReviewManager.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 namespace {
@@ -207,10 +208,10 @@ TEST_F(DataStorageTest, CountersThatOnlyGrowStopAtTheLimit) {
 }
 
 TEST_F(DataStorageTest, RatedIsAlwaysTrueOnTarvinoAndroid) {
-    PluginManager::targetAppStore = TargetAppstore::Tarvino_Android;
+    Session().targetAppStore = TargetAppstore::Tarvino_Android;
     EXPECT_TRUE(ReviewManager::IsRated());
     EXPECT_FALSE(Saved().LoadRateRequestStatus()) << "the rule is the store's, not saved";
-    PluginManager::targetAppStore = TargetAppstore::Tarvino_iOS;
+    Session().targetAppStore = TargetAppstore::Tarvino_iOS;
     EXPECT_FALSE(ReviewManager::IsRated());
     Saved().SaveRateRequestStatus(true);
     EXPECT_TRUE(ReviewManager::IsRated());
