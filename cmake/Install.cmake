@@ -16,7 +16,9 @@ file(RELATIVE_PATH SKYRUN_INSTALLED_DATA "${CMAKE_INSTALL_FULL_BINDIR}"
 target_compile_definitions(skyrun_engine PUBLIC SKYRUN_INSTALLED_DATA="${SKYRUN_INSTALLED_DATA}")
 
 install(TARGETS skyrun RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(DIRECTORY "${SKYRUN_CONTENT_DIR}/" DESTINATION "${SKYRUN_DATA_INSTALL_DIR}/content")
+# The format notes beside the content are for its authors, not for the game.
+install(DIRECTORY "${SKYRUN_CONTENT_DIR}/" DESTINATION "${SKYRUN_DATA_INSTALL_DIR}/content"
+        PATTERN "README.md" EXCLUDE)
 install(DIRECTORY "${SKYRUN_GENERATED_DIR}/sound" DESTINATION "${SKYRUN_DATA_INSTALL_DIR}/generated"
         PATTERN ".made" EXCLUDE)
 
