@@ -19,16 +19,16 @@
 #include "engine/ui/Text.h"
 #include "game/arena/GameOverScript.h"
 #include "game/autoplay/AutoPilotInput.h"
-#include "game/economy/DataStorage.h"
-#include "game/frontend/GameVersion.h"
 #include "game/main/AutoplayRunLog.h"
-#include "game/frontend/MainMenuManager.h"
 #include "game/main/GameLaunch.h"
 #include "game/main/GameOptions.h"
+#include "game/main/GameStateSummary.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/save/DataStorage.h"
 #include "game/services/GameServicesPanel.h"
 #include "game/services/PluginManager.h"
 #include "game/services/SocialCatalogue.h"
-#include "game/main/GameStateSummary.h"
+#include "game/startup/GameVersion.h"
 
 using namespace skyrun;
 
@@ -120,7 +120,7 @@ void ConnectPlatformServices(DesktopPlatform& platform) {
         [](const std::vector<AchievementProgress>& progress) {
             GameServicesPanel::ShowAchievements(progress);
         });
-    PluginManager::UseGameServices(&account, &DataStorage::GetHighscore);
+    PluginManager::UseGameServices(&account, [] { return Saved().GetHighscore(); });
     PluginManager::UseActivityStarter(&platform.Activities());
 }
 

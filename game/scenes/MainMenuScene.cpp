@@ -19,23 +19,23 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/Tags.h"
-#include "game/economy/DailyRewardManager.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
-#include "game/frontend/MainMenuButton.h"
-#include "game/frontend/MainMenuCameraController.h"
-#include "game/frontend/MainMenuManager.h"
-#include "game/frontend/MusicManager.h"
-#include "game/frontend/PanelAnimEvents.h"
-#include "game/frontend/SettingsManager.h"
+#include "game/menu/MainMenuButton.h"
+#include "game/menu/MainMenuCameraController.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/rewards/DailyRewardManager.h"
+#include "game/save/DataStorage.h"
+#include "game/save/PrefsNames.h"
 #include "game/scenes/StartupScene.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
 #include "game/services/ReviewManager.h"
+#include "game/settings/SettingsManager.h"
+#include "game/sound/MusicManager.h"
 #include "game/templates/EconomyUi.h"
 #include "game/templates/MenuCharacterPreview.h"
 #include "game/templates/MenuPanels.h"
 #include "game/templates/UiFactory.h"
+#include "game/widgets/PanelAnimEvents.h"
 
 namespace skyrun {
 
@@ -93,8 +93,8 @@ MainMenuButton* AddWorldButton(World& world, MainMenuManager& menu, const MenuBu
 
 // Rate and never keep the panel away for good; remind later asks again on a later visit.
 bool RatingDue() {
-    return DataStorage::GetCurrentPlayedRound() >= MainMenuScene::kRoundsBeforeRating &&
-           !DataStorage::LoadRateRequestStatus() &&
+    return Saved().GetCurrentPlayedRound() >= MainMenuScene::kRoundsBeforeRating &&
+           !ReviewManager::IsRated() &&
            Platform::Prefs().GetInt(PrefsNames::STORE_REVIEW_DISPLAYED, 0) != 1;
 }
 
@@ -102,7 +102,7 @@ void SaveRatingAnswer(int displayed, bool rated) {
     IPreferenceStore& prefs = Platform::Prefs();
     PreferenceTransaction together(prefs);
     prefs.SetInt(PrefsNames::STORE_REVIEW_DISPLAYED, displayed);
-    if (rated) DataStorage::SaveRateRequestStatus(true);
+    if (rated) Saved().SaveRateRequestStatus(true);
 }
 
 void AddAnswers(GameObject& box, ReviewManager& review) {
@@ -156,8 +156,8 @@ ReviewManager* BuildRatePanel(World& world) {
 void BuildNotifications(World& world) {
     auto* reminders =
         world.CreateObject("Push Notifications")->AddComponent<PushNotificationInitializer>();
-    reminders->loadNotificationStatus = &DataStorage::LoadNotificationStatus;
-    reminders->saveNotificationStatus = &DataStorage::SaveNotificationStatus;
+    reminders->loadNotificationStatus = [] { return Saved().LoadNotificationStatus(); };
+    reminders->saveNotificationStatus = [](bool on) { Saved().SaveNotificationStatus(on); };
     reminders->spinnerWaitSeconds =
         Platform::RemoteSettings().GetInt("Spinner_wait_seconds", reminders->spinnerWaitSeconds);
     reminders->InitializePushNotification();

@@ -14,16 +14,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/economy/DailyRewardManager.h"
-#include "game/economy/PhraseText.h"
-#include "game/frontend/FPSDisplay.h"
-#include "game/frontend/PanelAnimEvents.h"
-#include "game/frontend/SettingsManager.h"
-#include "game/frontend/WarningPopup.h"
+#include "game/common/PhraseText.h"
+#include "game/devtools/FPSDisplay.h"
+#include "game/rewards/DailyRewardManager.h"
 #include "game/services/ISocialPlugin.h"
 #include "game/services/PluginManager.h"
+#include "game/settings/SettingsManager.h"
 #include "game/templates/EconomyUi.h"
 #include "game/templates/UiFactory.h"
+#include "game/widgets/PanelAnimEvents.h"
+#include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
 

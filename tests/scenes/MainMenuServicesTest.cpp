@@ -16,10 +16,10 @@
 #include "engine/platform/fakes/RecordingActivityStarter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
-#include "game/frontend/MainMenuButton.h"
-#include "game/frontend/MainMenuManager.h"
+#include "game/menu/MainMenuButton.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/save/DataStorage.h"
+#include "game/save/PrefsNames.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/CafeBazaarRatingPlugin.h"
 #include "game/services/EmptySocialPlugin.h"
@@ -27,8 +27,8 @@
 #include "game/services/PushNotificationInitializer.h"
 #include "game/services/RatingAddresses.h"
 #include "game/services/ReviewManager.h"
-#include "support/AppFixture.h"
 #include "game/services/SilentSocialPlugin.h"
+#include "support/AppFixture.h"
 
 namespace skyrun {
 namespace {
@@ -161,16 +161,16 @@ TEST_F(MainMenuServicesTest, ThePanelOpensAfterEnoughRoundsUntilAnsweredForGood)
     };
     for (const Case& c : cases) {
         prefs.DeleteAll();
-        DataStorage::SetCurrentPlayedRound(c.rounds);
+        Saved().SetCurrentPlayedRound(c.rounds);
         prefs.SetInt(PrefsNames::STORE_REVIEW_DISPLAYED, c.displayed);
-        DataStorage::SaveRateRequestStatus(c.rated);
+        Saved().SaveRateRequestStatus(c.rated);
         OpenMenu(TargetAppstore::GooglePlay);
         EXPECT_EQ(Panel()->activeSelf(), c.opens) << c.what;
     }
 }
 
 TEST_F(MainMenuServicesTest, EscapeWithThePanelOnTopActsAsRemindLater) {
-    DataStorage::SetCurrentPlayedRound(5);
+    Saved().SetCurrentPlayedRound(5);
     OpenMenu(TargetAppstore::GooglePlay);
     ASSERT_TRUE(Panel()->activeSelf());
     prefs.writes.clear();
@@ -180,14 +180,14 @@ TEST_F(MainMenuServicesTest, EscapeWithThePanelOnTopActsAsRemindLater) {
     Frames(30);
     EXPECT_FALSE(Panel()->activeSelf()) << "closed through its hide animation";
     EXPECT_EQ(prefs.WritesOf(PrefsNames::STORE_REVIEW_DISPLAYED), (std::vector<int>{0}));
-    EXPECT_FALSE(DataStorage::LoadRateRequestStatus());
+    EXPECT_FALSE(Saved().LoadRateRequestStatus());
     EXPECT_EQ(world().activeSceneName(), "Main Menu");
 }
 
 TEST_F(MainMenuServicesTest, RemindLaterWritesZeroAndNeverWritesOne) {
     for (const auto& [button, value] : {std::pair{"Rating/Later", 0}, std::pair{"Rating/Never", 1}}) {
         prefs.DeleteAll();
-        DataStorage::SetCurrentPlayedRound(5);
+        Saved().SetCurrentPlayedRound(5);
         OpenMenu(TargetAppstore::GooglePlay);
         prefs.writes.clear();
         Press(button);
@@ -195,19 +195,19 @@ TEST_F(MainMenuServicesTest, RemindLaterWritesZeroAndNeverWritesOne) {
         EXPECT_EQ(prefs.WritesOf(PrefsNames::STORE_REVIEW_DISPLAYED), std::vector<int>{value})
             << button;
         EXPECT_FALSE(Panel()->activeSelf()) << button;
-        EXPECT_FALSE(DataStorage::LoadRateRequestStatus()) << button;
+        EXPECT_FALSE(Saved().LoadRateRequestStatus()) << button;
         EXPECT_TRUE(fakes.urlOpener.Opened().empty()) << button;
     }
 }
 
 TEST_F(MainMenuServicesTest, RateNowWhilePausedShowsTheDoneButtonAfterSevenRealSeconds) {
-    DataStorage::SetCurrentPlayedRound(5);
+    Saved().SetCurrentPlayedRound(5);
     OpenMenu(TargetAppstore::GooglePlay);
     Time::SetTimeScale(0.0f);
     Press("Rating/Rate Now");
     EXPECT_EQ(fakes.urlOpener.Opened(),
               std::vector<std::string>{std::string(RatingAddresses::GOOGLE_PLAY)});
-    EXPECT_TRUE(DataStorage::LoadRateRequestStatus());
+    EXPECT_TRUE(Saved().LoadRateRequestStatus());
     EXPECT_EQ(prefs.GetInt(PrefsNames::STORE_REVIEW_DISPLAYED, -1), 1);
     EXPECT_FALSE(Shown("Answers"));
     EXPECT_TRUE(Shown("Please Wait"));
@@ -239,12 +239,12 @@ TEST_F(MainMenuServicesTest, RateNowWhereNothingCanRateKeepsTheAnswerButNotAsRat
     };
     for (const Case& c : cases) {
         prefs.DeleteAll();
-        DataStorage::SetCurrentPlayedRound(5);
+        Saved().SetCurrentPlayedRound(5);
         OpenMenu(c.store);
         if (c.throws) PluginManager::SetStoreRatingPlugin(std::make_unique<ThrowingRating>());
         Press("Rating/Rate Now");
         EXPECT_EQ(prefs.GetInt(PrefsNames::STORE_REVIEW_DISPLAYED, -1), 1) << c.what;
-        EXPECT_EQ(DataStorage::LoadRateRequestStatus(), c.throws) << c.what;
+        EXPECT_EQ(Saved().LoadRateRequestStatus(), c.throws) << c.what;
         RealSeconds(7.1f);
         EXPECT_TRUE(Shown("Done")) << c.what;
     }

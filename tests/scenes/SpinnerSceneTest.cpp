@@ -11,12 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/EconomyFixture.h"
+#include "game/rewards/SpinnerHandleScript.h"
+#include "game/rewards/SpinnerScript.h"
+#include "game/rewards/SpinnerSlotItem.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PushNotificationInitializer.h"
-#include "game/economy/SpinerScript.h"
-#include "game/economy/SpinnerHandleScript.h"
-#include "game/economy/SpinnerSlotItem.h"
 
 #include "support/PixelCount.h"
 
@@ -32,7 +32,7 @@ protected:
         SpinnerScene::Register();
         ASSERT_TRUE(world().LoadSceneNow(SpinnerScene::kName));
         Frames(2);
-        spinner = world().FindObjectOfType<SpinerScript>();
+        spinner = world().FindObjectOfType<SpinnerScript>();
         ASSERT_NE(spinner, nullptr);
         lever = spinner->spinnerHandle.Get();
         ASSERT_NE(lever, nullptr);
@@ -40,7 +40,7 @@ protected:
     }
     std::string TimeLabel() const { return lever->spinnerTimeText->text(); }
     void LastSpunAgo(std::chrono::seconds ago) {
-        DataStorage::SaveLastSpinTime(TimeStamp::FromInstant(clock.now() - ago));
+        Saved().SaveLastSpinTime(TimeStamp::FromInstant(clock.now() - ago));
     }
     // Pulls the lever by its drag events, then lets the machine run until it has paid.
     void PullAndRun() {
@@ -52,7 +52,7 @@ protected:
         Frames(1);
     }
 
-    SpinerScript* spinner = nullptr;
+    SpinnerScript* spinner = nullptr;
     SpinnerHandleScript* lever = nullptr;
 };
 
@@ -138,7 +138,7 @@ TEST_F(SpinnerSceneTest, PullBeforeTheWaitRefusesButKeepsTheLeverAndCountdown) {
     EXPECT_TRUE(spinner->reachSnapTarget) << "no spin";
     EXPECT_FALSE(spinner->isSpinStarted);
     EXPECT_EQ(haptics.Played().back(), HapticFeedback::Error);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 0);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 0);
 }
 
 class SpinnerSpinTest : public SpinnerSceneTest, public ::testing::WithParamInterface<unsigned> {};
@@ -154,15 +154,15 @@ TEST_P(SpinnerSpinTest, WheelEndsCentredOnTheNearestSlotAndPaysIt) {
     ASSERT_NE(paid, nullptr);
     const float wheelX = spinner->wheel->anchoredPosition().x;
     const float marker = spinner->wheelSnapPoint->anchoredPosition().x;
-    EXPECT_FLOAT_EQ(paid->rectTransfrom->anchoredPosition().x + wheelX, marker);
+    EXPECT_FLOAT_EQ(paid->rectTransform->anchoredPosition().x + wheelX, marker);
     for (const Ref<SpinnerSlotItem>& slot : spinner->slotItems)
         if (slot.Get() != paid) {
-            EXPECT_GT(std::abs(slot->rectTransfrom->anchoredPosition().x + wheelX - marker),
+            EXPECT_GT(std::abs(slot->rectTransform->anchoredPosition().x + wheelX - marker),
                       100.0f);
         }
     const LootItemsClass reward = paid->Reward();
-    const int coins = DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);
-    const int erasers = DataStorage::GetCurrencyBalance(CurrencyName::Eraser);
+    const int coins = Saved().GetCurrencyBalance(CurrencyName::KiroCoin);
+    const int erasers = Saved().GetCurrencyBalance(CurrencyName::Eraser);
     EXPECT_EQ(coins, reward.lootType == LootItemType::Score ? reward.lootValue : 0);
     EXPECT_EQ(erasers, reward.lootType == LootItemType::Eraser ? reward.lootValue : 0);
     EXPECT_EQ(Count("Spinner Machine", "Result"), 1);
@@ -187,7 +187,7 @@ TEST_F(SpinnerSceneTest, ASpinsTimeAndRewardReachTheDiskInOneCommitWhenTheWheelS
     for (int frame = 0; frame < 60 * 30 && !spinner->reachSnapTarget; ++frame) Frames(1);
     ASSERT_TRUE(spinner->reachSnapTarget);
     EXPECT_NE(prefs.GetString("last_spin_time"), before);
-    EXPECT_NEAR(DataStorage::GetSpinTime(), 0.0, 40.0);
+    EXPECT_NEAR(Saved().GetSpinTime(), 0.0, 40.0);
     EXPECT_EQ(prefs.SyncCount(), commits + 1) << "the time and the reward land together";
 }
 
@@ -197,7 +197,7 @@ TEST_F(SpinnerSceneTest, ASpinLocksTheLeverAndItsReminderFollowsTheWait) {
     Open();
     PullAndRun();
     EXPECT_FALSE(lever->isReady);
-    EXPECT_NEAR(DataStorage::GetSpinTime(), 0.0, 1.0);
+    EXPECT_NEAR(Saved().GetSpinTime(), 0.0, 1.0);
     std::vector<Notification> pending = notifications.Pending();
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].fireTime, clock.now() + 1h);
