@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/platform/TempDir.h"
-#include "game/frontend/GameVersion.h"
+#include "game/startup/GameVersion.h"
 #include "support/ToolRun.h"
 
 namespace skyrun {
