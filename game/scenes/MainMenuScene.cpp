@@ -74,8 +74,8 @@ Text* AddWorldLabel(World& world, GameObject& owner, const std::string& name, fl
     Canvas* canvas = UF::WorldCanvas(world, name, kLabelSize, kLabelUnit);
     canvas->transform().SetParent(&owner.transform(), false);
     canvas->transform().SetLocalPosition({0.0f, -below, -0.01f});
-    UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = kLabelSize})
-        ->raycastTarget = false;
+    // The note takes taps for its object: a finger on the label opens what the drawing does.
+    UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = kLabelSize});
     Text* text = UF::AddText(canvas->gameObject(), "Label", "", {.size = {480, 120}}, 52, true);
     text->raycastTarget = false;
     return text;
