@@ -47,10 +47,10 @@ struct Opens {
 };
 
 constexpr Opens kObjects[] = {
-    {"Go Button", "Tutorial"},         {"Catalogue Button", "Catalogue_world"},
-    {"Spinner Button", "Spinner"},     {"Character Button", "Item Selection"},
-    {"Credits Button", "Credits"},     {"Setting Button", nullptr},
-    {"DailyReward Button", nullptr},   {"Leaderboard Button", nullptr},
+    {"Go Button", "Tutorial"},        {"Catalogue Button", "Catalogue_world"},
+    {"Spinner Button", "Spinner"},    {"Character Button", "Item Selection"},
+    {"Credits Button", "Credits"},    {"Setting Button", nullptr},
+    {"DailyReward Button", nullptr},  {"Leaderboard Button", nullptr},
     {"Achievements Button", nullptr},
 };
 
