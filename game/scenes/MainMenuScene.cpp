@@ -44,7 +44,7 @@ using UF = UiFactory;
 
 // The sticky-note labels under the diorama's objects: canvas size and world units per canvas
 // unit, and the gap between an object and its label.
-constexpr Vec2 kLabelSize{500.0f, 130.0f};
+constexpr Vec2 kLabelSize{580.0f, 130.0f};
 constexpr float kLabelUnit = 0.0085f;
 constexpr float kLabelGap = 0.45f;
 // The selected character's size on its podium over its size in the reduced mode, and how far
@@ -76,7 +76,10 @@ Text* AddWorldLabel(World& world, GameObject& owner, const std::string& name, fl
     canvas->transform().SetLocalPosition({0.0f, -below, -0.01f});
     // The note takes taps for its object: a finger on the label opens what the drawing does.
     UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = kLabelSize});
-    Text* text = UF::AddText(canvas->gameObject(), "Label", "", {.size = {480, 120}}, 52, true);
+    // Sized for the farthest objects to read at 11 points on a phone held sideways.
+    Text* text = UF::AddText(canvas->gameObject(), "Label", "", {.size = {560, 130}}, 58, true);
+    text->minFontSize = 56;
+    text->lineSpacing = 0.92f;
     text->raycastTarget = false;
     return text;
 }

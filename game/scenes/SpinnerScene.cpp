@@ -76,7 +76,7 @@ void BuildMachine(GameObject& root, SpinnerScript& spinner) {
 // What each slot pays and how likely it is, under the machine.
 void BuildOdds(GameObject& root) {
     Text* odds = UF::AddText(root, "Odds", Phrase("Spinner/Odds/Title"),
-                             {.position = {-100, -445}, .size = {1500, 120}}, 30);
+                             {.position = {-100, -445}, .size = {1500, 120}}, 32);
     odds->SetPhraseFilter([](std::string title) {
         return title + "\n" + SpinnerOdds::Line([](std::string_view key) {
                    return Platform::Localization().Translate(key);
@@ -148,7 +148,7 @@ void BuildLever(World& world, SpinnerScript& spinner) {
     lever->spinnerTimeText =
         UF::AddText(panel, "Time", "", {.position = {0, 300}, .size = {340, 90}}, 60, true);
     lever->hintText = UF::AddText(panel, "Hint", Phrase("Spinner/Pull"),
-                                  {.position = {0, -190}, .size = {340, 110}}, 36);
+                                  {.position = {0, -190}, .size = {340, 130}}, 36);
     BuildSkip(panel, *lever);
     lever->audioSource = EconomyUi::Player(panel, "");
     lever->spinnerHanldeDownSound = SoundBank::Get("spinner_handle_down");
