@@ -1,5 +1,7 @@
 #include "game/templates/UiFactory.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -135,7 +137,8 @@ Button* UiFactory::AddButton(GameObject& parent, const std::string& name, const 
     if (!key.empty()) {
         // Clear of the paper's edges, so the longest translation still reads on the button.
         UiBox label{.size = {box.size.x * 0.88f, box.size.y * 0.8f}};
-        AddText(image->gameObject(), "Label", key, label, static_cast<int>(box.size.y * 0.32f));
+        AddText(image->gameObject(), "Label", key, label,
+                std::max(kSmallestText, static_cast<int>(box.size.y * 0.32f)));
     }
     return button;
 }

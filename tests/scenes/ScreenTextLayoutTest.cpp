@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextFit.h"
 #include "game/economy/SavedDataFixture.h"
+#include "game/characters/ItemSelectionManager.h"
 #include "game/main/GameLaunch.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/save/DataStorage.h"
@@ -62,6 +63,14 @@ const std::vector<Screenful>& Screens() {
         {"spinner", "Spinner", nullptr},
         {"store", "Store", nullptr},
         {"characters", "Item Selection", nullptr},
+        {"character list", "Item Selection",
+         [](World& w) { w.FindObjectOfType<ItemSelectionManager>()->ShowCharacterSelectionList(); }},
+        {"follower list", "Item Selection",
+         [](World& w) { w.FindObjectOfType<ItemSelectionManager>()->ShowFollowerSelectionList(); }},
+        {"coin warning", "Item Selection",
+         [](World& w) { w.FindObjectOfType<ItemSelectionManager>()->ShowCoinWarning(); }},
+        {"eraser warning", "Item Selection",
+         [](World& w) { w.FindObjectOfType<ItemSelectionManager>()->ShowEraserWarning(); }},
         {"catalogue", "Catalogue_world", nullptr},
         {"credits", "Credits", nullptr},
     };
