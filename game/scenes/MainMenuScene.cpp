@@ -132,7 +132,7 @@ ReviewManager* BuildRatePanel(World& world) {
         Color{0.16f, 0.16f, 0.2f, 0.45f};
     GameObject& box = UF::Box(root, "Box", {.size = {1100, 620}})->gameObject();
     UF::AddImage(box, "Paper", "ui/panel", {.size = {1100, 620}});
-    UF::AddText(box, "Title", Phrase("Rating/Title"), {.position = {0, 210}, .size = {1000, 110}},
+    UF::AddText(box, "Title", Phrase("Rating/Title"), {.position = {0, 210}, .size = {900, 110}},
                 72);
     UF::AddText(box, "Message", Phrase("Rating/Message"), {.position = {0, 50}, .size = {960, 200}},
                 48);

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,13 +20,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextFit.h"
 #include "game/economy/SavedDataFixture.h"
-#include "game/characters/ItemSelectionManager.h"
 #include "game/main/GameLaunch.h"
-#include "game/menu/MainMenuManager.h"
 #include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
-#include "game/templates/UiFactory.h"
 #include "support/AppFixture.h"
+#include "tools/screens/ScreenTour.h"
 
 namespace skyrun {
 namespace {
@@ -41,41 +37,6 @@ struct Window {
 
 constexpr Window kWindows[] = {{1280, 720, false}, {1920, 1080, false}, {2560, 1080, false},
                                {1024, 768, false}, {844, 390, true}};
-
-// A screen as the player meets it: a scene, and what is opened on it once it has settled.
-struct Screenful {
-    const char* name;
-    const char* scene;
-    std::function<void(World&)> open;
-};
-
-MainMenuManager& Menu(World& world) {
-    return *world.FindObjectOfType<MainMenuManager>();
-}
-
-const std::vector<Screenful>& Screens() {
-    static const std::vector<Screenful> screens{
-        {"menu", "Main Menu", nullptr},
-        {"settings", "Main Menu", [](World& w) { Menu(w).ShowSettingsPanel(); }},
-        {"daily reward", "Main Menu", [](World& w) { Menu(w).ShowDailyRewardPanel(); }},
-        {"quit question", "Main Menu", [](World& w) { Menu(w).ShowQuitPanel(); }},
-        {"rating", "Main Menu", [](World& w) { Menu(w).ShowRateRequestPanel(); }},
-        {"spinner", "Spinner", nullptr},
-        {"store", "Store", nullptr},
-        {"characters", "Item Selection", nullptr},
-        {"character list", "Item Selection",
-         [](World& w) { w.FindObjectOfType<ItemSelectionManager>()->ShowCharacterSelectionList(); }},
-        {"follower list", "Item Selection",
-         [](World& w) { w.FindObjectOfType<ItemSelectionManager>()->ShowFollowerSelectionList(); }},
-        {"coin warning", "Item Selection",
-         [](World& w) { w.FindObjectOfType<ItemSelectionManager>()->ShowCoinWarning(); }},
-        {"eraser warning", "Item Selection",
-         [](World& w) { w.FindObjectOfType<ItemSelectionManager>()->ShowEraserWarning(); }},
-        {"catalogue", "Catalogue_world", nullptr},
-        {"credits", "Credits", nullptr},
-    };
-    return screens;
-}
 
 class ScreenTextLayoutTest : public test::AppFixture, public test::SavedDataScope {
 protected:
@@ -152,11 +113,11 @@ TEST_F(ScreenTextLayoutTest, EveryLabelFitsAndEveryButtonTakesAFinger) {
         for (const Window& window : kWindows) {
             const Rect view = RenderSystem::FitGameView(window.width, window.height);
             Screen::SetSize(static_cast<int>(view.width), static_cast<int>(view.height));
-            for (const Screenful& screen : Screens()) {
+            for (const ScreenTour::Stop& screen : ScreenTour::MenuStops()) {
                 const std::string where = language + " " + std::to_string(window.width) + "x" +
                                           std::to_string(window.height) + " " + screen.name + ":";
                 ASSERT_TRUE(world().LoadSceneNow(screen.scene)) << screen.scene;
-                Frames(90);
+                Frames(screen.settleFrames);
                 if (screen.open) {
                     screen.open(world());
                     Frames(60);
