@@ -76,7 +76,9 @@ void SpinnerHandleScript::SetSpinnerTime() {
 
 void SpinnerHandleScript::ShowCountdownStep() {
     spinnerSecondsRemained = SecondsRemained();
-    if (!SpinnerRules::IsSpinReady(spinnerSecondsRemained)) {
+    const bool ready = SpinnerRules::IsSpinReady(spinnerSecondsRemained);
+    if (hintText) hintText->SetPhrase(ready ? "Spinner/Pull" : "Spinner/Locked");
+    if (!ready) {
         if (spinnerTimeText) spinnerTimeText->SetText(FormatRemained(spinnerSecondsRemained));
         ShowSkip(PluginManager::adsPlugin().IsRewardedAdAvailable());
         return;
