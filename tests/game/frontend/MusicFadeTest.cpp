@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/OpenALBackend.h"
 #include "game/arena/LevelFixture.h"
-#include "game/frontend/AudioManager.h"
+#include "game/sound/AudioManager.h"
 
 namespace skyrun::test {
 namespace {
