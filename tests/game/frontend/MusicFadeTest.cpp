@@ -101,8 +101,8 @@ protected:
 
 TEST_F(MusicFadeTest, ASceneChangeFadesTheMusicOutInsteadOfCuttingIt) {
     OnlyPlaying(*audio().musicAudioSource);
-    DataStorage::SaveSettings(DataStorage::SettingSections::Music, 0.0f);
-    DataStorage::SaveSettings(DataStorage::SettingSections::SFX, 0.0f);
+    Saved().SaveSettings(DataStorage::SettingSections::Music, 0.0f);
+    Saved().SaveSettings(DataStorage::SettingSections::SFX, 0.0f);
     const Heard h = Around([&] { ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName)); });
     ASSERT_GT(h.rmsBefore, 0.05);
     EXPECT_LT(h.largestStep, 0.03f) << "a click: the music jumped to silence";
