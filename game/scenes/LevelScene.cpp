@@ -41,12 +41,16 @@ namespace {
 
 constexpr const char* kPaperHole = "Paper Hole";
 
-// The rig follows the head; the camera below it shakes and swoops on its own animation.
+// The rig follows the head; the mount sets the camera above the rig's line, so the view shows
+// the sky the head climbs into instead of the paper under the ground; the camera below the
+// mount shakes on its own animation.
 ColorCurvesEffect* BuildCamera(World& world, GameManager& game) {
     GameObject* rig = world.CreateObject("Camera Rig");
     rig->transform().SetPosition({0.0f, 1.5f, -8.8f});
     game.cameraController = rig->AddComponent<CameraController>();
-    GameObject* view = world.CreateObject("Main Camera", &rig->transform());
+    GameObject* mount = world.CreateObject("Camera Mount", &rig->transform());
+    mount->transform().SetLocalPosition({0.0f, LevelScene::kCameraLift, 0.0f});
+    GameObject* view = world.CreateObject("Main Camera", &mount->transform());
     view->SetTag(Tags::kMainCamera);
     view->AddComponent<Camera>()->fieldOfView = LevelScene::kFieldOfView;
     game.gameCamera = view->AddComponent<Animator>();
