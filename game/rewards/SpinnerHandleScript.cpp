@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/rewards/SpinnerScript.h"
 #include "game/save/DataStorage.h"
+#include "game/save/Vibration.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
 
@@ -127,7 +128,7 @@ void SpinnerHandleScript::StartDrag(float pointerY) {
     isReturn = false;
     currentPosition = prevPosition = pointerY;
     PlayOnce(audioSource, spinnerHanldeDownSound);
-    Platform::Haptics().Play(HapticFeedback::Light);
+    Vibration::Play(HapticFeedback::Light);
 }
 
 void SpinnerHandleScript::DragHandle(float pointerY) {
@@ -143,7 +144,7 @@ void SpinnerHandleScript::DragHandle(float pointerY) {
             PlaceLever(kHeadRest, kHandleRest);
         } else if (head.y < kHeadBottom) {
             PlaceLever(kHeadDown, kHandleDown);
-            Platform::Haptics().Play(HapticFeedback::Medium);
+            Vibration::Play(HapticFeedback::Medium);
         }
     }
     if (spinnerTimeText) {

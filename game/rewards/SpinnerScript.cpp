@@ -19,6 +19,7 @@
 #include "game/rewards/SpinnerHandleScript.h"
 #include "game/rewards/SpinnerSlotItem.h"
 #include "game/save/DataStorage.h"
+#include "game/save/Vibration.h"
 #include "game/services/PushNotificationInitializer.h"
 
 namespace skyrun {
@@ -86,7 +87,7 @@ void SpinnerScript::PullHandle() {
     const bool ready = spinnerHandle && spinnerHandle->isReady;
     if (spinnerCharacterAnimator) spinnerCharacterAnimator->SetBool("has spin", ready);
     isSpinStarted = ready;
-    Platform::Haptics().Play(ready ? HapticFeedback::Success : HapticFeedback::Error);
+    Vibration::Play(ready ? HapticFeedback::Success : HapticFeedback::Error);
 }
 
 void SpinnerScript::Spin() {
@@ -146,9 +147,9 @@ void SpinnerScript::WrapSlots(float wheelX) {
         slot->rectTransform->SetAnchoredPosition({at.x - span, at.y});
         if (tickOneByOne) {
             PlayOnce(spinnerTickSound);
-            Platform::Haptics().Play(HapticFeedback::Medium);
+            Vibration::Play(HapticFeedback::Medium);
         } else {
-            Platform::Haptics().Play(HapticFeedback::Selection);
+            Vibration::Play(HapticFeedback::Selection);
         }
     }
 }
@@ -215,7 +216,7 @@ void SpinnerScript::Pay(SpinnerSlotItem& slot) {
     const LootItemsClass reward = slot.Reward();
     const bool empty = reward.lootType == LootItemType::Null;
     Trigger(spinnerCharacterAnimator, empty ? "shrug" : "yeah");
-    Platform::Haptics().Play(empty ? HapticFeedback::Error : HapticFeedback::Warning);
+    Vibration::Play(empty ? HapticFeedback::Error : HapticFeedback::Warning);
     std::size_t sprite = 0;
     if (reward.lootType == LootItemType::Eraser) {
         if (rewardDescription)
@@ -249,7 +250,7 @@ Routine SpinnerScript::ShowRewardPanel() {
         currentPanelTransform = &rewardPanel->gameObject();
     }
     isSpinStarted = false;
-    Platform::Haptics().Play(HapticFeedback::Success);
+    Vibration::Play(HapticFeedback::Success);
 }
 
 void SpinnerScript::HideRewardPanel() {

@@ -13,8 +13,10 @@
 #include "engine/scene/World.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/GameManager.h"
+#include "game/arena/InvertFade.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/MenuNavigationSwitch.h"
+#include "game/arena/ShakeDamper.h"
 #include "game/characters/ItemCatalogue.h"
 #include "game/characters/ItemManager.h"
 #include "game/common/Tags.h"
@@ -55,6 +57,7 @@ ColorCurvesEffect* BuildCamera(World& world, GameManager& game) {
     view->AddComponent<Camera>()->fieldOfView = LevelScene::kFieldOfView;
     game.gameCamera = view->AddComponent<Animator>();
     game.gameCamera->SetController(ArenaControllers::GameCamera());
+    view->AddComponent<ShakeDamper>();
     game.vignetteEffect = view->AddComponent<VignetteEffect>();
     auto* invert = view->AddComponent<ColorCurvesEffect>();
     invert->SetEnabled(false);
@@ -169,6 +172,9 @@ void LevelScene::Build(World& world) {
     game->levelManager = level;
     game->itemManager = BuildItemManager(world, *game);
     level->invertColorEffect = BuildStage(world, *game);
+    auto* fade = level->invertColorEffect->gameObject().AddComponent<InvertFade>();
+    fade->level = level;
+    fade->effect = level->invertColorEffect;
     SetUpLevels(*level, *game);
     FieldEnemyTemplates::Assign(*game);
     ArenaPanels::BuildHud(world, *game);
