@@ -35,9 +35,12 @@ std::string ItemKey(CharacterNames owner, std::string_view itemName, std::string
 
 std::string_view ComfortKey(ComfortOption option) {
     switch (option) {
-        case ComfortOption::ReduceShake: return PrefsNames::REDUCE_SCREEN_SHAKE;
-        case ComfortOption::ReduceFlashes: return PrefsNames::REDUCE_FLASHES;
-        case ComfortOption::VibrationOff: return PrefsNames::VIBRATION_OFF;
+        case ComfortOption::ReduceShake:
+            return PrefsNames::REDUCE_SCREEN_SHAKE;
+        case ComfortOption::ReduceFlashes:
+            return PrefsNames::REDUCE_FLASHES;
+        case ComfortOption::VibrationOff:
+            return PrefsNames::VIBRATION_OFF;
     }
     return {};
 }

@@ -15,8 +15,9 @@ public:
     // as on 16:9 screens.
     static constexpr float kFieldOfView = 64.0f;
     // How far above the rig the camera sits: a climb at full thrust outruns the follow, and
-    // the lift keeps the head below the top edge while the ground stays above the bottom one.
-    static constexpr float kCameraLift = 2.0f;
+    // the lift keeps the head below the top edge while the ground stays above the level
+    // title's strip at the bottom.
+    static constexpr float kCameraLift = 1.0f;
 
     // Registers the scene "Level" and the templates it uses.
     static void Register();

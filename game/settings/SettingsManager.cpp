@@ -149,8 +149,7 @@ void SettingsManager::LoadSettings() {
     ShowGraphics();
     for (std::size_t i = 0; i < comfortToggles.size(); ++i)
         if (Toggle* toggle = comfortToggles[i].Get())
-            toggle->SetIsOnWithoutNotify(
-                Saved().LoadComfortOption(static_cast<ComfortOption>(i)));
+            toggle->SetIsOnWithoutNotify(Saved().LoadComfortOption(static_cast<ComfortOption>(i)));
 }
 
 void SettingsManager::ShowGraphics() {

@@ -144,8 +144,8 @@ TEST_F(ArenaCameraTest, AClimbWithBothHalvesKeepsTheHeadTheGroundAndTheTopStarIn
                 if (!DrawnBoxInView(*head)) ++headOut;
                 if (!InView({at.x, 0.0f, 0.0f})) ++groundOut;
                 // Settled at the top, a star there is in sight too.
-                if (frame >= 3 * 60 && !(InView({at.x, 11.1f + 0.5f, 0.0f}) &&
-                                         InView({at.x, 11.1f - 0.5f, 0.0f})))
+                if (frame >= 3 * 60 &&
+                    !(InView({at.x, 11.1f + 0.5f, 0.0f}) && InView({at.x, 11.1f - 0.5f, 0.0f})))
                     ++starOut;
             }
             input.TouchUp(0, right);
@@ -160,10 +160,10 @@ TEST_F(ArenaCameraTest, AClimbWithBothHalvesKeepsTheHeadTheGroundAndTheTopStarIn
 
 TEST_F(ArenaCameraTest, TheDeathSwoopFramesTheHeadOnEveryAspect) {
     for (const Aspect size : kAspects) {
-        for (const Vec3 at : {Vec3(-9.0f, 1.0f, 0.0f), Vec3(0.0f, 6.0f, 0.0f),
-                              Vec3(9.0f, 11.0f, 0.0f)}) {
-            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " at "
-                                            << at.x << ", " << at.y);
+        for (const Vec3 at :
+             {Vec3(-9.0f, 1.0f, 0.0f), Vec3(0.0f, 6.0f, 0.0f), Vec3(9.0f, 11.0f, 0.0f)}) {
+            SCOPED_TRACE(testing::Message()
+                         << size.width << "x" << size.height << " at " << at.x << ", " << at.y);
             input.Resize(size.width, size.height);
             StartLevel();
             HoldHead(at, 0.5f);

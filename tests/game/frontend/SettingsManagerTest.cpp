@@ -256,7 +256,10 @@ TEST_F(SettingsManagerTest, ComfortOptionsStartOffAndEachIsSavedUnderItsOwnKey) 
         EXPECT_TRUE(Saved().LoadComfortOption(c.option));
     }
     const int heard = Haptics();
-    panel->transform().Find("Box/Comfort/Reduce Flashes")->gameObject().GetComponent<Toggle>()
+    panel->transform()
+        .Find("Box/Comfort/Reduce Flashes")
+        ->gameObject()
+        .GetComponent<Toggle>()
         ->SetIsOn(false);
     EXPECT_EQ(Haptics(), heard) << "vibration is off";
     EXPECT_FALSE(Saved().LoadComfortOption(ComfortOption::ReduceFlashes));
@@ -264,8 +267,11 @@ TEST_F(SettingsManagerTest, ComfortOptionsStartOffAndEachIsSavedUnderItsOwnKey) 
 
     GameObject* again = openPanel();
     for (const Case& c : cases)
-        EXPECT_EQ(again->transform().Find(std::string("Box/Comfort/") + c.toggle)
-                      ->gameObject().GetComponent<Toggle>()->isOn(),
+        EXPECT_EQ(again->transform()
+                      .Find(std::string("Box/Comfort/") + c.toggle)
+                      ->gameObject()
+                      .GetComponent<Toggle>()
+                      ->isOn(),
                   c.option != ComfortOption::ReduceFlashes)
             << c.toggle;
     fakes.prefs.SetInt(PrefsNames::VIBRATION_OFF, 7);
