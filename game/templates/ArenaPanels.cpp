@@ -85,10 +85,12 @@ void ArenaPanels::BuildHud(World& world, GameManager& game) {
 }
 
 void ArenaPanels::BuildPausePanel(World& world, GameManager& game) {
-    // The note hangs to the left of the point it is placed at, so the run's placement rule
-    // (heads far left get it 7 units to their right) keeps it on the page on both sides.
-    Canvas* canvas = UF::WorldCanvas(world, "Pause Panel", {520, 470}, 0.01f);
-    GameObject& content = PopPanel(canvas->gameObject(), {-260, 0}, {520, 470});
+    // The run places the panel by the head; it draws in the middle of the screen over the
+    // dimmed game, whatever side of the head it was placed on.
+    GameObject* root = world.CreateObject("Pause Panel");
+    RectTransform* frame =
+        UF::PanelOverHud(*root, {.position = {0, -40}, .size = {520, 470}}, true);
+    GameObject& content = PopPanel(frame->gameObject(), {0, 0}, {520, 470});
     UF::AddText(content, "Title", Phrase("Game/Paused"), {.position = {0, 160}, .size = {480, 90}},
                 72);
     UF::AddButton(content, "Resume", Phrase("Game/Resume"),
@@ -98,9 +100,9 @@ void ArenaPanels::BuildPausePanel(World& world, GameManager& game) {
     UF::AddButton(content, "Main Menu", Phrase("Game/Main Menu"),
                   {.position = {100, -95}, .size = {190, 105}},
                   On(game, &GameManager::GoToMainMenu));
-    canvas->transform().SetPosition({0.0f, 5.0f, -1.0f});
-    canvas->gameObject().SetActive(false);
-    game.pausePanel = &canvas->gameObject();
+    root->transform().SetPosition({0.0f, 5.0f, -1.0f});
+    root->SetActive(false);
+    game.pausePanel = root;
 }
 
 void ArenaPanels::BuildRevivePanel(World& world, GameManager& game) {
@@ -121,8 +123,8 @@ void ArenaPanels::BuildRevivePanel(World& world, GameManager& game) {
 }
 
 void ArenaPanels::BuildGameOverPanels(World& world, GameManager& game) {
-    game.gameoverPanelLeft = GameOverPanel::Build(world, game, "Game Over Left", -1.0f);
-    game.gameoverPanelRight = GameOverPanel::Build(world, game, "Game Over Right", 1.0f);
+    game.gameoverPanelLeft = GameOverPanel::Build(world, game, "Game Over Left");
+    game.gameoverPanelRight = GameOverPanel::Build(world, game, "Game Over Right");
 }
 
 void ArenaPanels::BuildCataloguePage(World& world, GameManager& game) {

@@ -38,8 +38,7 @@ constexpr float kMarkerStep = 238.0f;
 GameObject& PanelShell(World& world, const char* name, int order, Vec2 size) {
     Canvas* canvas = UF::ScreenCanvas(world, name, order);
     GameObject& root = canvas->gameObject();
-    UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color =
-        Color{0.16f, 0.16f, 0.2f, 0.45f};
+    UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color = UF::Shade();
     UF::AddImage(root, "Box", "ui/panel", {.size = size});
     EconomyUi::Animated(root, "warning_popup");
     root.AddComponent<PanelAnimEvents>();
