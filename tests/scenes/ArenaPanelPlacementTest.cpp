@@ -14,52 +14,27 @@
 #include "game/arena/GameOverScript.h"
 #include "game/arena/LevelFixture.h"
 #include "game/templates/UiFactory.h"
+#include "support/ScreenBox.h"
 
 namespace skyrun::test {
 namespace {
 
-// A rectangle on the screen in pixels, y up.
-struct ScreenRect {
-    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
-    // Sharing more than a pixel's edge; a graphic scaled down to nothing (a hidden banner)
-    // covers nothing.
-    bool Overlaps(const ScreenRect& o) const {
-        if (right - left < 1 || top - bottom < 1 || o.right - o.left < 1 || o.top - o.bottom < 1)
-            return false;
-        return left < o.right - 1 && o.left < right - 1 && bottom < o.top - 1 && o.bottom < top - 1;
-    }
-    bool Near(const ScreenRect& o) const {
-        auto near = [](float a, float b) { return std::abs(a - b) < 0.5f; };
-        return near(left, o.left) && near(right, o.right) && near(bottom, o.bottom) &&
-               near(top, o.top);
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const ScreenRect& r) {
-    return out << "[" << r.left << ", " << r.bottom << " .. " << r.right << ", " << r.top << "]";
-}
-
 // Where `rect` lands on the screen, drawn by a screen canvas or by a world canvas.
-ScreenRect OnScreen(const RectTransform& rect) {
+ScreenBox OnScreen(const RectTransform& rect) {
     Vec3 corners[4];
     rect.GetWorldCorners(corners);
     const Canvas* canvas = rect.gameObject().GetComponentInParent<Canvas>();
     const bool inWorld = canvas && canvas->renderMode == Canvas::RenderMode::WorldSpace;
-    ScreenRect box;
-    for (Vec3 corner : corners) {
-        if (inWorld) corner = Camera::main()->WorldToScreenPoint(corner);
-        box.left = std::min(box.left, corner.x);
-        box.right = std::max(box.right, corner.x);
-        box.bottom = std::min(box.bottom, corner.y);
-        box.top = std::max(box.top, corner.y);
-    }
+    ScreenBox box;
+    for (const Vec3& corner : corners)
+        box.Add(inWorld ? Camera::main()->WorldToScreenPoint(corner) : corner);
     return box;
 }
 
 class ArenaPanelPlacementTest : public LevelFixture {
 protected:
     // The panel's page: its first "Paper" image.
-    static ScreenRect PageOf(GameObject& panel) {
+    static ScreenBox PageOf(GameObject& panel) {
         for (Graphic* graphic : panel.GetComponentsInChildren<Graphic>())
             if (graphic->gameObject().name() == "Paper")
                 return OnScreen(*graphic->gameObject().GetComponent<RectTransform>());
@@ -67,7 +42,7 @@ protected:
         return {};
     }
     // Every HUD graphic on show that overlaps `page`, by name.
-    static std::vector<std::string> HudOver(const ScreenRect& page) {
+    static std::vector<std::string> HudOver(const ScreenBox& page) {
         std::vector<std::string> over;
         for (Canvas* canvas : Canvas::ActiveCanvasesTopFirst()) {
             if (canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay ||
@@ -96,11 +71,11 @@ TEST_F(ArenaPanelPlacementTest, EveryPanelSettlesInOnePlaceClearOfTheHud) {
         input.Resize(size.width, size.height);
         struct Seen {
             const char* panel;
-            ScreenRect first;
+            ScreenBox first;
             bool any = false;
         };
         Seen seen[] = {{"pause"}, {"results"}};
-        auto check = [](Seen& s, const ScreenRect& page, float x) {
+        auto check = [](Seen& s, const ScreenBox& page, float x) {
             SCOPED_TRACE(testing::Message() << s.panel << " with the head at x " << x);
             const std::vector<std::string> over = HudOver(page);
             EXPECT_TRUE(over.empty()) << page << " under " << testing::PrintToString(over);
@@ -139,7 +114,7 @@ TEST_F(ArenaPanelPlacementTest, ThePausePanelDimsTheGameBehindIt) {
         if (graphic->gameObject().name() == "Shade") shade = graphic;
     ASSERT_NE(shade, nullptr);
     EXPECT_GT(shade->color.a, 0.3f);
-    const ScreenRect covered = OnScreen(*shade->gameObject().GetComponent<RectTransform>());
+    const ScreenBox covered = OnScreen(*shade->gameObject().GetComponent<RectTransform>());
     EXPECT_LE(covered.left, 0.5f);
     EXPECT_LE(covered.bottom, 0.5f);
     EXPECT_GE(covered.right, static_cast<float>(Screen::width()) - 0.5f);

@@ -18,36 +18,23 @@
 #include "game/enemies/AirForceEnemyAI.h"
 #include "game/enemies/ProjectileBase.h"
 #include "scenes/EveryKindFixture.h"
+#include "support/ScreenBox.h"
 
 namespace skyrun::test {
 namespace {
 
-// A rectangle on the screen in pixels, y up.
-struct Area {
-    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
-    void Add(Vec3 p) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y);
-        top = std::max(top, p.y);
-    }
-    bool Overlaps(const Area& o) const {
-        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-    }
-};
-
-Area OfRect(const RectTransform& rect) {
+ScreenBox OfRect(const RectTransform& rect) {
     Vec3 corners[4];
     rect.GetWorldCorners(corners);
-    Area area;
+    ScreenBox area;
     for (const Vec3& corner : corners) area.Add(corner);
     return area;
 }
 
-Area OfSprite(const SpriteRenderer& sprite) {
+ScreenBox OfSprite(const SpriteRenderer& sprite) {
     Vec3 corners[4];
     sprite.WorldCorners(corners);
-    Area area;
+    ScreenBox area;
     for (const Vec3& corner : corners) area.Add(Camera::main()->WorldToScreenPoint(corner));
     return area;
 }
@@ -72,7 +59,7 @@ protected:
             Frames(1);
             if (!marker.activeInHierarchy()) continue;
             ++shown;
-            const Area drawn = OfRect(*marker.GetComponent<RectTransform>());
+            const ScreenBox drawn = OfRect(*marker.GetComponent<RectTransform>());
             for (const RectTransform* piece : HudPieces())
                 if (drawn.Overlaps(OfRect(*piece))) {
                     ++covering;
@@ -130,7 +117,7 @@ TEST_F(HudClearanceTest, NoThreatStaysUnderASolidPieceOfTheHudInTheEveryKindFigh
                    6.0f + 3.0f * std::sin(t * 0.7f), 0.0f});
         player->hit = true;  // every shot passes through: the fight goes on and is watched
         Frames(1);
-        std::vector<Area> solid;
+        std::vector<ScreenBox> solid;
         for (const RectTransform* piece : HudPieces()) {
             const GameObject& object = piece->gameObject();
             const Graphic* drawn = object.GetComponent<Graphic>();
@@ -141,8 +128,8 @@ TEST_F(HudClearanceTest, NoThreatStaysUnderASolidPieceOfTheHudInTheEveryKindFigh
         bool hidden = false;
         for (const SpriteRenderer* sprite : world().FindObjectsOfType<SpriteRenderer>()) {
             if (sprite->sprite().empty() || !IsWarningOrStrike(*sprite)) continue;
-            const Area drawn = OfSprite(*sprite);
-            for (const Area& piece : solid)
+            const ScreenBox drawn = OfSprite(*sprite);
+            for (const ScreenBox& piece : solid)
                 if (drawn.Overlaps(piece)) {
                     hidden = true;
                     what = sprite->gameObject().name();
