@@ -1,19 +1,29 @@
 #include "game/arena/HudLayout.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace skyrun {
 
 float HudLayout::ClearDrop(float x, float width, float canvasWidth) {
+    struct Piece {
+        float left, right, depth;  // from the canvas's left edge and its top
+    };
+    const float middle = canvasWidth * 0.5f;
+    const float right = canvasWidth;
+    const Piece pieces[] = {
+        {middle + kScorePlateAt.x - kScorePlateSize.x * 0.5f,
+         middle + kScorePlateAt.x + kScorePlateSize.x * 0.5f,
+         -kScorePlateAt.y + kScorePlateSize.y * 0.5f},
+        {middle + kNewBestAt.x - kNewBestSize.x * 0.5f,
+         middle + kNewBestAt.x + kNewBestSize.x * 0.5f, -kNewBestAt.y + kNewBestSize.y * 0.5f},
+        {right + kPauseAt.x - kPauseSize.x * 0.5f, right + kPauseAt.x + kPauseSize.x * 0.5f,
+         -kPauseAt.y + kPauseSize.y * 0.5f},
+    };
     const float half = width * 0.5f + kGap;
     float drop = 0.0f;
-    const float middle = canvasWidth * 0.5f;
-    const float scoreHalf = std::max(kScorePlateSize.x, kNewBestSize.x) * 0.5f;
-    if (std::abs(x - middle) < scoreHalf + half)
-        drop = std::max(drop, -kNewBestAt.y + kNewBestSize.y * 0.5f + kGap);
-    const float pauseLeft = canvasWidth + kPauseAt.x - kPauseSize.x * 0.5f;
-    if (x + half > pauseLeft) drop = std::max(drop, -kPauseAt.y + kPauseSize.y * 0.5f + kGap);
+    for (const Piece& piece : pieces)
+        if (x + half > piece.left && x - half < piece.right)
+            drop = std::max(drop, piece.depth + kGap);
     return drop;
 }
 

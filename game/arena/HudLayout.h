@@ -1,7 +1,8 @@
 #pragma once
 // Where the arena's HUD sits on its screen canvas, in canvas units from the top edge: the score
-// plate (with "New best!" under it) in the middle, the pause button in the right corner. The
-// HUD is built from these, and the edge pointers drop below them instead of covering them.
+// plate in the middle with "New best!" beside it on the right (clear of every banner below the
+// top edge), the pause button in the right corner. The HUD is built from these, and the edge
+// pointers drop below them instead of covering them.
 #include "engine/core/Math.h"
 
 namespace skyrun {
@@ -10,8 +11,8 @@ struct HudLayout {
     // Anchored at the top centre.
     static constexpr Vec2 kScorePlateAt{0.0f, -90.0f};
     static constexpr Vec2 kScorePlateSize{420.0f, 130.0f};
-    static constexpr Vec2 kNewBestAt{0.0f, -175.0f};
-    static constexpr Vec2 kNewBestSize{500.0f, 70.0f};
+    static constexpr Vec2 kNewBestAt{345.0f, -90.0f};
+    static constexpr Vec2 kNewBestSize{250.0f, 120.0f};
     // Anchored at the top right corner.
     static constexpr Vec2 kPauseAt{-110.0f, -110.0f};
     static constexpr Vec2 kPauseSize{150.0f, 150.0f};

@@ -71,7 +71,7 @@ void BuildScore(GameObject& hud, GameManager& game) {
                                   .size = HudLayout::kNewBestSize,
                                   .anchor = {0.5f, 1.0f}});
     Text* best = UF::AddText(sub->gameObject(), "New Best", Phrase("Game/New Best"),
-                             {.size = HudLayout::kNewBestSize}, 52);
+                             {.size = HudLayout::kNewBestSize}, 40);
     best->color = Color::FromHex("#E07A7A");
     best->gameObject().SetActive(false);
     game.playerScoreSubAnimator =
