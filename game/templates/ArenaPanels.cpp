@@ -20,6 +20,7 @@
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/CataloguePagePanel.h"
 #include "game/templates/GameOverPanel.h"
+#include "game/templates/LoadingCard.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun {
@@ -152,7 +153,7 @@ void ArenaPanels::BuildCataloguePage(World& world, GameManager& game) {
 }
 
 void ArenaPanels::BuildLoadingCover(World& world, GameManager& game) {
-    game.loadingImage = UF::LoadingCover(world, [](GameObject& cover) { UF::PaperSheet(cover); });
+    game.loadingImage = UF::LoadingCover(world, LoadingCard::Paint);
 }
 
 }  // namespace skyrun
