@@ -17,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/save/DataStorage.h"
-#include "game/save/PrefsNames.h"
 #include "game/save/Vibration.h"
 #include "game/services/IAdsPlugin.h"
 #include "game/services/PluginManager.h"
@@ -114,7 +113,7 @@ std::string SettingsManager::NextLanguageName(const std::string& current, Target
 }
 
 void SettingsManager::Start() {
-    if (PluginManager::targetAppStore == TargetAppstore::Tarvino_Android) {
+    if (Session().targetAppStore == TargetAppstore::Tarvino_Android) {
         if (GameObject* more = moreItems.Get()) more->SetActive(false);
         if (GameObject* general = generalItems.Get())
             general->transform().SetLocalPosition({0, general->transform().localPosition().y, 0});
@@ -130,11 +129,10 @@ void SettingsManager::Start() {
 }
 
 void SettingsManager::ApplyFirstSessionDefaults() {
-    IPreferenceStore& prefs = Platform::Prefs();
-    if (!Session().firstSession || prefs.HasKey(PrefsNames::FIRST_SESSION_DEFAULT_SETTING)) return;
-    PreferenceTransaction tx(prefs);
-    prefs.SetInt(PrefsNames::FIRST_SESSION_DEFAULT_SETTING, 1);
-    const TargetAppstore store = PluginManager::targetAppStore;
+    if (!Session().firstSession || Saved().HasFirstSessionSettings()) return;
+    PreferenceTransaction tx = Saved().WritesTogether();
+    Saved().MarkFirstSessionSettings();
+    const TargetAppstore store = Session().targetAppStore;
     if (store == TargetAppstore::Appstore || IsTarvino(store))
         Saved().SaveSettings(Section::Graphics, kHighGraphics);
 }
@@ -222,7 +220,7 @@ void SettingsManager::ToggleGraphicsQuality() {
 
 void SettingsManager::NextLanguage() {
     const std::string current = Platform::Localization().CurrentLanguage();
-    ChooseLanguage(NextLanguageName(current, PluginManager::targetAppStore));
+    ChooseLanguage(NextLanguageName(current, Session().targetAppStore));
     Haptic();
 }
 
