@@ -124,38 +124,42 @@ bool DrawnBoxInView(const GameObject& object) {
 }
 
 TEST_F(ArenaCameraTest, AClimbWithBothHalvesKeepsTheHeadTheGroundAndTheTopStarInView) {
-    for (const Aspect size : kAspects) {
-        for (const float x : {-9.0f, -4.5f, 0.0f, 4.5f, 9.0f}) {
-            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " at x " << x);
-            input.Resize(size.width, size.height);
-            StartLevel();
-            HoldHead({x, 1.0f, 0.0f}, 3.0f);
-            const GameObject* head = &player->transform().Find("Body")->gameObject();
-            const Vec2 right{static_cast<float>(size.width) * 0.75f, 400.0f};
-            const Vec2 left{static_cast<float>(size.width) * 0.25f, 400.0f};
-            input.TouchDown(0, right);
-            input.TouchDown(1, left);
-            int headOut = 0, groundOut = 0, starOut = 0;
-            float highest = 0.0f;
-            for (int frame = 0; frame < 5 * 60; ++frame) {
-                Frames(1);
-                const Vec3 at = player->transform().position();
-                highest = std::max(highest, at.y);
-                if (!DrawnBoxInView(*head)) ++headOut;
-                if (!InView({at.x, 0.0f, 0.0f})) ++groundOut;
-                // Settled at the top, a star there is in sight too.
-                if (frame >= 3 * 60 &&
-                    !(InView({at.x, 11.1f + 0.5f, 0.0f}) && InView({at.x, 11.1f - 0.5f, 0.0f})))
-                    ++starOut;
+    // The plain head, and one with the fastest follower's speed.
+    for (const float speed : {12.0f, 12.0f * 1.2659f})
+        for (const Aspect size : kAspects) {
+            for (const float x : {-9.0f, -4.5f, 0.0f, 4.5f, 9.0f}) {
+                SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " at x " << x
+                                                << ", speed " << speed);
+                input.Resize(size.width, size.height);
+                StartLevel();
+                player->speed = speed;
+                HoldHead({x, 1.0f, 0.0f}, 3.0f);
+                const GameObject* head = &player->transform().Find("Body")->gameObject();
+                const Vec2 right{static_cast<float>(size.width) * 0.75f, 400.0f};
+                const Vec2 left{static_cast<float>(size.width) * 0.25f, 400.0f};
+                input.TouchDown(0, right);
+                input.TouchDown(1, left);
+                int headOut = 0, groundOut = 0, starOut = 0;
+                float highest = 0.0f;
+                for (int frame = 0; frame < 5 * 60; ++frame) {
+                    Frames(1);
+                    const Vec3 at = player->transform().position();
+                    highest = std::max(highest, at.y);
+                    if (!DrawnBoxInView(*head)) ++headOut;
+                    if (!InView({at.x, 0.0f, 0.0f})) ++groundOut;
+                    // Settled at the top, a star there is in sight too.
+                    if (frame >= 3 * 60 &&
+                        !(InView({at.x, 11.1f + 0.5f, 0.0f}) && InView({at.x, 11.1f - 0.5f, 0.0f})))
+                        ++starOut;
+                }
+                input.TouchUp(0, right);
+                input.TouchUp(1, left);
+                EXPECT_GT(highest, 11.5f) << "the head climbed past the ceiling";
+                EXPECT_EQ(headOut, 0) << "frames with the head's drawing out of view";
+                EXPECT_EQ(groundOut, 0) << "frames with the ground out of view";
+                EXPECT_EQ(starOut, 0) << "frames at the top with a star at 11.1 out of view";
             }
-            input.TouchUp(0, right);
-            input.TouchUp(1, left);
-            EXPECT_GT(highest, 11.5f) << "the head climbed past the ceiling";
-            EXPECT_EQ(headOut, 0) << "frames with the head's drawing out of view";
-            EXPECT_EQ(groundOut, 0) << "frames with the ground out of view";
-            EXPECT_EQ(starOut, 0) << "frames at the top with a star at 11.1 out of view";
         }
-    }
 }
 
 TEST_F(ArenaCameraTest, TheDeathSwoopFramesTheHeadOnEveryAspect) {
