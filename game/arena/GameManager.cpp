@@ -58,11 +58,23 @@ void GameManager::SpawnPlayer() {
         return;
     }
     playerController->gameManager = this;
+    const RunContext run = Context();
+    playerController->run = run;
+    if (levelManager) levelManager->run = run;
     if (energyBarController) {
         playerController->energyBar = energyBarController;
         energyBarController->playerController = playerController;
     }
     if (cameraController) cameraController->player = playerController;
+}
+
+RunContext GameManager::Context() {
+    return {.isTutorial = isTutorial,
+            .head = playerController,
+            .levelDirector = levelManager,
+            .audio = audioManager,
+            .camera = gameCamera,
+            .game = this};
 }
 
 void GameManager::Update() {

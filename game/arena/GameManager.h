@@ -11,6 +11,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "game/arena/RunContext.h"
 #include "game/common/CatalogueObjects.h"
 #include "game/common/CharacterNames.h"
 #include "game/common/DeathType.h"
@@ -89,6 +90,8 @@ public:
     Ref<GameObject> worldCanvas;
     DeathType deathType = DeathType::EatenDeath;
 
+    // The run as its spawned pieces see it; the head is in it once SpawnPlayer has run.
+    RunContext Context();
     bool IsRestarting() const { return isRestarting; }
     int PlayerScore() const { return playerScore; }
 

@@ -188,6 +188,7 @@ void LevelManager::SpawnEnemy() {
         return;
     }
     enemy = arrived;
+    arrived->run = run;
     if (handOver) handOver(*arrived);
     arrived->SetDifficulty(static_cast<float>(currentLevel_) / 6.0f + 1.0f);
     arrived->enemyType = kind;
@@ -281,6 +282,7 @@ void LevelManager::SpawnStar() {
     star_ = star;
     if (auto* manager = star->GetComponentInChildren<StarManager>()) {
         manager->gameManager = gameManager;
+        manager->run = run;
         manager->SetIndex(Record().startingStarCount - starRemoved);
         manager->pointOffScreenIndicator = pointIndicator;
     }

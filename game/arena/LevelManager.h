@@ -17,6 +17,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "game/arena/ArenaEnemy.h"
+#include "game/arena/RunContext.h"
 #include "game/common/CatalogueObjects.h"
 #include "game/levels/LevelClass.h"
 
@@ -31,6 +32,8 @@ class LevelManager : public Component {
 public:
     // Scene-configured.
     Ref<GameManager> gameManager;
+    // Handed by the run manager once the head is spawned.
+    RunContext run;
     Ref<GameObject> skipLevelButton;
     // Shows the skip button (the developer god mode, set by the scene from the start-up flags).
     bool godMode = false;

@@ -35,8 +35,9 @@ void LootScript::Awake() {
                   [this](const AnimationEventArg&) { gameObject().world().Destroy(&gameObject()); });
 }
 
-void LootScript::Init(GameManager* game) {
-    gameManager = game;
+void LootScript::Init(const RunContext& context) {
+    run = context;
+    gameManager = context.game;
     landingRange = Random::Rand(-0.25f, -0.1f);
 }
 

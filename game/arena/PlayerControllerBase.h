@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
+#include "game/arena/RunContext.h"
 #include "game/common/CharacterNames.h"
 #include "game/common/DeathType.h"
 #include "game/common/Direction.h"
@@ -59,6 +60,7 @@ public:
     // The kind of enemy whose shot, strike or bite ended the head; none for a debug kill.
     std::optional<EnemyTypes> killer;
     Ref<GameManager> gameManager;
+    RunContext run;
     Ref<ParticleSystem> bloodParticle;
     Ref<EnergyBarController> energyBar;
     std::string hitSound;

@@ -10,6 +10,7 @@
 #include "engine/core/InternedName.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/arena/RunContext.h"
 
 namespace skyrun {
 
@@ -25,6 +26,7 @@ public:
     enum class GameType { Multiplayer = 0, Singleplayer = 1 };
 
     Ref<GameManager> gameManager;
+    RunContext run;
     Ref<Animator> myAnimator;
     Ref<Text> indexText;
     Ref<AudioSource> myAudioSource;

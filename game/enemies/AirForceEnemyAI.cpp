@@ -72,7 +72,7 @@ void AirForceEnemyAI::Delivery() {
         enemyAnimator->ResetTrigger("Hit");
     }
     GameObject* box = Instantiate(mysteryBoxTemplate, transform().position(), IdentityQuat());
-    if (auto* loot = box->GetComponent<LootScript>()) loot->Init(gameManager.Get());
+    if (auto* loot = box->GetComponent<LootScript>()) loot->Init(run);
 }
 
 void AirForceEnemyAI::OnTriggerEnter2D(Collider2D& other) {

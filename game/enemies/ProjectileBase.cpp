@@ -20,6 +20,7 @@ void ProjectileBase::SetShooter(EnemyAIBase* owner) {
     shooter = owner;
     if (!owner) return;
     gameManager_ = owner->gameManager;
+    run_ = owner->run;
 }
 
 ArenaEnemy* ProjectileBase::Shooter() const { return shooter.Get(); }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/arena/ArenaShot.h"
+#include "game/arena/RunContext.h"
 
 namespace skyrun {
 
@@ -44,6 +45,7 @@ protected:
     void HideAllButLastChild();
     float destroyDelay_ = 1.5f;
     Ref<GameManager> gameManager_;
+    RunContext run_;
 };
 
 }  // namespace skyrun

@@ -61,7 +61,7 @@ protected:
     LootScript* Box(Vec3 at) {
         GameObject* object = Instantiate(Template::Find("Loot Box"), at, IdentityQuat());
         auto* box = object->GetComponent<LootScript>();
-        box->Init(game);
+        box->Init(game->Context());
         return box;
     }
     // Opens `box` with the first seed whose draw gives `effect` in the current state.
