@@ -63,10 +63,7 @@ void Populate(GameManager& game) {
         KeepAlive(*object);
         ArenaEnemy* enemy = object->GetComponentInChildren<ArenaEnemy>();
         if (!enemy) continue;
-        if (auto* ai = dynamic_cast<EnemyAIBase*>(enemy)) {
-            ai->gameManager = &game;
-            ai->run = game.Context();
-        }
+        if (auto* ai = dynamic_cast<EnemyAIBase*>(enemy)) ai->run = game.Context();
         enemy->enemyType = placement.kind;
         enemy->SetDifficulty(static_cast<float>(kLevel) / 6.0f + 1.0f);
         level.enemiesInLevel.emplace_back(enemy);

@@ -27,7 +27,6 @@ namespace {
 EnemyAIBase* Spawn(GameManager& game, const char* name, EnemyTypes type, Vec3 at) {
     GameObject* object = Instantiate(Template::Find(name), at, IdentityQuat());
     auto* enemy = object->GetComponent<EnemyAIBase>();
-    enemy->gameManager = &game;
     enemy->run = game.Context();
     enemy->enemyType = type;
     game.levelManager->enemiesInLevel.emplace_back(enemy);

@@ -57,7 +57,6 @@ void GameManager::SpawnPlayer() {
         SetEnabled(false);
         return;
     }
-    playerController->gameManager = this;
     const RunContext run = Context();
     playerController->run = run;
     if (levelManager) levelManager->run = run;

@@ -112,7 +112,7 @@ LevelClass& LevelManager::Record() {
 }
 
 bool LevelManager::PlayerDead() const {
-    return gameManager && gameManager->playerController && gameManager->playerController->IsDead();
+    return run.head && run.head->IsDead();
 }
 
 void LevelManager::RefillSpawnPoints() {
@@ -189,7 +189,6 @@ void LevelManager::SpawnEnemy() {
     }
     enemy = arrived;
     arrived->run = run;
-    if (handOver) handOver(*arrived);
     arrived->SetDifficulty(static_cast<float>(currentLevel_) / 6.0f + 1.0f);
     arrived->enemyType = kind;
     enemiesInLevel.push_back(arrived);
@@ -269,7 +268,7 @@ void LevelManager::GiveUp() {
 void LevelManager::FirstSighting(CatalogueObjects catalogueObject) {
     if (Saved().GetCatalogueShownStatus(catalogueObject)) return;
     Saved().SetCatalogueShownStatus(catalogueObject);
-    if (gameManager) gameManager->ShowCatalogue(catalogueObject);
+    if (run.game) run.game->ShowCatalogue(catalogueObject);
 }
 
 void LevelManager::SpawnStar() {
@@ -281,7 +280,6 @@ void LevelManager::SpawnStar() {
     GameObject* star = Instantiate(starTemplate, at, IdentityQuat());
     star_ = star;
     if (auto* manager = star->GetComponentInChildren<StarManager>()) {
-        manager->gameManager = gameManager;
         manager->run = run;
         manager->SetIndex(Record().startingStarCount - starRemoved);
         manager->pointOffScreenIndicator = pointIndicator;
@@ -324,7 +322,7 @@ void LevelManager::NextLevel() {
     }
     nextLevelSkipped_ = false;
     LogLevelEvent("Level Complete");
-    if (gameManager) gameManager->AddScore(GameManager::LEVEL_POINT * (currentLevel_ + 1));
+    if (run.game) run.game->AddScore(GameManager::LEVEL_POINT * (currentLevel_ + 1));
     RefillSpawnPoints();
     currentLevel_ += 1;
     levelSelector = currentLevel_;
@@ -374,17 +372,17 @@ void LevelManager::RemoveEnemy(ArenaEnemy& enemyToRemove, bool destroyImidiate) 
 }
 
 void LevelManager::Reverse(bool lootReverse) {
-    if (gameManager && gameManager->mysteryBoxItemText)
-        gameManager->mysteryBoxItemText->SetPhrase("Game/Mystery Box Items/Invert");
-    if (gameManager && gameManager->audioManager) gameManager->audioManager->PlayInvertMusic();
+    if (run.game && run.game->mysteryBoxItemText)
+        run.game->mysteryBoxItemText->SetPhrase("Game/Mystery Box Items/Invert");
+    if (run.audio) run.audio->PlayInvertMusic();
     isInvert = true;
     if (invertColorEffect) invertColorEffect->SetEnabled(true);
-    if (gameManager && gameManager->gameCamera) gameManager->gameCamera->SetBool("IsInvert", true);
+    if (run.camera) run.camera->SetBool("IsInvert", true);
     for (const Ref<ArenaEnemy>& live : enemiesInLevel)
         if (live) live->ApplyReverse();
     isLootInvert = lootReverse;
     currentInvertTime = lootReverse ? kLootInvertTime : static_cast<float>(currentLevel_ + 1) * 0.5f;
-    if (gameManager) gameManager->ShowNotification(invertNotificationIcon);
+    if (run.game) run.game->ShowNotification(invertNotificationIcon);
     StopRoutineHandle(countdownStart_);
     countdownStart_ = StartRoutine(StartCountdownAfter(1.0f));
 }
@@ -396,8 +394,8 @@ void LevelManager::ResumeInvert() {
 
 void LevelManager::TickInvert() {
     currentInvertTime -= Time::deltaTime();
-    if (gameManager && gameManager->mysteryBoxItemText)
-        gameManager->mysteryBoxItemText->SetText(TwoDecimals(std::max(currentInvertTime, 0.0f)));
+    if (run.game && run.game->mysteryBoxItemText)
+        run.game->mysteryBoxItemText->SetText(TwoDecimals(std::max(currentInvertTime, 0.0f)));
     if (currentInvertTime >= kCountdownEnd) return;
     currentInvertTime = 0.0f;
     invertCountDown = false;
@@ -409,15 +407,15 @@ void LevelManager::TickInvert() {
 
 // Music, colours and the camera back to normal, the countdown and its notification away.
 void LevelManager::EndInvertLook() {
-    if (gameManager && gameManager->audioManager) gameManager->audioManager->PlayGameMusic();
+    if (run.audio) run.audio->PlayGameMusic();
     isInvert = false;
     if (invertColorEffect && invertColorEffect->enabled()) invertColorEffect->SetEnabled(false);
-    if (gameManager && gameManager->gameCamera) gameManager->gameCamera->SetBool("IsInvert", false);
+    if (run.camera) run.camera->SetBool("IsInvert", false);
     invertCountDown = false;
     StopRoutineHandle(countdownStart_);
-    if (!gameManager) return;
-    gameManager->HideNotification();
-    if (gameManager->mysteryBoxItemText) gameManager->mysteryBoxItemText->SetText("0.00");
+    if (!run.game) return;
+    run.game->HideNotification();
+    if (run.game->mysteryBoxItemText) run.game->mysteryBoxItemText->SetText("0.00");
 }
 
 void LevelManager::RemoveLootReverse() {

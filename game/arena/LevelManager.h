@@ -5,7 +5,6 @@
 // invert mode (also started by a mystery box), opens the catalogue on first sightings and pays
 // the level score. Levels come from the designed list, or are generated past its end.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,22 +23,18 @@
 namespace skyrun {
 
 class ColorCurvesEffect;
-class GameManager;
 class GameObject;
 class Text;
 
 class LevelManager : public Component {
 public:
     // Scene-configured.
-    Ref<GameManager> gameManager;
     // Handed by the run manager once the head is spawned.
     RunContext run;
     Ref<GameObject> skipLevelButton;
     // Shows the skip button (the developer god mode, set by the scene from the start-up flags).
     bool godMode = false;
     std::array<Template, kEnemyTypeCount> enemyTemplates{};
-    // Hands the run manager to each new enemy; the scene sets it, as it knows the enemies' base.
-    std::function<void(ArenaEnemy&)> handOver;
     Template starTemplate;
     Ref<GameObject> pointIndicator;
     std::vector<Vec3> cloudSpawnPoints;

@@ -37,7 +37,6 @@ void LootScript::Awake() {
 
 void LootScript::Init(const RunContext& context) {
     run = context;
-    gameManager = context.game;
     landingRange = Random::Rand(-0.25f, -0.1f);
 }
 
@@ -49,8 +48,8 @@ void LootScript::Update() {
     }
     if (isLanded) return;
     if (lootAnimator) lootAnimator->SetTrigger("Landing");
-    if (gameManager && gameManager->audioManager && !landSound.empty())
-        gameManager->audioManager->PlaySound(landSound);
+    if (run.audio && !landSound.empty())
+        run.audio->PlaySound(landSound);
     Invoke([this] { DestroyMe(); }, 4.0f);
     isLanded = true;
 }
@@ -78,14 +77,14 @@ void LootScript::MakeLoot() {
     if (lootAnimator) lootAnimator->SetTrigger("Collect");
     if (myCollider) myCollider->SetEnabled(false);
     thereIsCloud = CloudAlive();
-    const LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
+    const LevelManager* level = run.levelDirector.Get();
     Apply(DrawEffect(thereIsCloud, level && level->isInvert, level ? level->CurrentLevel() : 0));
-    if (gameManager && gameManager->audioManager && !collectSound.empty())
-        gameManager->audioManager->PlaySound(collectSound);
+    if (run.audio && !collectSound.empty())
+        run.audio->PlaySound(collectSound);
 }
 
 bool LootScript::CloudAlive() const {
-    const LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
+    const LevelManager* level = run.levelDirector.Get();
     if (!level) return false;
     for (const Ref<ArenaEnemy>& enemy : level->enemiesInLevel)
         if (enemy && !enemy->IsDead() && IsCloud(enemy->enemyType)) return true;
@@ -93,8 +92,8 @@ bool LootScript::CloudAlive() const {
 }
 
 void LootScript::Apply(Effect effect) {
-    if (!gameManager) return;
-    GameManager& game = *gameManager;
+    if (!run.game) return;
+    GameManager& game = *run.game;
     switch (effect) {
         case Thunder:
             OrderLongThunder();
@@ -112,27 +111,27 @@ void LootScript::Apply(Effect effect) {
             break;
         }
         case Coins: {
-            const int n = DrawCoins(game.levelManager ? game.levelManager->CurrentLevel() : 0);
+            const int n = DrawCoins(run.levelDirector ? run.levelDirector->CurrentLevel() : 0);
             game.coinsCollected += n;
             Notify(scoreItemSprite, WithNumber(TranslatedPhrase("Game/Mystery Box Items/Plus N Coins"), n));
             break;
         }
         case Invert:
             // The countdown writes and keeps the label itself.
-            if (game.levelManager) game.levelManager->Reverse(true);
+            if (run.levelDirector) run.levelDirector->Reverse(true);
             break;
     }
 }
 
 void LootScript::Notify(const std::string& icon, const std::string& text) {
-    if (gameManager->mysteryBoxItemText) gameManager->mysteryBoxItemText->SetText(text);
-    gameManager->ShowNotification(icon, 2.5f);
+    if (run.game->mysteryBoxItemText) run.game->mysteryBoxItemText->SetText(text);
+    run.game->ShowNotification(icon, 2.5f);
 }
 
 // Delayed calls of the effects run on the run manager: the box may be gone by then.
 void LootScript::OrderLongThunder() {
-    const Ref<LevelManager> level = gameManager->levelManager;
-    gameManager->Invoke(
+    const Ref<LevelManager> level = run.levelDirector;
+    run.game->Invoke(
         [level] {
             if (!level) return;
             for (const Ref<ArenaEnemy>& enemy : level->enemiesInLevel)
@@ -142,11 +141,11 @@ void LootScript::OrderLongThunder() {
 }
 
 void LootScript::ReleaseWind() {
-    const Ref<LevelManager> level = gameManager->levelManager;
+    const Ref<LevelManager> level = run.levelDirector;
     Vec3 at = transform().position();
     at.z = 0.0f;
     const Quat turn = Euler(0.0f, 0.0f, Random::Rand(0.0f, 360.0f));
-    gameManager->Invoke(
+    run.game->Invoke(
         [level, at, turn] {
             if (!level) return;
             const auto index = static_cast<std::size_t>(EnemyTypes::wind);

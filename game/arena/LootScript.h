@@ -12,13 +12,11 @@
 
 namespace skyrun {
 
-class GameManager;
 
 class LootScript : public Component {
 public:
     enum Effect { Thunder = 0, Wind = 1, Erasers = 2, Coins = 3, Invert = 4 };
 
-    Ref<GameManager> gameManager;
     RunContext run;
     Ref<Animator> lootAnimator;
     Ref<Collider2D> myCollider;

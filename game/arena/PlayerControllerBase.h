@@ -25,7 +25,6 @@
 namespace skyrun {
 
 class EnergyBarController;
-class GameManager;
 class StarManager;
 
 class PlayerControllerBase : public Component {
@@ -59,7 +58,6 @@ public:
     int hits = 0;
     // The kind of enemy whose shot, strike or bite ended the head; none for a debug kill.
     std::optional<EnemyTypes> killer;
-    Ref<GameManager> gameManager;
     RunContext run;
     Ref<ParticleSystem> bloodParticle;
     Ref<EnergyBarController> energyBar;

@@ -33,13 +33,13 @@ void StarManager::Awake() {
 }
 
 void StarManager::Start() {
-    if (revealSounds.empty() || !gameManager || !gameManager->audioManager) return;
+    if (revealSounds.empty() || !run.audio) return;
     const int pick = Random::RandInt(0, static_cast<int>(revealSounds.size()));
-    gameManager->audioManager->PlaySound(revealSounds[static_cast<std::size_t>(pick)].str());
+    run.audio->PlaySound(revealSounds[static_cast<std::size_t>(pick)].str());
 }
 
 float StarManager::StarEatTime() const {
-    const LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
+    const LevelManager* level = run.levelDirector.Get();
     return level && level->starEatTime > 0.0f ? level->starEatTime : 1.0f;
 }
 
@@ -68,18 +68,18 @@ void StarManager::PlayExplosionSound() {
         myAudioSource->Stop();
         if (!explosionSound.empty()) myAudioSource->PlayOneShot(SoundBank::Get(explosionSound));
     }
-    if (!gameManager) return;
-    const int level = gameManager->levelManager ? gameManager->levelManager->CurrentLevel() : 0;
-    gameManager->AddScore(GameManager::STAR_POINT * (level + 1));
+    if (!run.game) return;
+    const int level = run.levelDirector ? run.levelDirector->CurrentLevel() : 0;
+    run.game->AddScore(GameManager::STAR_POINT * (level + 1));
 }
 
 void StarManager::DestroyMe() {
-    if (gameManager && gameManager->isTutorial) {
+    if (run.isTutorial) {
         if (auto* tutorial = World::Current().FindObjectOfType<TutorialManager>())
             tutorial->FinishTutorial();
         return;
     }
-    if (gameManager && gameManager->levelManager) gameManager->levelManager->RemoveStar();
+    if (run.levelDirector) run.levelDirector->RemoveStar();
 }
 
 void StarManager::OnDestroy() {

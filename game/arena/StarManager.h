@@ -16,7 +16,6 @@ namespace skyrun {
 
 class AudioSource;
 class CircleCollider2D;
-class GameManager;
 class GameObject;
 class Image;
 class Text;
@@ -25,7 +24,6 @@ class StarManager : public Component {
 public:
     enum class GameType { Multiplayer = 0, Singleplayer = 1 };
 
-    Ref<GameManager> gameManager;
     RunContext run;
     Ref<Animator> myAnimator;
     Ref<Text> indexText;

@@ -42,11 +42,11 @@ void CloudColliderManager::Strike(EnemyAIBase& enemy) {
     if (enemy.IsDead()) return;
     const StrikeReward reward = RewardFor(enemy.enemyType);
     if (reward.score == 0) return;
-    GameManager* game = cloud->gameManager.Get();
+    GameManager* game = cloud->run.game.Get();
     if (!game) return;
     cloud->isHit = true;
     const Vec3 at = enemy.transform().position() + Vec3(0.0f, reward.popupHeight, 0.0f);
-    if (game->levelManager) game->levelManager->RemoveEnemy(enemy, false);
+    if (cloud->run.levelDirector) cloud->run.levelDirector->RemoveEnemy(enemy, false);
     EnemyRewards::CountKill(*game);
     if (enemy.enemyType == EnemyTypes::Sniper) PluginManager::socialPlugin().IncrementSniperHunter();
     if (enemy.enemyType == EnemyTypes::Big) PluginManager::socialPlugin().IncrementBigGuyHunter();
@@ -62,7 +62,7 @@ void CloudColliderManager::Bump(Vec3 headPosition) {
     cloud->SetAttackType(2);
     cloud->PlayBumpSound();
     gameObject().SetActive(false);
-    if (GameManager* game = cloud->gameManager.Get())
+    if (GameManager* game = cloud->run.game.Get())
         EnemyRewards::PayBonus(*game, GameManager::HIT_CLOUD_BONUS,
                                headPosition + Vec3(0.0f, 1.5f, 0.0f));
     cloud->isHit = false;

@@ -15,9 +15,9 @@ void EnemyAIBase::PlayAttackSound() { PlayOneOf(attackSounds); }
 void EnemyAIBase::PlayWalkSound() { PlayOneOf(walkSounds); }
 
 void EnemyAIBase::PlayOneOf(const SoundNames& clips) {
-    if (clips.empty() || !gameManager || !gameManager->audioManager) return;
+    if (clips.empty() || !run.audio) return;
     const int pick = Random::RandInt(0, static_cast<int>(clips.size()));
-    gameManager->audioManager->PlaySound(clips[static_cast<std::size_t>(pick)].str());
+    run.audio->PlaySound(clips[static_cast<std::size_t>(pick)].str());
 }
 
 }  // namespace skyrun

@@ -214,7 +214,7 @@ Routine GroundEnemyAIBase::StopCelebrate(float seconds) {
 }
 
 void GroundEnemyAIBase::ReverseFactors(float& runMult, float& shootMult) const {
-    const LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
+    const LevelManager* level = run.levelDirector.Get();
     runMult = level ? level->reverseRunSpeedMult : kReverseRunSpeedMult;
     shootMult = level ? level->reverseShootDelayMult : kReverseShootDelayMult;
 }
@@ -258,8 +258,8 @@ Quat GroundEnemyAIBase::DrawnUpRotation(const Transform& t) {
 }
 
 bool GroundEnemyAIBase::HeadPosition(Vec3& out) const {
-    if (!gameManager || !gameManager->playerController) return false;
-    out = gameManager->playerController->transform().position();
+    if (!run.head) return false;
+    out = run.head->transform().position();
     return true;
 }
 

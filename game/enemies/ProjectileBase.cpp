@@ -19,15 +19,14 @@ void ProjectileBase::initBullet(Quat bulletRotation, EnemyAIBase* owner, float d
 void ProjectileBase::SetShooter(EnemyAIBase* owner) {
     shooter = owner;
     if (!owner) return;
-    gameManager_ = owner->gameManager;
     run_ = owner->run;
 }
 
 ArenaEnemy* ProjectileBase::Shooter() const { return shooter.Get(); }
 
 bool ProjectileBase::HeadPosition(Vec3& out) const {
-    if (!gameManager_ || !gameManager_->playerController) return false;
-    out = gameManager_->playerController->transform().position();
+    if (!run_.head) return false;
+    out = run_.head->transform().position();
     return true;
 }
 

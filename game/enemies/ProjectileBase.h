@@ -10,7 +10,6 @@
 namespace skyrun {
 
 class EnemyAIBase;
-class GameManager;
 
 class ProjectileBase : public ArenaShot {
 public:
@@ -44,7 +43,6 @@ protected:
     void DisableColliders();
     void HideAllButLastChild();
     float destroyDelay_ = 1.5f;
-    Ref<GameManager> gameManager_;
     RunContext run_;
 };
 

@@ -72,7 +72,7 @@ void TreeCannibalCollisionDetection::EnemyEntered(EnemyAIBase& enemy) {
     isEating = true;
     tree->Cancel(stopEating_);
     stopEating_ = tree->Schedule([this] { isEating = false; }, 2.0f);
-    GameManager* game = tree->gameManager.Get();
+    GameManager* game = tree->run.game.Get();
     if (!game) return;
     EnemyRewards::CountKill(*game);
     EnemyRewards::PayBonus(*game, score, at);

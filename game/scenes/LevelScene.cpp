@@ -18,7 +18,6 @@
 #include "game/characters/ItemCatalogue.h"
 #include "game/characters/ItemManager.h"
 #include "game/common/Tags.h"
-#include "game/enemies/EnemyAIBase.h"
 #include "game/levels/LevelsJson.h"
 #include "game/session/GameSession.h"
 #include "game/sound/AudioManager.h"
@@ -57,12 +56,7 @@ ColorCurvesEffect* BuildCamera(World& world, GameManager& game) {
     return invert;
 }
 
-void SetUpLevels(LevelManager& level, GameManager& game) {
-    level.gameManager = &game;
-    Ref<GameManager> run = &game;
-    level.handOver = [run](ArenaEnemy& enemy) {
-        if (auto* ai = dynamic_cast<EnemyAIBase*>(&enemy)) ai->gameManager = run;
-    };
+void SetUpLevels(LevelManager& level) {
     level.godMode = Session().godMode;
     const auto& names = EnemyTemplateNames::All();
     for (std::size_t i = 0; i < names.size(); ++i) level.enemyTemplates[i] = Template::Find(names[i]);
@@ -165,7 +159,7 @@ void LevelScene::Build(World& world) {
     game->levelManager = level;
     game->itemManager = BuildItemManager(world, *game);
     level->invertColorEffect = BuildStage(world, *game);
-    SetUpLevels(*level, *game);
+    SetUpLevels(*level);
     FieldEnemyTemplates::Assign(*game);
     ArenaPanels::BuildHud(world, *game);
     LevelHud::Build(world, *game, *level);

@@ -42,7 +42,6 @@ protected:
     EnemyAIBase* Shooter(const char* name) {
         GameObject* object = Instantiate(Template::Find(name), Vec3(-8, 0, 0), IdentityQuat());
         auto* enemy = object->GetComponent<EnemyAIBase>();
-        enemy->gameManager = game;
         enemy->run = game->Context();
         enemy->SetIsDead(true);
         return enemy;
@@ -85,18 +84,15 @@ TEST_F(AutoplayRunLogTest, NamesTheDeathAndTheEnemyEachKillerDeals) {
         } else if (killer == "Enemy/Sniper") {
             GameObject* object = Instantiate(Template::Find(c.killer), Vec3(-8, 0, 0), IdentityQuat());
             auto* sniper = object->GetComponent<SniperEnemyAI>();
-            sniper->gameManager = game;
             sniper->run = game->Context();
             sniper->Shoot(IdentityQuat());
             sniper->shotObject->transform().SetPosition(Head());
         } else if (killer == "Enemy/CanibalTree") {
             GameObject* tree = Instantiate(Template::Find(c.killer), Head(), IdentityQuat());
-            tree->GetComponent<TreeCannibalEnemyAI>()->gameManager = game;
             tree->GetComponent<TreeCannibalEnemyAI>()->run = game->Context();
             tree->GetComponent<TreeCannibalEnemyAI>()->EatPlayer();
         } else if (killer == "Enemy/VacuumTree") {
             GameObject* tree = Instantiate(Template::Find(c.killer), Head(), IdentityQuat());
-            tree->GetComponent<TreeVacuumEnemyAIBase>()->gameManager = game;
             tree->GetComponent<TreeVacuumEnemyAIBase>()->run = game->Context();
             tree->GetComponent<TreeVacuumEnemyAIBase>()->EatPlayer();
         } else {

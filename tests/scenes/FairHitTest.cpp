@@ -165,7 +165,6 @@ TEST_F(FairHitTest, EveryEnemyBodyLiesWithinItsDrawing) {
 TEST_F(FairHitTest, TheMouthStillTakesASoldierWalkingPastTheTree) {
     FreezeHead({-8.0f, 9.0f, 0.0f});
     GameObject* tree = Instantiate(Template::Find("Enemy/CanibalTree"), {0.0f, -1.4f, 0.0f}, IdentityQuat());
-    tree->GetComponent<EnemyAIBase>()->gameManager = game;
     tree->GetComponent<EnemyAIBase>()->run = game->Context();
     auto* soldier = Spawn("Enemy/Soldior", {0.0f, 0.0f, 0.0f});
     soldier->enemyType = EnemyTypes::Soldier;

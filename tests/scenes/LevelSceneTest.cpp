@@ -36,7 +36,7 @@ TEST_F(LevelSceneTest, StartsWithTheRobotHeadAtItsSpawnPointAndTheDisplayReady) 
     EXPECT_EQ(player->transform().position(), Vec3(0.0f, 5.0f, 0.0f));
     EXPECT_EQ(player->characterName, CharacterNames::Robot);
     EXPECT_TRUE(player->gameObject().CompareTag("Player"));
-    EXPECT_EQ(player->gameManager.Get(), game);
+    EXPECT_EQ(player->run.game.Get(), game);
     EXPECT_TRUE(game->itemManager);
     EXPECT_EQ(player->energyBar.Get(), game->energyBarController.Get());
     EXPECT_EQ(game->energyBarController->playerController.Get(), player);

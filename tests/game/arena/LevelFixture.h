@@ -125,7 +125,6 @@ protected:
     }
 
     void Enlist(EnemyAIBase& enemy, EnemyTypes type) {
-        enemy.gameManager = game;
         enemy.run = game->Context();
         enemy.enemyType = type;
         level->enemiesInLevel.emplace_back(&enemy);
