@@ -29,7 +29,7 @@ EnemyAIBase* Spawn(GameManager& game, const char* name, EnemyTypes type, Vec3 at
     auto* enemy = object->GetComponent<EnemyAIBase>();
     enemy->run = game.Context();
     enemy->enemyType = type;
-    game.levelManager->enemiesInLevel.emplace_back(enemy);
+    game.wiring.levelManager->enemiesInLevel.emplace_back(enemy);
     return enemy;
 }
 

@@ -17,6 +17,8 @@
 #include "game/arena/GameAudio.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/PlayerControllerBase.h"
+#include "game/arena/RunHud.h"
+#include "game/arena/RunScore.h"
 #include "game/arena/StarManager.h"
 #include "game/levels/LevelDesignFile.h"
 #include "game/levels/LevelGenerator.h"
@@ -322,7 +324,7 @@ void LevelManager::NextLevel() {
     }
     nextLevelSkipped_ = false;
     LogLevelEvent("Level Complete");
-    if (run.game) run.game->AddScore(GameManager::LEVEL_POINT * (currentLevel_ + 1));
+    if (run.score) run.score->AddScore(RunScore::LEVEL_POINT * (currentLevel_ + 1));
     RefillSpawnPoints();
     currentLevel_ += 1;
     levelSelector = currentLevel_;
@@ -372,8 +374,7 @@ void LevelManager::RemoveEnemy(ArenaEnemy& enemyToRemove, bool destroyImidiate) 
 }
 
 void LevelManager::Reverse(bool lootReverse) {
-    if (run.game && run.game->mysteryBoxItemText)
-        run.game->mysteryBoxItemText->SetPhrase("Game/Mystery Box Items/Invert");
+    if (run.hud) run.hud->WriteNotificationPhrase("Game/Mystery Box Items/Invert");
     if (run.audio) run.audio->PlayInvertMusic();
     isInvert = true;
     if (invertColorEffect) invertColorEffect->SetEnabled(true);
@@ -382,7 +383,7 @@ void LevelManager::Reverse(bool lootReverse) {
         if (live) live->ApplyReverse();
     isLootInvert = lootReverse;
     currentInvertTime = lootReverse ? kLootInvertTime : static_cast<float>(currentLevel_ + 1) * 0.5f;
-    if (run.game) run.game->ShowNotification(invertNotificationIcon);
+    if (run.hud) run.hud->ShowNotification(invertNotificationIcon);
     StopRoutineHandle(countdownStart_);
     countdownStart_ = StartRoutine(StartCountdownAfter(1.0f));
 }
@@ -394,8 +395,7 @@ void LevelManager::ResumeInvert() {
 
 void LevelManager::TickInvert() {
     currentInvertTime -= Time::deltaTime();
-    if (run.game && run.game->mysteryBoxItemText)
-        run.game->mysteryBoxItemText->SetText(TwoDecimals(std::max(currentInvertTime, 0.0f)));
+    if (run.hud) run.hud->WriteNotification(TwoDecimals(std::max(currentInvertTime, 0.0f)));
     if (currentInvertTime >= kCountdownEnd) return;
     currentInvertTime = 0.0f;
     invertCountDown = false;
@@ -413,9 +413,9 @@ void LevelManager::EndInvertLook() {
     if (run.camera) run.camera->SetBool("IsInvert", false);
     invertCountDown = false;
     StopRoutineHandle(countdownStart_);
-    if (!run.game) return;
-    run.game->HideNotification();
-    if (run.game->mysteryBoxItemText) run.game->mysteryBoxItemText->SetText("0.00");
+    if (!run.hud) return;
+    run.hud->HideNotification();
+    run.hud->WriteNotification("0.00");
 }
 
 void LevelManager::RemoveLootReverse() {

@@ -10,6 +10,8 @@
 #include "game/arena/GameManager.h"
 #include "game/arena/IThunderCloud.h"
 #include "game/arena/LevelManager.h"
+#include "game/arena/RunHud.h"
+#include "game/arena/RunScore.h"
 
 namespace skyrun {
 
@@ -93,7 +95,7 @@ bool LootScript::CloudAlive() const {
 
 void LootScript::Apply(Effect effect) {
     if (!run.game) return;
-    GameManager& game = *run.game;
+    RunScore& score = *run.score;
     switch (effect) {
         case Thunder:
             OrderLongThunder();
@@ -105,14 +107,14 @@ void LootScript::Apply(Effect effect) {
             break;
         case Erasers: {
             const int n = Random::RandInt(1, 4);
-            game.erasersCollected += n;
+            score.erasersCollected += n;
             Notify(eraserItemSprite,
                    WithNumber(TranslatedPhrase("Game/Mystery Box Items/Plus N Erasers"), n));
             break;
         }
         case Coins: {
             const int n = DrawCoins(run.levelDirector ? run.levelDirector->CurrentLevel() : 0);
-            game.coinsCollected += n;
+            score.coinsCollected += n;
             Notify(scoreItemSprite, WithNumber(TranslatedPhrase("Game/Mystery Box Items/Plus N Coins"), n));
             break;
         }
@@ -124,8 +126,8 @@ void LootScript::Apply(Effect effect) {
 }
 
 void LootScript::Notify(const std::string& icon, const std::string& text) {
-    if (run.game->mysteryBoxItemText) run.game->mysteryBoxItemText->SetText(text);
-    run.game->ShowNotification(icon, 2.5f);
+    run.hud->WriteNotification(text);
+    run.hud->ShowNotification(icon, 2.5f);
 }
 
 // Delayed calls of the effects run on the run manager: the box may be gone by then.

@@ -17,6 +17,7 @@
 #include "game/arena/JetpackRules.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/LootScript.h"
+#include "game/arena/RunHud.h"
 #include "game/arena/StarManager.h"
 #include "game/arena/TutorialManager.h"
 #include "game/common/Blends.h"
@@ -210,7 +211,7 @@ void PlayerControllerBase::Death(DeathType deathType, std::optional<EnemyTypes> 
     if (isDead) return;
     isDead = true;
     killer = by;
-    if (run.game->pauseButton) run.game->pauseButton->SetTrigger("out");
+    if (run.hud) run.hud->ShowPauseButton(false);
     run.game->HitShake();
     if (deathType == DeathType::EatenDeath) {
         Platform::Haptics().Play(HapticFeedback::Error);

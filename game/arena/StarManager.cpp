@@ -14,6 +14,7 @@
 #include "game/arena/GameAudio.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
+#include "game/arena/RunScore.h"
 #include "game/arena/TutorialManager.h"
 
 namespace skyrun {
@@ -68,9 +69,9 @@ void StarManager::PlayExplosionSound() {
         myAudioSource->Stop();
         if (!explosionSound.empty()) myAudioSource->PlayOneShot(SoundBank::Get(explosionSound));
     }
-    if (!run.game) return;
+    if (!run.score) return;
     const int level = run.levelDirector ? run.levelDirector->CurrentLevel() : 0;
-    run.game->AddScore(GameManager::STAR_POINT * (level + 1));
+    run.score->AddScore(RunScore::STAR_POINT * (level + 1));
 }
 
 void StarManager::DestroyMe() {

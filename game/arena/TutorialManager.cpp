@@ -204,8 +204,8 @@ Routine TutorialManager::StartGame() {
 }
 
 void TutorialManager::PlaySound(const std::string& clip) const {
-    if (!clip.empty() && gameManager && gameManager->audioManager)
-        gameManager->audioManager->PlaySound(clip);
+    if (!clip.empty() && gameManager && gameManager->wiring.audioManager)
+        gameManager->wiring.audioManager->PlaySound(clip);
 }
 
 }  // namespace skyrun

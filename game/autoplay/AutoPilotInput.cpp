@@ -117,8 +117,7 @@ void AutoPilotInput::Steer(const PlayerControllerBase& head, std::vector<InputEv
 // A box is worth it only while the star is not overdue, and never in the tutorial.
 void AutoPilotInput::DetourForABox(const PlayerControllerBase& head, const HeadFlight& flight,
                                    HazardScan::Daring daring, GoalSeeker::Goal& goal) {
-    const GameManager* game = head.run.game.Get();
-    if (!game || game->isTutorial || daring != HazardScan::Daring::Careful) return;
+    if (!head.run.game || head.run.isTutorial || daring != HazardScan::Daring::Careful) return;
     const Vec2 star = goal.at;
     GoalSeeker::Goal detour;
     if (!boxes_.Pick(flight, scan_.hazards(), goal.wandering ? nullptr : &star, detour)) return;

@@ -29,7 +29,7 @@ void CharacterItemManagerBase::SetItemManager(ItemManager* itemManager) {
 
 ItemManager* CharacterItemManagerBase::ItemsSource() const {
     if (PlayerControllerBase* player = playerController.Get())
-        return player->run.game ? player->run.game->itemManager.Get() : nullptr;
+        return player->run.game ? player->run.game->wiring.itemManager.Get() : nullptr;
     return itemManager_.Get();
 }
 

@@ -72,10 +72,9 @@ void TreeCannibalCollisionDetection::EnemyEntered(EnemyAIBase& enemy) {
     isEating = true;
     tree->Cancel(stopEating_);
     stopEating_ = tree->Schedule([this] { isEating = false; }, 2.0f);
-    GameManager* game = tree->run.game.Get();
-    if (!game) return;
-    EnemyRewards::CountKill(*game);
-    EnemyRewards::PayBonus(*game, score, at);
+    if (!tree->run.score) return;
+    EnemyRewards::CountKill(*tree->run.score);
+    EnemyRewards::PayBonus(tree->run, score, at);
 }
 
 void TreeCannibalCollisionDetection::WakeUp() {

@@ -16,8 +16,8 @@ void TreeCannibalEnemyAI::Awake() {
 void TreeCannibalEnemyAI::WakeUp() {
     SetAnimBool("isAwake", true);
     Play(wakeSound);
-    if (run.game)
-        EnemyRewards::PayBonus(*run.game, GameManager::WAKE_TREE_BONUS,
+    if (run.score)
+        EnemyRewards::PayBonus(run, RunScore::WAKE_TREE_BONUS,
                                transform().position() + Vec3(0.0f, 4.5f, 0.0f));
 }
 

@@ -38,8 +38,8 @@ void TreeVacuumEnemyAIBase::GiveEscapeBonus() { StartRoutine(EscapeBonus()); }
 Routine TreeVacuumEnemyAIBase::EscapeBonus() {
     co_await Seconds{0.5f};
     const PlayerControllerBase* head = Player();
-    if (!run.game || (head && head->IsDead())) co_return;
-    EnemyRewards::PayBonus(*run.game, GameManager::ESCAPE_VACUUM_BONUS,
+    if (!run.score || (head && head->IsDead())) co_return;
+    EnemyRewards::PayBonus(run, RunScore::ESCAPE_VACUUM_BONUS,
                            transform().position() + Vec3(0.0f, 4.0f, 0.0f));
 }
 

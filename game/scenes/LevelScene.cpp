@@ -44,13 +44,13 @@ constexpr const char* kPaperHole = "Paper Hole";
 ColorCurvesEffect* BuildCamera(World& world, GameManager& game) {
     GameObject* rig = world.CreateObject("Camera Rig");
     rig->transform().SetPosition({0.0f, 1.5f, -8.8f});
-    game.cameraController = rig->AddComponent<CameraController>();
+    game.wiring.cameraController = rig->AddComponent<CameraController>();
     GameObject* view = world.CreateObject("Main Camera", &rig->transform());
     view->SetTag(Tags::kMainCamera);
     view->AddComponent<Camera>()->fieldOfView = LevelScene::kFieldOfView;
-    game.gameCamera = view->AddComponent<Animator>();
-    game.gameCamera->SetController(ArenaControllers::GameCamera());
-    game.vignetteEffect = view->AddComponent<VignetteEffect>();
+    game.wiring.gameCamera = view->AddComponent<Animator>();
+    game.wiring.gameCamera->SetController(ArenaControllers::GameCamera());
+    game.wiring.vignetteEffect = view->AddComponent<VignetteEffect>();
     auto* invert = view->AddComponent<ColorCurvesEffect>();
     invert->SetEnabled(false);
     return invert;
@@ -101,9 +101,9 @@ void BuildArena(World& world) {
 
 void SetCharacterTemplates(GameManager& game) {
     for (int index = 0; index < kCharacterCount; ++index)
-        game.playerTemplates[static_cast<std::size_t>(index)] =
+        game.wiring.playerTemplates[static_cast<std::size_t>(index)] =
             Template::Find(CharacterDressing::DressedName(static_cast<CharacterNames>(index)));
-    game.paperHoleTemplate = Template::Find(kPaperHole);
+    game.wiring.paperHoleTemplate = Template::Find(kPaperHole);
 }
 
 ItemManager* BuildItemManager(World& world, GameManager& game) {
@@ -153,11 +153,11 @@ void LevelScene::Build(World& world) {
     SpriteCache::InternArtNames();
     GameObject* managers = world.CreateObject("GameManager");
     auto* game = managers->AddComponent<GameManager>();
-    game->audioManager = managers->AddComponent<AudioManager>();
+    game->wiring.audioManager = managers->AddComponent<AudioManager>();
     managers->AddComponent<MenuNavigationSwitch>()->gameManager = game;
     auto* level = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    game->levelManager = level;
-    game->itemManager = BuildItemManager(world, *game);
+    game->wiring.levelManager = level;
+    game->wiring.itemManager = BuildItemManager(world, *game);
     level->invertColorEffect = BuildStage(world, *game);
     SetUpLevels(*level);
     FieldEnemyTemplates::Assign(*game);

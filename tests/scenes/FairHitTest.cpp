@@ -172,7 +172,7 @@ TEST_F(FairHitTest, TheMouthStillTakesASoldierWalkingPastTheTree) {
     Frames(2);
     tree->GetComponent<TreeColliderEvents>()->TrunONEatingCollider();
     Frames(3);
-    EXPECT_EQ(game->enemiesKilled, 1);
+    EXPECT_EQ(game->score.enemiesKilled, 1);
 }
 
 // The camera backs off as the head climbs: at the ceiling a world unit is fewest pixels.

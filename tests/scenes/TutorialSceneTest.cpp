@@ -266,7 +266,7 @@ TEST_F(DesktopTutorialTest, EscapePausesAndStepInputWaitsForTheResume) {
     WaitForStep();
     Press(Key::Escape);
     EXPECT_TRUE(game->isPaused);
-    EXPECT_TRUE(game->pausePanel->activeSelf());
+    EXPECT_TRUE(game->wiring.pausePanel->activeSelf());
     Press(Key::Right);
     Tap(kRight);
     EXPECT_EQ(tutorial->currentStep, Steps::MoveRight);

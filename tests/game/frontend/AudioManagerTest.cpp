@@ -193,7 +193,7 @@ TEST_F(AudioManagerTest, ARestartAfterAMuteStartsWithMusicAndEffectsUp) {
 TEST_F(AudioManagerTest, InTheTutorialPauseIsIgnoredAndTheMusicVolumeIsNotApplied) {
     World::RegisterScene("Tutorial", [](World& w) {
         LevelScene::Build(w);
-        w.FindObjectOfType<GameManager>()->isTutorial = true;
+        w.FindObjectOfType<GameManager>()->wiring.isTutorial = true;
     });
     Saved().SaveSettings(Section::Music, 0.5f);
     Saved().SaveSettings(Section::SFX, 0.25f);
