@@ -72,7 +72,8 @@ RunContext GameManager::Context() {
             .camera = wiring.gameCamera,
             .hud = &hud,
             .score = &score,
-            .game = this};
+            .flow = this,
+            .items = wiring.itemManager};
 }
 
 void GameManager::Update() {
@@ -106,11 +107,15 @@ void GameManager::AddScore(int amount) {
 }
 
 void GameManager::HitShake() {
-    if (wiring.gameCamera) wiring.gameCamera->SetTrigger("HitShake");
+    Context().HitShake();
 }
 
 void GameManager::DangerShake(bool isShake) {
-    if (wiring.gameCamera) wiring.gameCamera->SetBool("DangerShake", isShake);
+    Context().DangerShake(isShake);
+}
+
+bool GameManager::HeadIsDead() const {
+    return playerController && playerController->IsDead();
 }
 
 void GameManager::pauseGame() {

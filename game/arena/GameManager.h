@@ -9,6 +9,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "game/arena/RunContext.h"
+#include "game/arena/RunFlow.h"
 #include "game/arena/RunHud.h"
 #include "game/arena/RunScore.h"
 #include "game/arena/RunWiring.h"
@@ -19,7 +20,7 @@ namespace skyrun {
 
 class PlayerControllerBase;
 
-class GameManager : public Component {
+class GameManager : public RunFlow {
 public:
     // The scene's references, filled by the scene builders and the templates.
     RunWiring wiring;
@@ -52,8 +53,10 @@ public:
     void resumeGame();
     void FreezeGame();
     void UnFreezeGame();
-    void ShowCatalogue(CatalogueObjects catalogueObject);
-    void ShowRevivePanel(DeathType gameOverType);
+    void ShowCatalogue(CatalogueObjects catalogueObject) override;
+    void ShowRevivePanel(DeathType gameOverType) override;
+    bool IsPaused() const override { return isPaused; }
+    bool HeadIsDead() const override;
     void Revive();
     void SkipRevive();
     void Gameover(bool skipImmediate);

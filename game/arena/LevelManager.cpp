@@ -15,8 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/arena/GameAudio.h"
-#include "game/arena/GameManager.h"
-#include "game/arena/PlayerControllerBase.h"
+#include "game/arena/RunFlow.h"
 #include "game/arena/RunHud.h"
 #include "game/arena/RunScore.h"
 #include "game/arena/StarManager.h"
@@ -114,7 +113,7 @@ LevelClass& LevelManager::Record() {
 }
 
 bool LevelManager::PlayerDead() const {
-    return run.head && run.head->IsDead();
+    return run.flow && run.flow->HeadIsDead();
 }
 
 void LevelManager::RefillSpawnPoints() {
@@ -270,7 +269,7 @@ void LevelManager::GiveUp() {
 void LevelManager::FirstSighting(CatalogueObjects catalogueObject) {
     if (Saved().GetCatalogueShownStatus(catalogueObject)) return;
     Saved().SetCatalogueShownStatus(catalogueObject);
-    if (run.game) run.game->ShowCatalogue(catalogueObject);
+    if (run.flow) run.flow->ShowCatalogue(catalogueObject);
 }
 
 void LevelManager::SpawnStar() {
@@ -283,9 +282,18 @@ void LevelManager::SpawnStar() {
     star_ = star;
     if (auto* manager = star->GetComponentInChildren<StarManager>()) {
         manager->run = run;
+        manager->owner = this;
         manager->SetIndex(Record().startingStarCount - starRemoved);
         manager->pointOffScreenIndicator = pointIndicator;
     }
+}
+
+float LevelManager::StarEatTime() const {
+    return starEatTime > 0.0f ? starEatTime : 1.0f;
+}
+
+int LevelManager::StarPoints() const {
+    return RunScore::STAR_POINT * (currentLevel_ + 1);
 }
 
 void LevelManager::RemoveStar() {

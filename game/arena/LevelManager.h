@@ -17,6 +17,7 @@
 #include "engine/scene/Template.h"
 #include "game/arena/ArenaEnemy.h"
 #include "game/arena/RunContext.h"
+#include "game/arena/StarOwner.h"
 #include "game/common/CatalogueObjects.h"
 #include "game/levels/LevelClass.h"
 
@@ -26,7 +27,7 @@ class ColorCurvesEffect;
 class GameObject;
 class Text;
 
-class LevelManager : public Component {
+class LevelManager : public StarOwner {
 public:
     // Scene-configured.
     // Handed by the run manager once the head is spawned.
@@ -85,6 +86,11 @@ public:
     const LevelClass& CurrentRecord() const;
 
     void RemoveStar();
+    // The level's stars: eaten in `starEatTime` (1 s when unset), paying the star points of
+    // the level, and removed when eaten.
+    float StarEatTime() const override;
+    int StarPoints() const override;
+    void StarEaten() override { RemoveStar(); }
     void NextLevel();
     void Reverse(bool lootReverse);
     // Ends a mystery-box invert; the level goes on.

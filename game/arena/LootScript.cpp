@@ -7,9 +7,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/arena/GameAudio.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/IThunderCloud.h"
 #include "game/arena/LevelManager.h"
+#include "game/arena/RunFlow.h"
 #include "game/arena/RunHud.h"
 #include "game/arena/RunScore.h"
 
@@ -94,7 +94,7 @@ bool LootScript::CloudAlive() const {
 }
 
 void LootScript::Apply(Effect effect) {
-    if (!run.game) return;
+    if (!run.flow) return;
     RunScore& score = *run.score;
     switch (effect) {
         case Thunder:
@@ -133,7 +133,7 @@ void LootScript::Notify(const std::string& icon, const std::string& text) {
 // Delayed calls of the effects run on the run manager: the box may be gone by then.
 void LootScript::OrderLongThunder() {
     const Ref<LevelManager> level = run.levelDirector;
-    run.game->Invoke(
+    run.flow->Invoke(
         [level] {
             if (!level) return;
             for (const Ref<ArenaEnemy>& enemy : level->enemiesInLevel)
@@ -147,7 +147,7 @@ void LootScript::ReleaseWind() {
     Vec3 at = transform().position();
     at.z = 0.0f;
     const Quat turn = Euler(0.0f, 0.0f, Random::Rand(0.0f, 360.0f));
-    run.game->Invoke(
+    run.flow->Invoke(
         [level, at, turn] {
             if (!level) return;
             const auto index = static_cast<std::size_t>(EnemyTypes::wind);

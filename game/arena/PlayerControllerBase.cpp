@@ -9,14 +9,14 @@
 #include "engine/scene/World.h"
 #include "game/arena/AnimationCustomEvents.h"
 #include "game/arena/ArenaShot.h"
-#include "game/arena/EnergyBarController.h"
 #include "game/arena/GameAudio.h"
 #include "game/arena/FollowerBonus.h"
-#include "game/arena/GameManager.h"
+#include "game/arena/HeartBar.h"
 #include "game/arena/HitReaction.h"
 #include "game/arena/JetpackRules.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/LootScript.h"
+#include "game/arena/RunFlow.h"
 #include "game/arena/RunHud.h"
 #include "game/arena/StarManager.h"
 #include "game/arena/TutorialManager.h"
@@ -28,7 +28,7 @@ namespace skyrun {
 
 void PlayerControllerBase::Start() {
     // The game manager spawns the head and wires itself in; a head without it cannot play.
-    if (!SKYRUN_ASSERT(run.game, "head started without its game manager")) SetEnabled(false);
+    if (!SKYRUN_ASSERT(run.flow, "head started without its game manager")) SetEnabled(false);
     SKYRUN_ASSERT(myRigidBody, "head template did not wire its rigid body");
     SKYRUN_ASSERT(animator, "head template did not wire its animator");
     boundXMin = -9.0f;
@@ -187,9 +187,9 @@ void PlayerControllerBase::ReactToHit(bool thunder, std::optional<EnemyTypes> by
 
 void PlayerControllerBase::Shake(bool danger) {
     if (danger)
-        run.game->DangerShake(true);
+        run.DangerShake(true);
     else
-        run.game->HitShake();
+        run.HitShake();
 }
 
 void PlayerControllerBase::PlaySound(const std::string& clip) {
@@ -212,7 +212,7 @@ void PlayerControllerBase::Death(DeathType deathType, std::optional<EnemyTypes> 
     isDead = true;
     killer = by;
     if (run.hud) run.hud->ShowPauseButton(false);
-    run.game->HitShake();
+    run.HitShake();
     if (deathType == DeathType::EatenDeath) {
         Platform::Haptics().Play(HapticFeedback::Error);
         gameObject().SetActive(false);
@@ -220,11 +220,11 @@ void PlayerControllerBase::Death(DeathType deathType, std::optional<EnemyTypes> 
         Platform::Haptics().Play(HapticFeedback::Heavy);
         if (myRigidBody) myRigidBody->SetSimulated(false);
     }
-    run.game->DangerShake(false);
+    run.DangerShake(false);
     if (auto* events = gameObject().GetComponentInChildren<AnimationCustomEvents>(true))
         events->DieEye();
     if (run.levelDirector) run.levelDirector->invertCountDown = false;
-    run.game->ShowRevivePanel(deathType);
+    run.flow->ShowRevivePanel(deathType);
 }
 
 void PlayerControllerBase::Revive() {
@@ -240,7 +240,7 @@ void PlayerControllerBase::Revive() {
 }
 
 void PlayerControllerBase::RestoreFromDanger() {
-    run.game->DangerShake(false);
+    run.DangerShake(false);
     hits -= 1;
 }
 

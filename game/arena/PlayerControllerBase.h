@@ -24,7 +24,7 @@
 
 namespace skyrun {
 
-class EnergyBarController;
+class HeartBar;
 class StarManager;
 
 class PlayerControllerBase : public Component {
@@ -60,7 +60,7 @@ public:
     std::optional<EnemyTypes> killer;
     RunContext run;
     Ref<ParticleSystem> bloodParticle;
-    Ref<EnergyBarController> energyBar;
+    Ref<HeartBar> energyBar;
     std::string hitSound;
     std::string dieSound;
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a piece of the run reaches of it: the head, the level director, the run's audio, the
-// camera, the run's display and score, and the run manager. The run manager fills it once the head is spawned and hands it to
+// camera, the run's display and score, the run manager's flow and the cosmetic items. The run manager fills it once the head is spawned and hands it to
 // the head and the level director; the level director hands it to every enemy and star it
 // spawns, an enemy to its shots and to the box it drops.
 #include "engine/anim/Animator.h"
@@ -9,9 +9,10 @@
 namespace skyrun {
 
 class GameAudio;
-class GameManager;
+class ItemManager;
 class LevelManager;
 class PlayerControllerBase;
+class RunFlow;
 class RunHud;
 class RunScore;
 
@@ -24,7 +25,16 @@ struct RunContext {
     Ref<Animator> camera;
     Ref<RunHud> hud;
     Ref<RunScore> score;
-    Ref<GameManager> game;
+    Ref<RunFlow> flow;
+    // Where the head's dressing takes its follower from.
+    Ref<ItemManager> items;
+
+    void HitShake() const {
+        if (camera) camera->SetTrigger("HitShake");
+    }
+    void DangerShake(bool isShake) const {
+        if (camera) camera->SetBool("DangerShake", isShake);
+    }
 };
 
 }  // namespace skyrun

@@ -7,15 +7,11 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/arena/EdgePointer.h"
 #include "game/arena/GameAudio.h"
-#include "game/arena/GameManager.h"
-#include "game/arena/LevelManager.h"
 #include "game/arena/RunScore.h"
-#include "game/arena/TutorialManager.h"
 
 namespace skyrun {
 
@@ -40,8 +36,7 @@ void StarManager::Start() {
 }
 
 float StarManager::StarEatTime() const {
-    const LevelManager* level = run.levelDirector.Get();
-    return level && level->starEatTime > 0.0f ? level->starEatTime : 1.0f;
+    return owner ? owner->StarEatTime() : 1.0f;
 }
 
 void StarManager::SetIndex(int index) {
@@ -69,18 +64,11 @@ void StarManager::PlayExplosionSound() {
         myAudioSource->Stop();
         if (!explosionSound.empty()) myAudioSource->PlayOneShot(SoundBank::Get(explosionSound));
     }
-    if (!run.score) return;
-    const int level = run.levelDirector ? run.levelDirector->CurrentLevel() : 0;
-    run.score->AddScore(RunScore::STAR_POINT * (level + 1));
+    if (run.score) run.score->AddScore(owner ? owner->StarPoints() : RunScore::STAR_POINT);
 }
 
 void StarManager::DestroyMe() {
-    if (run.isTutorial) {
-        if (auto* tutorial = World::Current().FindObjectOfType<TutorialManager>())
-            tutorial->FinishTutorial();
-        return;
-    }
-    if (run.levelDirector) run.levelDirector->RemoveStar();
+    if (owner) owner->StarEaten();
 }
 
 void StarManager::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/GameAudio.h"
+#include "game/arena/RunScore.h"
 
 namespace skyrun {
 
@@ -201,6 +202,10 @@ Routine TutorialManager::StartGame() {
     }
     co_await Seconds{kLoadLevelDelay};
     gameObject().world().RequestSceneLoad(kLevelScene);
+}
+
+int TutorialManager::StarPoints() const {
+    return RunScore::STAR_POINT;
 }
 
 void TutorialManager::PlaySound(const std::string& clip) const {

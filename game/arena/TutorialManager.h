@@ -11,6 +11,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "game/arena/StarManager.h"
+#include "game/arena/StarOwner.h"
 
 namespace skyrun {
 
@@ -18,7 +19,7 @@ class GameManager;
 class GameObject;
 struct Touch;
 
-class TutorialManager : public Component {
+class TutorialManager : public StarOwner {
 public:
     enum class TutorialSteps { NON = 0, MoveRight = 1, MoveLeft = 2, MoveUp = 3, CollectBaloon = 4 };
 
@@ -61,6 +62,10 @@ public:
 
     // The tutorial's star was collected.
     void FinishTutorial();
+    // The balloon's star: eaten in a second, paying the first level's star points.
+    float StarEatTime() const override { return 1.0f; }
+    int StarPoints() const override;
+    void StarEaten() override { FinishTutorial(); }
 
 private:
     Routine StepAfter(TutorialSteps step);

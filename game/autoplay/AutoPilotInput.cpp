@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "game/arena/GameManager.h"
+#include "game/arena/RunFlow.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/autoplay/HeadFlight.h"
@@ -72,7 +72,7 @@ PlayerControllerBase* AutoPilotInput::FlyingHead() {
     PlayerControllerBase* head = head_.Get();
     if (!head || head->IsDead() || !head->gameObject().activeInHierarchy()) return nullptr;
     // Paused or frozen behind a page: a button has to be pressed first.
-    if (head->run.game && head->run.game->isPaused) return nullptr;
+    if (head->run.flow && head->run.flow->IsPaused()) return nullptr;
     if (Time::timeScale() <= 0.0f) return nullptr;
     return head;
 }
@@ -117,7 +117,7 @@ void AutoPilotInput::Steer(const PlayerControllerBase& head, std::vector<InputEv
 // A box is worth it only while the star is not overdue, and never in the tutorial.
 void AutoPilotInput::DetourForABox(const PlayerControllerBase& head, const HeadFlight& flight,
                                    HazardScan::Daring daring, GoalSeeker::Goal& goal) {
-    if (!head.run.game || head.run.isTutorial || daring != HazardScan::Daring::Careful) return;
+    if (!head.run.flow || head.run.isTutorial || daring != HazardScan::Daring::Careful) return;
     const Vec2 star = goal.at;
     GoalSeeker::Goal detour;
     if (!boxes_.Pick(flight, scan_.hazards(), goal.wandering ? nullptr : &star, detour)) return;

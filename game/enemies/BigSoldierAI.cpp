@@ -1,6 +1,5 @@
 #include "game/enemies/BigSoldierAI.h"
 
-#include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 
 namespace skyrun {

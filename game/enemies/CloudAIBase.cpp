@@ -2,7 +2,6 @@
 #include "game/enemies/CloudAIBase.h"
 
 #include "engine/core/Random.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/sound/AudioManager.h"
 

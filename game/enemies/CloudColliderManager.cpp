@@ -3,7 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/GameObject.h"
-#include "game/arena/GameManager.h"
+#include "game/arena/RunScore.h"
 #include "game/arena/LevelManager.h"
 #include "game/common/Tags.h"
 #include "game/enemies/CloudAIBase.h"

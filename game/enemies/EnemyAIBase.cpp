@@ -1,7 +1,6 @@
 #include "game/enemies/EnemyAIBase.h"
 
 #include "engine/core/Random.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/GameAudio.h"
 
 namespace skyrun {

@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/World.h"
-#include "game/arena/GameManager.h"
 #include "game/enemies/EnemyAIBase.h"
 #include "game/arena/GameAudio.h"
 

@@ -4,7 +4,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/enemies/EnemyAIBase.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/PlayerControllerBase.h"
+#include "game/arena/RunScore.h"
 #include "game/common/Tags.h"
 #include "game/enemies/EnemyRewards.h"
 #include "game/enemies/TreeCannibalEnemyAI.h"

@@ -2,7 +2,7 @@
 #include "game/enemies/TreeCannibalEnemyAI.h"
 
 #include "engine/core/Log.h"
-#include "game/arena/GameManager.h"
+#include "game/arena/RunScore.h"
 #include "game/arena/LevelManager.h"
 #include "game/enemies/EnemyRewards.h"
 #include "game/services/PluginManager.h"
@@ -45,7 +45,7 @@ void TreeCannibalEnemyAI::EatEnemy(EnemyAIBase& enemy) {
     SetAnimBool("eatTarget", true);
     Log::Info("Enemy eat");
     if (LevelManager* level = Level()) level->RemoveEnemy(enemy, true);
-    if (run.game) run.game->HitShake();
+    run.HitShake();
 }
 
 void TreeCannibalEnemyAI::PlaySleepSound() { Play(sleepSound); }

@@ -2,7 +2,6 @@
 #include "game/enemies/TreeEnemyAIBase.h"
 
 #include "engine/routine/Routine.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/sound/AudioManager.h"

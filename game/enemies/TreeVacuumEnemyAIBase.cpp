@@ -1,6 +1,6 @@
 #include "game/enemies/TreeVacuumEnemyAIBase.h"
 
-#include "game/arena/GameManager.h"
+#include "game/arena/RunScore.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/enemies/EnemyRewards.h"
 #include "game/enemies/VacuumColliderEvents.h"

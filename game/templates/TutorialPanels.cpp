@@ -119,7 +119,10 @@ void TutorialPanels::BuildBalloon(World& world, TutorialManager& tutorial) {
                                    IdentityQuat(),
                                    &balloon->transform());
     tutorial.point = star->GetComponent<StarManager>();
-    if (tutorial.point && tutorial.gameManager) tutorial.point->run = tutorial.gameManager->Context();
+    if (tutorial.point) {
+        tutorial.point->owner = &tutorial;
+        if (tutorial.gameManager) tutorial.point->run = tutorial.gameManager->Context();
+    }
     balloon->SetActive(false);
 }
 

@@ -140,9 +140,9 @@ TEST_F(ArenaStarTest, TheTutorialsStarIsEatenByTheSameContactAndFinishesTheTutor
     StartLevel();
     auto* tutorial = world().CreateObject("Tutorial")->AddComponent<TutorialManager>();
     StarManager& star = Current();
-    // The head and the star were handed a tutorial run.
+    // The head and the star belong to a tutorial run.
     player->run.isTutorial = true;
-    star.run.isTutorial = true;
+    star.owner = tutorial;
     tutorial->point = &star;
     player->OnTriggerEnter2D(Contact(star));
     EXPECT_TRUE(star.isOnStar());

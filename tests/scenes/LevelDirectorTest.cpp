@@ -395,7 +395,7 @@ TEST_F(LevelDirectorTest, EverySpawnedEnemyKnowsTheRunAndItsDifficulty) {
     for (const Ref<ArenaEnemy>& e : level->enemiesInLevel) {
         auto* enemy = dynamic_cast<EnemyAIBase*>(e.Get());
         ASSERT_NE(enemy, nullptr);
-        EXPECT_EQ(enemy->run.game.Get(), game);
+        EXPECT_EQ(enemy->run.flow.Get(), game);
         EXPECT_EQ(enemy->run.head.Get(), game->playerController.Get());
         EXPECT_EQ(enemy->run.levelDirector.Get(), level);
         EXPECT_FLOAT_EQ(enemy->difficulty, 2.0f) << "level 6 gives 6 / 6 + 1";

@@ -36,7 +36,7 @@ TEST_F(LevelSceneTest, StartsWithTheRobotHeadAtItsSpawnPointAndTheDisplayReady) 
     EXPECT_EQ(player->transform().position(), Vec3(0.0f, 5.0f, 0.0f));
     EXPECT_EQ(player->characterName, CharacterNames::Robot);
     EXPECT_TRUE(player->gameObject().CompareTag("Player"));
-    EXPECT_EQ(player->run.game.Get(), game);
+    EXPECT_EQ(player->run.flow.Get(), game);
     EXPECT_TRUE(game->wiring.itemManager);
     EXPECT_EQ(player->energyBar.Get(), game->wiring.energyBarController.Get());
     EXPECT_EQ(game->wiring.energyBarController->playerController.Get(), player);
