@@ -39,7 +39,7 @@ public:
 
     // The run as its spawned pieces see it; the head is in it once SpawnPlayer has run.
     RunContext Context();
-    bool IsRestarting() const { return isRestarting; }
+    bool IsRestarting() const override { return isRestarting; }
     int PlayerScore() const { return score.PlayerScore(); }
 
     void Start() override;
@@ -49,8 +49,8 @@ public:
     void AddScore(int amount);
     void HitShake();
     void DangerShake(bool isShake);
-    void pauseGame();
-    void resumeGame();
+    void pauseGame() override;
+    void resumeGame() override;
     void FreezeGame();
     void UnFreezeGame();
     void ShowCatalogue(CatalogueObjects catalogueObject) override;

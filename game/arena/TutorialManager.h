@@ -10,12 +10,12 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
+#include "game/arena/RunContext.h"
 #include "game/arena/StarManager.h"
 #include "game/arena/StarOwner.h"
 
 namespace skyrun {
 
-class GameManager;
 class GameObject;
 struct Touch;
 
@@ -33,7 +33,8 @@ public:
     static constexpr const char* kLevelScene = "Level";
 
     TutorialSteps currentStep = TutorialSteps::NON;
-    Ref<GameManager> gameManager;
+    // The run it guides: its flow (pause, leaving), its sound; handed by the scene.
+    RunContext run;
     Ref<GameObject> rightHand;
     Ref<GameObject> rightHand_text;
     Ref<GameObject> leftHand;

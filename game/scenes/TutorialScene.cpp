@@ -29,7 +29,7 @@ void TutorialScene::Build(World& world, const Options& options) {
     ArenaPanels::BuildPausePanel(world, *game);
     ArenaPanels::BuildLoadingCover(world, *game);
     auto* tutorial = world.CreateObject("Tutorial")->AddComponent<TutorialManager>();
-    tutorial->gameManager = game;
+    tutorial->run = game->Context();
     tutorial->loadingImage = game->wiring.loadingImage;
     tutorial->stepSound = "tutorial_step";
     tutorial->doneSound = "tutorial_done";

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/arena/TutorialManager.h"
-#include "game/arena/GameManager.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/StarTemplate.h"
 #include "game/templates/UiFactory.h"
@@ -121,7 +120,7 @@ void TutorialPanels::BuildBalloon(World& world, TutorialManager& tutorial) {
     tutorial.point = star->GetComponent<StarManager>();
     if (tutorial.point) {
         tutorial.point->owner = &tutorial;
-        if (tutorial.gameManager) tutorial.point->run = tutorial.gameManager->Context();
+        tutorial.point->run = tutorial.run;
     }
     balloon->SetActive(false);
 }

@@ -31,7 +31,8 @@ protected:
         Frames(1);
         tutorial = world().FindObjectOfType<TutorialManager>();
         ASSERT_NE(tutorial, nullptr);
-        game = tutorial->gameManager.Get();
+        game = world().FindObjectOfType<GameManager>();
+        EXPECT_EQ(tutorial->run.flow.Get(), game);
         ASSERT_NE(game, nullptr);
     }
 
