@@ -1,7 +1,7 @@
 #pragma once
-// The run manager of the arena and tutorial scenes: starts a run, keeps its score, pause,
-// freeze and focus handling, the single revive offer, the end of the run with its results,
-// and leaving the scene. Its display and its score are parts of their own; the pieces it spawns
+// The run manager of the arena and tutorial scenes: starts a run, owns pause, freeze and focus
+// handling, the single revive offer, the end of the run with its results, and leaving the
+// scene. Its display and its score and experience are parts of their own; the pieces it spawns
 // reach the run through the context it hands them.
 #include <string>
 

@@ -17,6 +17,7 @@ class LootScript : public Component {
 public:
     enum Effect { Thunder = 0, Wind = 1, Erasers = 2, Coins = 3, Invert = 4 };
 
+    // Handed by the plane that drops the box (Init).
     RunContext run;
     Ref<Animator> lootAnimator;
     Ref<Collider2D> myCollider;

@@ -58,6 +58,7 @@ public:
     int hits = 0;
     // The kind of enemy whose shot, strike or bite ended the head; none for a debug kill.
     std::optional<EnemyTypes> killer;
+    // Handed by the run manager as it spawns the head.
     RunContext run;
     Ref<ParticleSystem> bloodParticle;
     Ref<HeartBar> energyBar;

@@ -1,8 +1,9 @@
 #pragma once
 // What a piece of the run reaches of it: the head, the level director, the run's audio, the
-// camera, the run's display and score, the run manager's flow and the cosmetic items. The run manager fills it once the head is spawned and hands it to
-// the head and the level director; the level director hands it to every enemy and star it
-// spawns, an enemy to its shots and to the box it drops.
+// camera, the run's display and score, the run manager's flow and the cosmetic items. The run
+// manager fills it once the head is spawned and hands it to the head and the level director;
+// the level director hands it to every enemy and star it spawns, an enemy to its shots and to
+// the box it drops; the tutorial and its balloon get theirs from the scene.
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 

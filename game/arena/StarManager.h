@@ -25,6 +25,7 @@ class StarManager : public Component {
 public:
     enum class GameType { Multiplayer = 0, Singleplayer = 1 };
 
+    // Handed by whoever spawns the star.
     RunContext run;
     // Who put the star here; set as it is spawned.
     Ref<StarOwner> owner;
