@@ -24,10 +24,10 @@
 #include "game/main/GameOptions.h"
 #include "game/main/GameStateSummary.h"
 #include "game/menu/MainMenuManager.h"
-#include "game/save/DataStorage.h"
 #include "game/services/GameServicesPanel.h"
 #include "game/services/PluginManager.h"
 #include "game/services/SocialCatalogue.h"
+#include "game/session/GameSession.h"
 #include "game/startup/GameVersion.h"
 
 using namespace skyrun;
@@ -80,6 +80,25 @@ void StartRunLog(GameHost& host, int runs) {
     if (runs > 0) host.StopWhen([log, runs] { return log->runsFinished() >= runs; });
 }
 
+// Without its content the game has nothing to show, so one message says where it looked.
+bool ContentFound() {
+    const std::filesystem::path content = Paths::ContentDir();
+    std::error_code error;
+    if (std::filesystem::is_directory(content, error)) {
+        Log::Info("content from " + content.string() + ", sounds from " +
+                  Paths::GeneratedDir().string());
+        return true;
+    }
+    std::string looked;
+    for (const std::filesystem::path& dir : Paths::ContentSearchOrder())
+        looked += "\n  " + dir.string();
+    std::fprintf(stderr,
+                 "skyrun: the game's content folder is missing; looked in:%s\n"
+                 "Reinstall the game, or point SKYRUN_CONTENT at its content folder.\n",
+                 looked.c_str());
+    return false;
+}
+
 int UsageError(const std::string& error) {
     std::fprintf(stderr, "skyrun: %s\n%s", error.c_str(), GameUsage().c_str());
     return 2;
@@ -101,7 +120,7 @@ void ConnectPlatformServices(DesktopPlatform& platform) {
         [](const std::vector<AchievementProgress>& progress) {
             GameServicesPanel::ShowAchievements(progress);
         });
-    PluginManager::UseGameServices(&account, [] { return Saved().GetHighscore(); });
+    PluginManager::UseGameServices(&account);
     PluginManager::UseActivityStarter(&platform.Activities());
 }
 
@@ -117,7 +136,16 @@ int main(int argc, char** argv) {
         std::printf("%s", GameUsage().c_str());
         return 0;
     }
+    if (options.version) {
+        std::printf("Gorvik: Skyrun %s\n", GameVersion::Installed().c_str());
+        return 0;
+    }
+    if (!ContentFound()) return 1;
     if (!PrepareDataDir(app)) return 1;
+    // What this run of the process knows beyond its saved data; it lives to the very end of
+    // the process, so nothing torn down after main still reaches a session that is gone.
+    static GameSession session;
+    SessionSlot().Set(&session);
     Paths::SetDataDirOverride(app.dataDir);
     DesktopPlatform platform(app.remoteSettings);
     if (app.listNotifications) {

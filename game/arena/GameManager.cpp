@@ -276,7 +276,7 @@ void GameManager::showResults() {
     }
     {
         // The run's results and the panel's coins reach the disk together or not at all.
-        PreferenceTransaction payout(Platform::Prefs());
+        PreferenceTransaction payout = Saved().WritesTogether();
         XpCounter();
         if (panel) panel->Init(score.playerScore, score.erasersCollected, deathType);
     }

@@ -1,11 +1,8 @@
 #include "game/arena/RunScore.h"
 
-#include "engine/platform/IPreferenceStore.h"
-#include "engine/platform/Platform.h"
 #include "game/arena/RunHud.h"
 #include "game/arena/RunRules.h"
 #include "game/save/DataStorage.h"
-#include "game/save/PrefsNames.h"
 #include "game/services/PluginManager.h"
 
 namespace skyrun {
@@ -20,16 +17,14 @@ void RunScore::AddScore(int amount) {
 }
 
 void RunScore::XpCounter(std::optional<int> reachedLevel) {
-    IPreferenceStore& prefs = Platform::Prefs();
-    const int stored = prefs.GetInt(PrefsNames::REMAINED_XP, 0);
-    remainedScore = RunRules::RemainedScore(stored, playerScore);
+    remainedScore = RunRules::RemainedScore(Saved().GetRemainedXp(), playerScore);
     if (isHighscoreChanged) {
         Saved().SaveHighscore(playerScore);
         PluginManager::socialPlugin().SumbitScoreToLeaderboard(playerScore);
     }
     if (reachedLevel && *reachedLevel > Saved().GetLastLevel()) Saved().SaveLastLevel(*reachedLevel);
     CreditRunItems();
-    prefs.SetInt(PrefsNames::REMAINED_XP, remainedScore);
+    Saved().SaveRemainedXp(remainedScore);
 }
 
 void RunScore::CreditRunItems() {

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/rewards/SpinnerRules.h"
 #include "game/rewards/SpinnerScript.h"
 #include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
@@ -53,7 +54,7 @@ void SpinnerHandleScript::OnEnable() {
 }
 
 int SpinnerHandleScript::SecondsRemained() {
-    return waitSeconds - static_cast<int>(std::trunc(Saved().GetSpinTime()));
+    return SpinnerRules::SecondsRemained(waitSeconds, Saved().GetSpinTime());
 }
 
 void SpinnerHandleScript::ShowSkip(bool show) {
@@ -75,7 +76,9 @@ void SpinnerHandleScript::SetSpinnerTime() {
 
 void SpinnerHandleScript::ShowCountdownStep() {
     spinnerSecondsRemained = SecondsRemained();
-    if (spinnerSecondsRemained > 0) {
+    const bool ready = SpinnerRules::IsSpinReady(spinnerSecondsRemained);
+    if (hintText) hintText->SetPhrase(ready ? "Spinner/Pull" : "Spinner/Locked");
+    if (!ready) {
         if (spinnerTimeText) spinnerTimeText->SetText(FormatRemained(spinnerSecondsRemained));
         ShowSkip(PluginManager::adsPlugin().IsRewardedAdAvailable());
         return;

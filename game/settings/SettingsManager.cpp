@@ -16,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "game/save/DataStorage.h"
-#include "game/save/PrefsNames.h"
 #include "game/services/IAdsPlugin.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
@@ -112,7 +111,7 @@ std::string SettingsManager::NextLanguageName(const std::string& current, Target
 }
 
 void SettingsManager::Start() {
-    if (PluginManager::targetAppStore == TargetAppstore::Tarvino_Android) {
+    if (Session().targetAppStore == TargetAppstore::Tarvino_Android) {
         if (GameObject* more = moreItems.Get()) more->SetActive(false);
         if (GameObject* general = generalItems.Get())
             general->transform().SetLocalPosition({0, 0, 0});
@@ -128,11 +127,10 @@ void SettingsManager::Start() {
 }
 
 void SettingsManager::ApplyFirstSessionDefaults() {
-    IPreferenceStore& prefs = Platform::Prefs();
-    if (!Session().firstSession || prefs.HasKey(PrefsNames::FIRST_SESSION_DEFAULT_SETTING)) return;
-    PreferenceTransaction tx(prefs);
-    prefs.SetInt(PrefsNames::FIRST_SESSION_DEFAULT_SETTING, 1);
-    const TargetAppstore store = PluginManager::targetAppStore;
+    if (!Session().firstSession || Saved().HasFirstSessionSettings()) return;
+    PreferenceTransaction tx = Saved().WritesTogether();
+    Saved().MarkFirstSessionSettings();
+    const TargetAppstore store = Session().targetAppStore;
     if (store == TargetAppstore::Appstore || IsTarvino(store))
         Saved().SaveSettings(Section::Graphics, kHighGraphics);
 }
@@ -203,7 +201,7 @@ void SettingsManager::ToggleGraphicsQuality() {
 
 void SettingsManager::NextLanguage() {
     const std::string current = Platform::Localization().CurrentLanguage();
-    ChooseLanguage(NextLanguageName(current, PluginManager::targetAppStore));
+    ChooseLanguage(NextLanguageName(current, Session().targetAppStore));
     Haptic();
 }
 

@@ -158,7 +158,7 @@ class FirstSessionDefaultsTest : public SettingsManagerTest,
                                  public ::testing::WithParamInterface<FirstSessionCase> {};
 
 TEST_P(FirstSessionDefaultsTest, HighGraphicsOnlyOnTheStoresThatStartHigh) {
-    PluginManager::targetAppStore = GetParam().store;
+    Session().targetAppStore = GetParam().store;
     Session().firstSession = true;
     EXPECT_EQ(Open().graphicsQuality, GetParam().graphics);
     EXPECT_TRUE(fakes.prefs.HasKey(PrefsNames::FIRST_SESSION_DEFAULT_SETTING));
@@ -188,7 +188,7 @@ TEST_F(SettingsManagerTest, LanguageCycleDependsOnTheStore) {
           "Italian", "Japanese", "Portuguese(Brazil)", "English"}},
     };
     for (const Case& c : cases) {
-        PluginManager::targetAppStore = c.store;
+        Session().targetAppStore = c.store;
         fakes.localization.SetCurrentLanguage(c.cycle.front());
         SettingsManager& panel = Open();
         for (std::size_t i = 1; i < c.cycle.size(); ++i) {
