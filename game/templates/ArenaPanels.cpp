@@ -110,16 +110,17 @@ void ArenaPanels::BuildPausePanel(World& world, GameManager& game) {
     // Low enough to clear a star pointer hanging below the score plate on a 21:9 screen.
     GameObject* root = world.CreateObject("Pause Panel");
     RectTransform* frame =
-        UF::PanelOverHud(*root, {.position = {0, -80}, .size = {520, 470}}, true);
-    GameObject& content = PopPanel(frame->gameObject(), {0, 0}, {520, 470});
-    UF::AddText(content, "Title", Phrase("Game/Paused"), {.position = {0, 160}, .size = {480, 90}},
+        UF::PanelOverHud(*root, {.position = {0, -80}, .size = {680, 500}}, true);
+    // Wide enough for the longest translation of Restart and Main menu at a readable size.
+    GameObject& content = PopPanel(frame->gameObject(), {0, 0}, {680, 500});
+    UF::AddText(content, "Title", Phrase("Game/Paused"), {.position = {0, 170}, .size = {600, 90}},
                 72);
     UF::AddButton(content, "Resume", Phrase("Game/Resume"),
-                  {.position = {0, 45}, .size = {380, 105}}, On(game, &GameManager::resumeGame));
+                  {.position = {0, 50}, .size = {480, 110}}, On(game, &GameManager::resumeGame));
     UF::AddButton(content, "Restart", Phrase("Game/Restart"),
-                  {.position = {-100, -95}, .size = {190, 105}}, On(game, &GameManager::Restart));
+                  {.position = {-152, -95}, .size = {290, 110}}, On(game, &GameManager::Restart));
     UF::AddButton(content, "Main Menu", Phrase("Game/Main Menu"),
-                  {.position = {100, -95}, .size = {190, 105}},
+                  {.position = {152, -95}, .size = {290, 110}},
                   On(game, &GameManager::GoToMainMenu));
     root->transform().SetPosition({0.0f, 5.0f, -1.0f});
     root->SetActive(false);
