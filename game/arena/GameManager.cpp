@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/IPreferenceStore.h"
@@ -92,7 +93,7 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void GameManager::AddScore(int amount) {
-    playerScore += amount;
+    playerScore = ClampToInt(std::int64_t{playerScore} + amount);
     if (playerScoreText) playerScoreText->SetText(std::to_string(playerScore));
     if (playerScoreAnimator) playerScoreAnimator->SetTrigger("blink");
     if (playerScoreSubAnimator) playerScoreSubAnimator->SetTrigger("blink");

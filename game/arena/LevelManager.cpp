@@ -7,6 +7,7 @@
 
 #include "engine/core/BlockRecycler.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -322,9 +323,10 @@ void LevelManager::NextLevel() {
     }
     nextLevelSkipped_ = false;
     LogLevelEvent("Level Complete");
-    if (gameManager) gameManager->AddScore(GameManager::LEVEL_POINT * (currentLevel_ + 1));
+    if (gameManager)
+        gameManager->AddScore(ClampToInt(std::int64_t{GameManager::LEVEL_POINT} * (currentLevel_ + 1)));
     RefillSpawnPoints();
-    currentLevel_ += 1;
+    currentLevel_ = std::min(currentLevel_ + 1, DataStorage::kHighestLevel);
     levelSelector = currentLevel_;
     Saved().SaveLastLevel(currentLevel_);
     levelSelector = std::min(levelSelector, static_cast<int>(Levels.size()) - 1);

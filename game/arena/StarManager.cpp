@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
@@ -70,7 +71,7 @@ void StarManager::PlayExplosionSound() {
     }
     if (!gameManager) return;
     const int level = gameManager->levelManager ? gameManager->levelManager->CurrentLevel() : 0;
-    gameManager->AddScore(GameManager::STAR_POINT * (level + 1));
+    gameManager->AddScore(ClampToInt(std::int64_t{GameManager::STAR_POINT} * (level + 1)));
 }
 
 void StarManager::DestroyMe() {

@@ -189,11 +189,17 @@ int DataStorage::GetHighscore() {
 }
 
 void DataStorage::SaveLastLevel(int level) {
-    store_.SetInt(PrefsNames::LAST_LEVEL_REACHED, level);
+    store_.SetInt(PrefsNames::LAST_LEVEL_REACHED, std::clamp(level, 0, kHighestLevel));
 }
 
 int DataStorage::GetLastLevel() {
-    return store_.GetInt(PrefsNames::LAST_LEVEL_REACHED);
+    const int stored = store_.GetInt(PrefsNames::LAST_LEVEL_REACHED);
+    const int kept = std::clamp(stored, 0, kHighestLevel);
+    if (kept != stored)
+        Log::Warning("saved data: key '" + std::string(PrefsNames::LAST_LEVEL_REACHED) +
+                     "' holds level " + std::to_string(stored) + ", outside 0.." +
+                     std::to_string(kHighestLevel) + "; playing level " + std::to_string(kept));
+    return kept;
 }
 
 void DataStorage::SetCurrentPlayedRound(int currentPlayedRound) {

@@ -50,7 +50,11 @@ public:
     // Progress and counters.
     void SaveHighscore(int highscore);
     int GetHighscore();
+    // Levels are zero-based and kept in [0, kHighestLevel]: far past any run played, and low
+    // enough that the level's score and star values stay well inside int's range.
+    static constexpr int kHighestLevel = 100000;
     void SaveLastLevel(int level);
+    // A stored level outside that range (damaged data) is read as its nearest end, with a warning.
     int GetLastLevel();
     void SetCurrentPlayedRound(int currentPlayedRound);
     int GetCurrentPlayedRound();
