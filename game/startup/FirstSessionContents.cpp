@@ -52,15 +52,25 @@ void FirstSessionContents::Write() const {
     Saved().SaveCurrentRewardDay(0);
 }
 
+void FirstSessionContents::WriteInto(MemoryPreferenceStore& complete) const {
+    ScratchPrefs scratch(Platform::Prefs(), complete);
+    Write();
+}
+
+bool FirstSessionContents::AnyKeptIn(IPreferenceStore& store) const {
+    MemoryPreferenceStore complete;
+    WriteInto(complete);
+    for (const auto& entry : complete.Values())
+        if (store.HasKey(entry.first)) return true;
+    return false;
+}
+
 void FirstSessionContents::CompleteMissing() const {
     // The complete contents are written to a scratch store by the very code a first launch
     // runs, so the repair can never drift from it.
     IPreferenceStore& store = Platform::Prefs();
     MemoryPreferenceStore complete;
-    {
-        ScratchPrefs scratch(store, complete);
-        Write();
-    }
+    WriteInto(complete);
     PreferenceTransaction group(store);
     for (const auto& [key, value] : complete.Values()) {
         if (store.HasKey(key)) continue;

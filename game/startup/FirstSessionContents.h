@@ -6,6 +6,9 @@
 
 namespace skyrun {
 
+class IPreferenceStore;
+class MemoryPreferenceStore;
+
 class FirstSessionContents {
 public:
     // The normal start-up's contents and the developer panel's (other Robot items, fewer
@@ -20,11 +23,18 @@ public:
     // so a profile cut short by an older build becomes whole while everything the player
     // earned since (a balance, a worn item, a level) stays as it is.
     void CompleteMissing() const;
+    // True when the store holds any key a first launch writes: a played profile, even one
+    // that lost its first-launch mark.
+    bool AnyKeptIn(IPreferenceStore& store) const;
 
     std::span<const std::string_view> robotItems;
     int coins = 0;
     // Last level, last session time and reward day.
     bool writesProgress = false;
+
+private:
+    // Every key and value a first launch writes, written by the very code it runs.
+    void WriteInto(MemoryPreferenceStore& scratch) const;
 };
 
 }  // namespace skyrun

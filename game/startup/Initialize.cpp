@@ -30,15 +30,24 @@ void Initialize::Start() {
 
 void Initialize::SetOptions() {
     IPreferenceStore& prefs = Platform::Prefs();
-    Session().firstSession = !prefs.HasKey(PrefsNames::IS_FIRST_SESSION);
+    const bool marked = prefs.HasKey(PrefsNames::IS_FIRST_SESSION);
+    // A profile that lost only its mark is still a played one: it is never paid again.
+    const bool played = marked || FirstSessionContents::kNormal.AnyKeptIn(prefs);
+    Session().firstSession = !played;
     Session().unlimitedCurrency = isUnlimited;
     Session().godMode = isGodMode;
     Session().developerBuild = debugBuild;
     // One commit: a kill part-way must not leave a profile that is marked as set up but lacks
     // its coins or its character.
     PreferenceTransaction group(prefs);
-    if (!isFreshGame && !Session().firstSession)
+    if (!isFreshGame && !Session().firstSession) {
+        if (!marked) {
+            Log::Warning("saved data: key '" + std::string(PrefsNames::IS_FIRST_SESSION) +
+                         "' was missing from a played profile; restored it");
+            prefs.SetInt(PrefsNames::IS_FIRST_SESSION, 1);
+        }
         return FirstSessionContents::kNormal.CompleteMissing();
+    }
     // A forced fresh game on a device with saved data starts from an empty store.
     if (!Session().firstSession) prefs.DeleteAll();
     Session().firstSession = true;
