@@ -109,8 +109,8 @@ void SpinnerScript::Spin() {
     if (spinnerMachineAnimator) spinnerMachineAnimator->SetBool("working", true);
     isSlowDown = tickOneByOne = reachSnapTarget = false;
     const TimeStamp now = TimeStamp::Now();
-    // Saved with the reward when the wheel stops, so a crash mid-spin loses neither.
-    spinStartedAt_ = now;
+    // Saved now: leaving while the wheel races must not keep the spin for another pull.
+    Saved().SaveLastSpinTime(now);
     spinnerHandle->isReady = false;
     // The reminder comes when this wait is over, whatever the remote setting makes it.
     PushNotificationInitializer::GenerateSpinnerNotification(
@@ -210,8 +210,7 @@ SpinnerSlotItem* SpinnerScript::PaidSlot() const {
 }
 
 void SpinnerScript::Pay(SpinnerSlotItem& slot) {
-    PreferenceTransaction spin(Platform::Prefs());
-    Saved().SaveLastSpinTime(spinStartedAt_);
+    PreferenceTransaction payout(Platform::Prefs());
     const LootItemsClass reward = slot.Reward();
     const bool empty = reward.lootType == LootItemType::Null;
     Trigger(spinnerCharacterAnimator, empty ? "shrug" : "yeah");
