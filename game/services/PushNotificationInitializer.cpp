@@ -47,12 +47,9 @@ void PushNotificationInitializer::SetUpNotifications() {
     if (scheduledThisProcess_) return;
     scheduledThisProcess_ = true;
     const TimeStamp now = TimeStamp::Now();
+    // The login reminders repeat weekly from the first launch; a later one schedules nothing.
     const bool scheduledBefore = loadNotificationStatus && loadNotificationStatus();
-    if (scheduledBefore) {
-        ScheduleLoginReminders(now);
-        return;
-    }
-    ScheduleFirstBatch(now);
+    if (!scheduledBefore) ScheduleFirstBatch(now);
 }
 
 void PushNotificationInitializer::ScheduleFirstBatch(TimeStamp now) {
