@@ -80,6 +80,25 @@ void StartRunLog(GameHost& host, int runs) {
     if (runs > 0) host.StopWhen([log, runs] { return log->runsFinished() >= runs; });
 }
 
+// Without its content the game has nothing to show, so one message says where it looked.
+bool ContentFound() {
+    const std::filesystem::path content = Paths::ContentDir();
+    std::error_code error;
+    if (std::filesystem::is_directory(content, error)) {
+        Log::Info("content from " + content.string() + ", sounds from " +
+                  Paths::GeneratedDir().string());
+        return true;
+    }
+    std::string looked;
+    for (const std::filesystem::path& dir : Paths::ContentSearchOrder())
+        looked += "\n  " + dir.string();
+    std::fprintf(stderr,
+                 "skyrun: the game's content folder is missing; looked in:%s\n"
+                 "Reinstall the game, or point SKYRUN_CONTENT at its content folder.\n",
+                 looked.c_str());
+    return false;
+}
+
 int UsageError(const std::string& error) {
     std::fprintf(stderr, "skyrun: %s\n%s", error.c_str(), GameUsage().c_str());
     return 2;
@@ -117,6 +136,11 @@ int main(int argc, char** argv) {
         std::printf("%s", GameUsage().c_str());
         return 0;
     }
+    if (options.version) {
+        std::printf("Gorvik: Skyrun %s\n", GameVersion::Installed().c_str());
+        return 0;
+    }
+    if (!ContentFound()) return 1;
     if (!PrepareDataDir(app)) return 1;
     Paths::SetDataDirOverride(app.dataDir);
     DesktopPlatform platform(app.remoteSettings);

@@ -15,6 +15,7 @@
 #include "game/rewards/DailyRewardManager.h"
 #include "game/rewards/SpinnerHandleScript.h"
 #include "game/save/DataStorage.h"
+#include "game/services/GameServicesPanel.h"
 #include "game/services/MessagePopup.h"
 #include "game/session/GameSession.h"
 #include "game/sound/MusicManager.h"
@@ -99,6 +100,8 @@ void MainMenuManager::Update() {
 // The top panel closes, in this order of kinds; with none open the quit question opens.
 void MainMenuManager::OnEscape() {
     if (loading_) return;
+    // The leaderboard and achievements views close themselves on the same key.
+    if (gameObject().world().FindObjectOfType<GameServicesPanel>()) return;
     if (panelTransformList_.empty()) return ShowQuitPanel();
     if (OnTop(quitMessage)) return HideQuitPanel();
     if (OnTop(settingPanel)) return HideSettingsPanel();

@@ -76,6 +76,8 @@ void SpinnerHandleScript::SetSpinnerTime() {
 
 void SpinnerHandleScript::ShowCountdownStep() {
     spinnerSecondsRemained = SecondsRemained();
+    if (hintText)
+        hintText->SetPhrase(spinnerSecondsRemained > 0 ? "Spinner/Locked" : "Spinner/Pull");
     if (spinnerSecondsRemained > 0) {
         if (spinnerTimeText) spinnerTimeText->SetText(FormatRemained(spinnerSecondsRemained));
         ShowSkip(PluginManager::adsPlugin().IsRewardedAdAvailable());

@@ -32,6 +32,8 @@ public:
     Ref<SpinnerScript> spinner;
     Ref<Animator> whiteScreen;  // trigger "out"
     Ref<Text> spinnerTimeText;
+    // Asks for the pull once a spin is allowed; until then says the countdown must run out.
+    Ref<Text> hintText;
     Ref<GameObject> skipWithAdButton;
     Ref<GameObject> skipArrow;
     Ref<AudioSource> audioSource;

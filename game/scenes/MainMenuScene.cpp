@@ -44,7 +44,7 @@ using UF = UiFactory;
 
 // The sticky-note labels under the diorama's objects: canvas size and world units per canvas
 // unit, and the gap between an object and its label.
-constexpr Vec2 kLabelSize{500.0f, 130.0f};
+constexpr Vec2 kLabelSize{580.0f, 130.0f};
 constexpr float kLabelUnit = 0.0085f;
 constexpr float kLabelGap = 0.45f;
 // The selected character's size on its podium over its size in the reduced mode, and how far
@@ -74,9 +74,12 @@ Text* AddWorldLabel(World& world, GameObject& owner, const std::string& name, fl
     Canvas* canvas = UF::WorldCanvas(world, name, kLabelSize, kLabelUnit);
     canvas->transform().SetParent(&owner.transform(), false);
     canvas->transform().SetLocalPosition({0.0f, -below, -0.01f});
-    UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = kLabelSize})
-        ->raycastTarget = false;
-    Text* text = UF::AddText(canvas->gameObject(), "Label", "", {.size = {480, 120}}, 52, true);
+    // The note takes taps for its object: a finger on the label opens what the drawing does.
+    UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = kLabelSize});
+    // Sized for the farthest objects to read at 11 points on a phone held sideways.
+    Text* text = UF::AddText(canvas->gameObject(), "Label", "", {.size = {560, 130}}, 58, true);
+    text->minFontSize = 56;
+    text->lineSpacing = 0.92f;
     text->raycastTarget = false;
     return text;
 }
@@ -129,7 +132,7 @@ ReviewManager* BuildRatePanel(World& world) {
         Color{0.16f, 0.16f, 0.2f, 0.45f};
     GameObject& box = UF::Box(root, "Box", {.size = {1100, 620}})->gameObject();
     UF::AddImage(box, "Paper", "ui/panel", {.size = {1100, 620}});
-    UF::AddText(box, "Title", Phrase("Rating/Title"), {.position = {0, 210}, .size = {1000, 110}},
+    UF::AddText(box, "Title", Phrase("Rating/Title"), {.position = {0, 210}, .size = {900, 110}},
                 72);
     UF::AddText(box, "Message", Phrase("Rating/Message"), {.position = {0, 50}, .size = {960, 200}},
                 48);

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/rewards/SpinnerAnimationEvents.h"
 #include "game/rewards/SpinnerHandleScript.h"
+#include "game/rewards/SpinnerOdds.h"
 #include "game/rewards/SpinnerScript.h"
 #include "game/rewards/SpinnerSlotItem.h"
 #include "game/scenes/StartupScene.h"
@@ -69,6 +71,17 @@ void BuildMachine(GameObject& root, SpinnerScript& spinner) {
     spinner.spinsText =
         UF::AddText(body, "Spins", "2", {.position = {330, -190}, .size = {120, 80}}, 54, true);
     spinner.spinnerMachineAnimator = EconomyUi::Animated(body, "spinner_machine");
+}
+
+// What each slot pays and how likely it is, under the machine.
+void BuildOdds(GameObject& root) {
+    Text* odds = UF::AddText(root, "Odds", Phrase("Spinner/Odds/Title"),
+                             {.position = {-100, -445}, .size = {1500, 120}}, 32);
+    odds->SetPhraseFilter([](std::string title) {
+        return title + "\n" + SpinnerOdds::Line([](std::string_view key) {
+                   return Platform::Localization().Translate(key);
+               });
+    });
 }
 
 void BuildCharacter(GameObject& root, SpinnerScript& spinner) {
@@ -134,8 +147,8 @@ void BuildLever(World& world, SpinnerScript& spinner) {
     BindDrag(head->gameObject(), *lever);
     lever->spinnerTimeText =
         UF::AddText(panel, "Time", "", {.position = {0, 300}, .size = {340, 90}}, 60, true);
-    UF::AddText(panel, "Hint", Phrase("Spinner/Pull"), {.position = {0, -200}, .size = {340, 70}},
-                36);
+    lever->hintText = UF::AddText(panel, "Hint", Phrase("Spinner/Pull"),
+                                  {.position = {0, -190}, .size = {340, 130}}, 36);
     BuildSkip(panel, *lever);
     lever->audioSource = EconomyUi::Player(panel, "");
     lever->spinnerHanldeDownSound = SoundBank::Get("spinner_handle_down");
@@ -195,12 +208,14 @@ void SpinnerScene::Build(World& world) {
     auto* spinner = root.AddComponent<SpinnerScript>();
     BuildMachine(root, *spinner);
     BuildCharacter(root, *spinner);
+    BuildOdds(root);
     SetSounds(root, *spinner);
+    BuildLever(world, *spinner);
+    // Above the lever's dimming screen, which would otherwise take every tap meant for Back.
     Ref<SpinnerScript> ref = spinner;
-    EconomyUi::BackButton(root, [ref] {
+    EconomyUi::BackButton(UF::ScreenCanvas(world, "Back Bar", 30)->gameObject(), [ref] {
         if (ref) ref->GoMainMenu();
     });
-    BuildLever(world, *spinner);
     BuildRewardPanel(world, *spinner);
     spinner->loadingImage = EconomyUi::BuildLoadingCover(world);
 }

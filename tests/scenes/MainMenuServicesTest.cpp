@@ -23,11 +23,13 @@
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/CafeBazaarRatingPlugin.h"
 #include "game/services/EmptySocialPlugin.h"
+#include "game/services/GameServicesPanel.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
 #include "game/services/RatingAddresses.h"
 #include "game/services/ReviewManager.h"
 #include "game/services/SilentSocialPlugin.h"
+#include "game/templates/GameServicesPanelTemplate.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -136,6 +138,23 @@ TEST_F(MainMenuServicesTest, SocialButtonsCallTheirViewsExceptOnTarvinoAndroid) 
     Press("Leaderboard Button");
     Press("Achievements Button");
     EXPECT_TRUE(calls.empty());
+}
+
+// One back key closes the leaderboard or achievements view and nothing else.
+TEST_F(MainMenuServicesTest, EscapeOnAServicesViewOnlyClosesTheView) {
+    GameServicesPanelTemplate::Register();
+    OpenMenu(TargetAppstore::GooglePlay);
+    auto* menu = world().FindObjectOfType<MainMenuManager>();
+    for (int view = 0; view < 2; ++view) {
+        SCOPED_TRACE(view == 0 ? "leaderboard" : "achievements");
+        ASSERT_NE(view == 0 ? GameServicesPanel::ShowScores({}) : GameServicesPanel::ShowAchievements({}),
+                  nullptr);
+        Frames(2);
+        input.KeyPress(Key::Escape);
+        Frames(60);
+        EXPECT_EQ(world().FindObjectOfType<GameServicesPanel>(), nullptr) << "the view closed";
+        EXPECT_FALSE(menu->AnyPanelOpen()) << "and the quit question stayed away";
+    }
 }
 
 TEST_F(MainMenuServicesTest, WithTheEmptySocialServiceTheButtonsAreHidden) {

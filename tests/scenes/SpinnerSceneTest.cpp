@@ -251,6 +251,66 @@ TEST_F(SpinnerSceneTest, BackKeyIsIgnoredWhileSpinningAndLeavesOtherwise) {
     EXPECT_EQ(world().activeSceneName(), "Main Menu");
 }
 
+// A phone player has only fingers: Back answers a tap whether the spinner is locked or ready,
+// and the lever follows a finger dragged down from its head.
+class SpinnerFingerTest : public SpinnerSceneTest {
+protected:
+    Vec2 CentreOf(const RectTransform& rect) const {
+        Vec3 corners[4];
+        rect.GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+    void FingerTap(Vec2 at) {
+        input.TouchDown(0, at);
+        Frames(1);
+        input.TouchUp(0, at);
+        Frames(1);
+    }
+    void FingerDrag(Vec2 from, Vec2 to) {
+        input.TouchDown(0, from);
+        Frames(1);
+        for (int step = 1; step <= 20; ++step) {
+            input.TouchMove(0, from + (to - from) * (static_cast<float>(step) / 20.0f));
+            Frames(1);
+        }
+        input.TouchUp(0, to);
+        Frames(1);
+    }
+};
+
+TEST_F(SpinnerFingerTest, BackAnswersATapLockedOrReady) {
+    for (const auto ago : {1h, 4h}) {
+        SCOPED_TRACE(ago.count());
+        LastSpunAgo(ago);
+        Open();
+        FingerTap(CentreOf(*world().Find("Back")->GetComponent<RectTransform>()));
+        Seconds(0.6f);
+        Frames(2);
+        EXPECT_EQ(world().activeSceneName(), "Main Menu");
+    }
+}
+
+TEST_F(SpinnerFingerTest, TheLeverFollowsAFingerDownAndSpins) {
+    LastSpunAgo(4h);
+    Open();
+    Seconds(0.5f);  // the lever panel slides in
+    const Vec2 head = CentreOf(*lever->handleHead);
+    FingerDrag(head, head - Vec2{0.0f, 500.0f});
+    Seconds(1.0f);
+    EXPECT_FALSE(spinner->reachSnapTarget) << "the wheel races after a pull by finger";
+}
+
+TEST_F(SpinnerFingerTest, ALockedSpinnerSaysHowLongToWait) {
+    LastSpunAgo(1h);
+    Open();
+    const Text* hint = world().Find("Hint")->GetComponent<Text>();
+    EXPECT_EQ(hint->phraseKey(), "Spinner/Locked");
+    EXPECT_EQ(TimeLabel(), "02:00:00");
+    LastSpunAgo(3h);
+    Seconds(1.0f);
+    EXPECT_EQ(hint->phraseKey(), "Spinner/Pull") << "once ready, the hint asks for the pull";
+}
+
 TEST_F(SpinnerSceneTest, DrawsTheMachineAndThenTheRewardPanel) {
     if (!app.render().StartOffscreen(960, 540)) GTEST_SKIP() << "no offscreen renderer here";
     Random::Seed(3);
