@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/input/InputTape.h"
+
 namespace skyrun {
 
 namespace {
@@ -20,7 +22,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
     return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
-           width >= 160 && height >= 90 && width <= 16384 && height <= 16384;
+           InputTape::WindowSizeFits(width, height);
 }
 
 // A frame count the loop can reach: from 1 up to what it counts.

@@ -112,6 +112,9 @@ std::optional<AudioMixerDef> AudioMixerLoader::Parse(std::string_view text, cons
     } catch (const BadMixerValue& bad) {
         Log::Warning("Mixer file " + source + ": bad value at '" + bad.where + "'");
         return std::nullopt;
+    } catch (const json::exception& bad) {
+        Log::Warning("Mixer file " + source + ": " + bad.what());
+        return std::nullopt;
     }
     return def;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace skyrun {
 
@@ -66,6 +67,11 @@ bool IsFinite(Quat q) { return IsFinite(Vec3(q.x, q.y, q.z)) && std::isfinite(q.
 
 float Clamp(float value, float lo, float hi) { return std::min(std::max(value, lo), hi); }
 float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+
+int ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 
 float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }

@@ -1,6 +1,8 @@
 #pragma once
 // Vector and rotation types with the game's conventions: left-handed, x right, y up, z away
 // from the viewer, angles in degrees, blends clamped to [0, 1].
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -43,5 +45,8 @@ bool IsFinite(Vec3 v);
 bool IsFinite(Quat q);
 float Clamp(float value, float lo, float hi);
 float Clamp01(float value);
+// A sum or product taken in 64 bits, brought back into int's range: scores and pay-outs
+// saturate instead of wrapping into debts.
+int ClampToInt(std::int64_t value);
 
 }  // namespace skyrun

@@ -43,7 +43,7 @@ bool ReadPosition(std::istringstream& in, double& value) {
 bool ReadEvent(std::istringstream& in, InputEvent& event) {
     int type = 0, button = 0, key = 0;
     double x = 0.0, y = 0.0;
-    const bool ok = ReadInt(in, type, 0, static_cast<int>(InputEvent::Type::Quit)) &&
+    const bool ok = ReadInt(in, type, 0, static_cast<int>(InputEvent::Type::MouseWheel)) &&
                     ReadInt(in, event.fingerId, -1'000'000, 1'000'000) && ReadPosition(in, x) &&
                     ReadPosition(in, y) &&
                     ReadInt(in, button, 0, static_cast<int>(MouseButton::Count) - 1) &&
@@ -53,6 +53,11 @@ bool ReadEvent(std::istringstream& in, InputEvent& event) {
     event.position = Vec2(static_cast<float>(x), static_cast<float>(y));
     event.button = static_cast<MouseButton>(button);
     event.key = static_cast<Key>(key);
+    double wheel = 0.0;
+    if (ok && event.type == InputEvent::Type::MouseWheel) {
+        if (!ReadPosition(in, wheel)) return false;
+        event.wheel = static_cast<float>(wheel);
+    }
     return ok;
 }
 
@@ -77,8 +82,8 @@ bool ReadHeader(const std::string& line, InputTape& tape) {
     in >> seedWord;
     const bool ok = seedWord == "seed" && ReadNumber(in, seed) && seed >= 0.0 &&
                     seed <= 4294967295.0 && seed == std::floor(seed) && (in >> windowWord) &&
-                    windowWord == "window" && ReadInt(in, tape.windowWidth, 1, 1 << 16) &&
-                    ReadInt(in, tape.windowHeight, 1, 1 << 16);
+                    windowWord == "window" && ReadInt(in, tape.windowWidth, 1, 1 << 30) &&
+                    ReadInt(in, tape.windowHeight, 1, 1 << 30);
     if (!ok) return false;
     tape.seed = static_cast<std::uint32_t>(seed);
     std::string word;
@@ -115,16 +120,33 @@ std::string InputTape::FrameLine(const InputTapeFrame& frame) {
         add(std::to_string(static_cast<int>(e.key)));
         add(std::to_string(e.width));
         add(std::to_string(e.height));
+        if (e.type == InputEvent::Type::MouseWheel) add(Hex(e.wheel));
     }
     return line;
 }
 
+bool InputTape::WindowSizeFits(long width, long height) {
+    return width >= kMinWindowWidth && height >= kMinWindowHeight && width <= kMaxWindowSide &&
+           height <= kMaxWindowSide;
+}
+
 std::optional<InputTape> InputTape::Parse(std::string_view text, std::string& error) {
     std::istringstream in{std::string(text)};
+    return Parse(in, error);
+}
+
+std::optional<InputTape> InputTape::Parse(std::istream& in, std::string& error) {
     std::string line;
     InputTape tape;
     if (!std::getline(in, line) || !ReadHeader(line, tape)) {
         error = "line 1: not an input recording header";
+        return std::nullopt;
+    }
+    if (!WindowSizeFits(tape.windowWidth, tape.windowHeight)) {
+        error = "line 1: window " + std::to_string(tape.windowWidth) + "x" +
+                std::to_string(tape.windowHeight) + " is outside " +
+                std::to_string(kMinWindowWidth) + "x" + std::to_string(kMinWindowHeight) +
+                " to " + std::to_string(kMaxWindowSide) + "x" + std::to_string(kMaxWindowSide);
         return std::nullopt;
     }
     for (std::size_t number = 2; std::getline(in, line); ++number) {
@@ -149,9 +171,7 @@ std::optional<InputTape> InputTape::ReadFile(const std::filesystem::path& path,
         return std::nullopt;
     }
     std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto tape = Parse(text.str(), error);
+    auto tape = Parse(file, error);
     if (!tape) error = path.string() + ": " + error;
     return tape;
 }

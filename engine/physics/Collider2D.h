@@ -64,6 +64,8 @@ private:
     // Pose relative to the owning body (and scale) the current fixtures were built for.
     Vec3 builtPose_{0.0f, 0.0f, 0.0f};  // x, y, angle in degrees
     glm::mat2 builtFrame_{1.0f};
+    // The last pose or scale asked for was absurd, and that was said once.
+    bool shapeRefused_ = false;
 };
 
 }  // namespace skyrun

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/ColliderShape2D.h"
 #include "engine/physics/ContactTracker.h"
 
 class b2World;
@@ -64,6 +65,8 @@ private:
     // Takes the collider off its body; the next sync finds it a new one.
     void DetachCollider(Collider2D& collider);
     void RehomeCollider(Collider2D& collider, Rigidbody2D* owner);
+    static bool ShapeFits(const Collider2D& collider, const ColliderShapes2D& shapes, Vec3 pose,
+                          const glm::mat2& frame);
     void RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose, const glm::mat2& frame);
     // A solid piece becomes a Box2D fixture, a trigger piece goes into the trigger index.
     void AttachPiece(Collider2D& collider, b2Body& body, const b2FixtureDef& def);

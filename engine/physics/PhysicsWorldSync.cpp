@@ -21,6 +21,8 @@ namespace {
 constexpr float kScaleTolerance = 1e-5f;
 // Smallest circle radius Box2D gets; a zero radius would give a shape with no mass.
 constexpr float kMinRadius = 1e-3f;
+// Farther than any play goes: past it Box2D's hull and area sums lose every digit or overflow.
+constexpr float kFarthest = 1e6f;
 
 b2Body* CreateBodyAt(b2World& world, const Pose2D& pose) {
     b2BodyDef def;
@@ -73,6 +75,11 @@ b2Vec2 PlacePoint(Vec2 point, Vec2 offset, const glm::mat2& frame, Vec3 pose) {
     const float c = std::cos(pose.z * kDegToRad);
     const float s = std::sin(pose.z * kDegToRad);
     return {pose.x + c * local.x - s * local.y, pose.y + s * local.x + c * local.y};
+}
+
+bool Placeable(b2Vec2 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::fabs(point.x) < kFarthest &&
+           std::fabs(point.y) < kFarthest;
 }
 
 float PolygonArea(std::span<const b2Vec2> points) {
@@ -154,7 +161,10 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
     const bool moved = Pose2D{Vec2(pose), pose.z}.DiffersFrom(
                            Pose2D{Vec2(collider.builtPose_), collider.builtPose_.z}) ||
                        FramesDiffer(frame, collider.builtFrame_);
-    if (collider.shapeDirty_ || moved) RebuildFixtures(collider, *body, pose, frame);
+    if (collider.shapeDirty_ || moved)
+        RebuildFixtures(collider, *body, pose, frame);
+    else
+        collider.shapeRefused_ = false;  // back where its shape was built
 }
 
 Rigidbody2D* PhysicsWorld::FindOwner(const Collider2D& collider) const {
@@ -186,13 +196,38 @@ void PhysicsWorld::RehomeCollider(Collider2D& collider, Rigidbody2D* owner) {
     collider.owner_ = owner;
 }
 
+// Every piece placed where the transform asks lies at a sane place with a sane size.
+bool PhysicsWorld::ShapeFits(const Collider2D& collider, const ColliderShapes2D& shapes, Vec3 pose,
+                             const glm::mat2& frame) {
+    const float s = std::max(glm::length(frame[0]), glm::length(frame[1]));
+    for (const ColliderShape2D& shape : shapes) {
+        if (!Placeable(PlacePoint(shape.center, collider.offset(), frame, pose))) return false;
+        if (shape.kind == ColliderShape2D::Kind::Circle &&
+            !(std::isfinite(shape.radius * s) && shape.radius * s < kFarthest))
+            return false;
+        for (const Vec2 corner : shape.points())
+            if (!Placeable(PlacePoint(corner, collider.offset(), frame, pose))) return false;
+    }
+    return true;
+}
+
 void PhysicsWorld::RebuildFixtures(Collider2D& collider, b2Body& body, Vec3 pose,
                                    const glm::mat2& frame) {
+    const ColliderShapes2D shapes = collider.Shapes();
+    if (!ShapeFits(collider, shapes, pose, frame)) {
+        // An animation or a bad value asked for a place or size no collider can have.
+        if (!collider.shapeRefused_)
+            Log::Warning("Collider on '" + collider.gameObject().name() +
+                         "' is placed or scaled out of any sane range; it keeps its last good shape");
+        collider.shapeRefused_ = true;
+        return;
+    }
+    collider.shapeRefused_ = false;
     DestroyFixtures(collider);
     b2FixtureDef def;
     def.density = 1.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-    for (const ColliderShape2D& shape : collider.Shapes()) {
+    for (const ColliderShape2D& shape : shapes) {
         const b2Vec2 center = PlacePoint(shape.center, collider.offset(), frame, pose);
         if (shape.kind == ColliderShape2D::Kind::Circle) {
             b2CircleShape circle;

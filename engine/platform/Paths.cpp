@@ -1,5 +1,8 @@
 #include "engine/platform/Paths.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <set>
 #include <system_error>
@@ -29,12 +32,14 @@ void Paths::SetDataDirOverride(const std::filesystem::path& dir) {
 
 std::filesystem::path Paths::DataDir() {
     if (!g_dataOverride.empty()) return Created(g_dataOverride);
-    return Created(XdgFolder("XDG_DATA_HOME", ".local/share"));
+    const std::filesystem::path dir = XdgFolder("XDG_DATA_HOME", ".local/share");
+    return dir.empty() ? dir : Created(dir);
 }
 
 std::filesystem::path Paths::CacheDir() {
     if (!g_dataOverride.empty()) return Created(g_dataOverride / "cache");
-    return Created(XdgFolder("XDG_CACHE_HOME", ".cache"));
+    const std::filesystem::path dir = XdgFolder("XDG_CACHE_HOME", ".cache");
+    return dir.empty() ? dir : Created(dir);
 }
 
 // The program does not move while it runs, so the folders beside it are looked for once.
@@ -64,17 +69,23 @@ std::filesystem::path Paths::XdgFolder(const char* variable, const char* homeFal
         return std::filesystem::path(xdg) / kAppFolder;
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / homeFallback / kAppFolder;
+    // A shared folder such as /tmp could be prepared by another user: no saving instead.
     static bool warned = false;
-    if (!warned) Log::Warning("HOME is not set; keeping game data in the temporary folder");
+    if (!warned)
+        Log::Warning("HOME is not set and there is no private folder for game data; playing "
+                     "without saving");
     warned = true;
-    return std::filesystem::temp_directory_path() / kAppFolder;
+    return {};
 }
 
 std::filesystem::path Paths::Created(const std::filesystem::path& dir) {
     // Made again if removed while running; a folder that cannot be made warns once, not per use.
     static std::set<std::filesystem::path> warned;
     std::error_code error;
-    std::filesystem::create_directories(dir, error);
+    if (dir.has_parent_path()) std::filesystem::create_directories(dir.parent_path(), error);
+    // The game's own folder is the player's alone; folders above it are made as usual.
+    if (!error && ::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+        error = std::error_code(errno, std::generic_category());
     if (error && warned.insert(dir).second)
         Log::Warning("cannot create folder " + dir.string() + ": " + error.message());
     return dir;

@@ -10,10 +10,11 @@ public:
     // Points the data folder at `dir` and the cache folder at `dir`/cache (--data-dir);
     // an empty path restores the XDG folders.
     static void SetDataDirOverride(const std::filesystem::path& dir);
-    // Saved data: the override, else $XDG_DATA_HOME/gorvik-skyrun (~/.local/share/gorvik-skyrun).
+    // Saved data: the override, else $XDG_DATA_HOME/gorvik-skyrun (~/.local/share/gorvik-skyrun),
+    // made readable by its owner alone; empty when there is no private home to keep it in.
     static std::filesystem::path DataDir();
     // Disposable files (screenshots to share): <override>/cache, else
-    // $XDG_CACHE_HOME/gorvik-skyrun.
+    // $XDG_CACHE_HOME/gorvik-skyrun; empty like the data folder.
     static std::filesystem::path CacheDir();
     // Read-only content (art, animations, texts, levels): the first folder of
     // ContentSearchOrder() there is (the last one when none is).

@@ -1,5 +1,6 @@
 #include "game/arena/GameOverScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -35,7 +36,8 @@ void SetText(const Ref<Text>& label, const std::string& text) {
 }  // namespace
 
 int GameOverScript::CoinsForScore(int score) {
-    return static_cast<int>(std::floor(static_cast<double>(score) * 0.12));
+    // A score is never negative; a damaged one pays nothing rather than taking coins away.
+    return static_cast<int>(std::floor(static_cast<double>(std::max(score, 0)) * 0.12));
 }
 
 GameOverScript::UnlockOutcome GameOverScript::FindUnlock(int balance) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/BlockRecycler.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -293,7 +294,7 @@ float LevelManager::StarEatTime() const {
 }
 
 int LevelManager::StarPoints() const {
-    return RunScore::STAR_POINT * (currentLevel_ + 1);
+    return ClampToInt(std::int64_t{RunScore::STAR_POINT} * (currentLevel_ + 1));
 }
 
 void LevelManager::RemoveStar() {
@@ -332,9 +333,10 @@ void LevelManager::NextLevel() {
     }
     nextLevelSkipped_ = false;
     LogLevelEvent("Level Complete");
-    if (run.score) run.score->AddScore(RunScore::LEVEL_POINT * (currentLevel_ + 1));
+    if (run.score)
+        run.score->AddScore(ClampToInt(std::int64_t{RunScore::LEVEL_POINT} * (currentLevel_ + 1)));
     RefillSpawnPoints();
-    currentLevel_ += 1;
+    currentLevel_ = std::min(currentLevel_ + 1, DataStorage::kHighestLevel);
     levelSelector = currentLevel_;
     Saved().SaveLastLevel(currentLevel_);
     levelSelector = std::min(levelSelector, static_cast<int>(Levels.size()) - 1);

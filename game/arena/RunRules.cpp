@@ -13,7 +13,8 @@ float RunRules::PausePanelX(float playerX) {
 int RunRules::RemainedScore(int storedExperience, int score) {
     // Summed in 64 bits so a huge stored value cannot overflow before the modulus.
     const long long total = static_cast<long long>(storedExperience) + score;
-    return static_cast<int>(total % kExperienceModulus);
+    // A negative stored value (damaged data) still leaves a count in [0, 10000).
+    return static_cast<int>((total % kExperienceModulus + kExperienceModulus) % kExperienceModulus);
 }
 
 bool RunRules::UsesLeftGameOverPanel(float playerX) {

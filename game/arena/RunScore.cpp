@@ -1,5 +1,8 @@
 #include "game/arena/RunScore.h"
 
+#include <cstdint>
+
+#include "engine/core/Math.h"
 #include "game/arena/RunHud.h"
 #include "game/arena/RunRules.h"
 #include "game/save/DataStorage.h"
@@ -8,7 +11,7 @@
 namespace skyrun {
 
 void RunScore::AddScore(int amount) {
-    playerScore += amount;
+    playerScore = ClampToInt(std::int64_t{playerScore} + amount);
     hud_.ShowScore(playerScore);
     if (playerScore > currentHighscore && !isHighscoreChanged) {
         isHighscoreChanged = true;

@@ -140,7 +140,12 @@ ItemCatalogue ItemCatalogue::Load(const std::filesystem::path& file) {
         Log::Warning(file.generic_string() + ": missing or not JSON; no items to wear");
         return Read(json(), file.generic_string());
     }
-    return Read(root, file.generic_string());
+    try {
+        return Read(root, file.generic_string());
+    } catch (const json::exception& bad) {
+        Log::Warning(file.generic_string() + ": " + bad.what() + "; no items to wear");
+        return Read(json(), file.generic_string());
+    }
 }
 
 const ItemCatalogue& ItemCatalogue::Shared() {

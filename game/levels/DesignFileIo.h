@@ -18,7 +18,8 @@ public:
                                                               std::uintmax_t maxBytes,
                                                               std::string& error);
     // Writes beside the file and renames over it, so a failed write leaves the old file whole.
-    // Makes the folder when missing.
+    // The output must be a new name or a regular file in an existing folder; the file beside
+    // it is made new, never opened through a link left there.
     static bool WriteAtomically(const std::filesystem::path& path, std::string_view contents,
                                 std::string& error);
 };

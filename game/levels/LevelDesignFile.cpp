@@ -8,15 +8,23 @@
 namespace skyrun {
 
 std::filesystem::path LevelDesignFile::Folder() {
-    return Paths::DataDir() / kFolderName;
+    // Without a data folder (no private home) there is nowhere to keep designs.
+    const std::filesystem::path data = Paths::DataDir();
+    return data.empty() ? data : data / kFolderName;
 }
 
 std::filesystem::path LevelDesignFile::LoadPath() {
-    return Folder() / kLoadFileName;
+    const std::filesystem::path folder = Folder();
+    return folder.empty() ? folder : folder / kLoadFileName;
 }
 
 std::filesystem::path LevelDesignFile::SavePath() {
-    return Folder() / kSaveFileName;
+    const std::filesystem::path folder = Folder();
+    if (folder.empty()) return folder;
+    // The game's own folder is made here; the design file writer never makes folders.
+    std::error_code error;
+    std::filesystem::create_directory(folder, error);
+    return folder / kSaveFileName;
 }
 
 std::optional<std::vector<StoredLevel>> LevelDesignFile::ReadStored(

@@ -29,6 +29,7 @@ public:
 
     static std::filesystem::path Folder();
     static std::filesystem::path LoadPath();
+    // The folder is made when missing; both paths are empty when there is no data folder.
     static std::filesystem::path SavePath();
 
     // The levels to play: null spawn tables read as empty and null entries are left out.

@@ -145,6 +145,9 @@ std::optional<std::vector<LevelClass>> LevelsJson::Parse(std::string_view text,
         return Levels(json::parse(text));
     } catch (const json::parse_error& failure) {
         error = "not JSON: syntax error at byte " + std::to_string(failure.byte);
+    } catch (const json::exception& failure) {
+        // A number too large for any type, and whatever else the reader refuses.
+        error = std::string("not readable JSON: ") + failure.what();
     } catch (const FieldError& failure) {
         error = failure.what();
     }

@@ -15,6 +15,7 @@
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
 #include "game/session/GameSession.h"
+#include "game/sound/MusicManager.h"
 
 namespace skyrun {
 
@@ -114,11 +115,18 @@ void DailyRewardManager::OfferVideo() {
                     self->videoUnderWay_ = true;
                     Platform::Analytics().LogEvent("Watch Video Ad",
                                                    {{"Daily Reward Request", "Daily Reward"}});
-                    PluginManager::adsPlugin().ShowRewardedAds([](bool) {},
-                                                               [self](bool success) {
-                                                                   if (self)
-                                                                       self->OnVideoDone(success);
-                                                               });
+                    PluginManager::adsPlugin().ShowRewardedAds(
+                        [self](bool) {
+                            if (self)
+                                MusicManager::SetStateIn(self->gameObject().world(),
+                                                         MainMenuMusicState::MuteMusic);
+                        },
+                        [self](bool success) {
+                            if (!self) return;
+                            self->OnVideoDone(success);
+                            MusicManager::SetStateIn(self->gameObject().world(),
+                                                     MainMenuMusicState::Normal);
+                        });
                 });
 }
 

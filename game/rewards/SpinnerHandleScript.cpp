@@ -18,6 +18,7 @@
 #include "game/save/Vibration.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
+#include "game/sound/MusicManager.h"
 
 namespace skyrun {
 
@@ -102,10 +103,16 @@ void SpinnerHandleScript::SkipSpinnerTimer() {
     if (!ads.IsRewardedAdAvailable()) return;
     Platform::Analytics().LogEvent("Watch Video Ad", {{"Skip Spinner Request", "Skip Spinner"}});
     Ref<SpinnerHandleScript> self = this;
-    ads.ShowRewardedAds([](bool) {},
-                        [self](bool success) {
-                            if (self) self->OnSkipVideoDone(success);
-                        });
+    ads.ShowRewardedAds(
+        [self](bool) {
+            if (self)
+                MusicManager::SetStateIn(self->gameObject().world(), MainMenuMusicState::MuteMusic);
+        },
+        [self](bool success) {
+            if (!self) return;
+            self->OnSkipVideoDone(success);
+            MusicManager::SetStateIn(self->gameObject().world(), MainMenuMusicState::LowPass);
+        });
 }
 
 void SpinnerHandleScript::OnSkipVideoDone(bool success) {

@@ -112,8 +112,8 @@ void SpinnerScript::Spin() {
     if (spinnerMachineAnimator) spinnerMachineAnimator->SetBool("working", true);
     isSlowDown = tickOneByOne = reachSnapTarget = false;
     const TimeStamp now = TimeStamp::Now();
-    // Saved with the reward when the wheel stops, so a crash mid-spin loses neither.
-    spinStartedAt_ = now;
+    // Saved now: leaving while the wheel races must not keep the spin for another pull.
+    Saved().SaveLastSpinTime(now);
     spinnerHandle->isReady = false;
     // The reminder comes when this wait is over, whatever the remote setting makes it.
     PushNotificationInitializer::GenerateSpinnerNotification(
@@ -213,8 +213,7 @@ SpinnerSlotItem* SpinnerScript::PaidSlot() const {
 }
 
 void SpinnerScript::Pay(SpinnerSlotItem& slot) {
-    PreferenceTransaction spin = Saved().WritesTogether();
-    Saved().SaveLastSpinTime(spinStartedAt_);
+    PreferenceTransaction payout = Saved().WritesTogether();
     const LootItemsClass reward = slot.Reward();
     const bool empty = reward.lootType == LootItemType::Null;
     Trigger(spinnerCharacterAnimator, empty ? "shrug" : "yeah");

@@ -97,8 +97,6 @@ private:
     void PlayOnce(const AudioClipPtr& clip);
     Routine ShowRewardPanel();
     Routine LoadMainMenu();
-
-    TimeStamp spinStartedAt_ = TimeStamp::Now();
 };
 
 }  // namespace skyrun

@@ -12,6 +12,7 @@
 #include "game/services/MessagePopup.h"
 #include "game/services/PluginManager.h"
 #include "game/session/GameSession.h"
+#include "game/sound/MusicManager.h"
 
 namespace skyrun {
 
@@ -93,10 +94,14 @@ void StoreManager::WatchForReward(const Offer& offer) {
     Ref<StoreManager> self = this;
     ads.ShowRewardedAds(
         [self](bool) {
-            if (self && self->hideWarningPanel) self->hideWarningPanel();
+            if (!self) return;
+            MusicManager::SetStateIn(self->gameObject().world(), MainMenuMusicState::MuteMusic);
+            if (self->hideWarningPanel) self->hideWarningPanel();
         },
         [self, offer](bool result) {
-            if (self) self->OnVideoDone(offer, result);
+            if (!self) return;
+            self->OnVideoDone(offer, result);
+            MusicManager::SetStateIn(self->gameObject().world(), MainMenuMusicState::LowPass);
         });
 }
 

@@ -162,6 +162,17 @@ void DataStorage::RestoreMissing(const std::function<void()>& writeComplete) {
     }
 }
 
+bool DataStorage::HoldsAnyOf(const std::function<void()>& writeComplete) {
+    MemoryPreferenceStore complete;
+    {
+        ScratchPrefs scratch(store_, complete);
+        writeComplete();
+    }
+    for (const auto& entry : complete.Values())
+        if (store_.HasKey(entry.first)) return true;
+    return false;
+}
+
 bool DataStorage::HasFirstLaunchMark() {
     return store_.HasKey(PrefsNames::IS_FIRST_SESSION);
 }
@@ -172,6 +183,12 @@ bool DataStorage::FirstLaunchMarkIsSet() {
 
 void DataStorage::MarkFirstLaunch() {
     store_.SetInt(PrefsNames::IS_FIRST_SESSION, 1);
+}
+
+void DataStorage::RestoreFirstLaunchMark() {
+    Log::Warning("saved data: key '" + std::string(PrefsNames::IS_FIRST_SESSION) +
+                 "' was missing from a played profile; restored it");
+    MarkFirstLaunch();
 }
 
 bool DataStorage::HasFirstSessionSettings() {
@@ -281,11 +298,17 @@ int DataStorage::GetHighscore() {
 }
 
 void DataStorage::SaveLastLevel(int level) {
-    store_.SetInt(PrefsNames::LAST_LEVEL_REACHED, level);
+    store_.SetInt(PrefsNames::LAST_LEVEL_REACHED, std::clamp(level, 0, kHighestLevel));
 }
 
 int DataStorage::GetLastLevel() {
-    return store_.GetInt(PrefsNames::LAST_LEVEL_REACHED);
+    const int stored = store_.GetInt(PrefsNames::LAST_LEVEL_REACHED);
+    const int kept = std::clamp(stored, 0, kHighestLevel);
+    if (kept != stored)
+        Log::Warning("saved data: key '" + std::string(PrefsNames::LAST_LEVEL_REACHED) +
+                     "' holds level " + std::to_string(stored) + ", outside 0.." +
+                     std::to_string(kHighestLevel) + "; playing level " + std::to_string(kept));
+    return kept;
 }
 
 int DataStorage::GetRemainedXp() {

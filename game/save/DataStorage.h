@@ -30,12 +30,17 @@ public:
     // then copies here, with a warning each, the keys it wrote that this store lacks; keys
     // present keep their values.
     void RestoreMissing(const std::function<void()>& writeComplete);
+    // True when this store holds any key `writeComplete` writes (run against a scratch store
+    // the same way): a played profile, even one that lost its first-launch mark.
+    bool HoldsAnyOf(const std::function<void()>& writeComplete);
 
     // The first-launch mark. The start-up counts a launch as first when the key is absent;
     // the developer start when it holds no number other than 0.
     bool HasFirstLaunchMark();
     bool FirstLaunchMarkIsSet();
     void MarkFirstLaunch();
+    // The same for a played profile that lost its mark, with a warning naming the key.
+    void RestoreFirstLaunchMark();
     // Whether the first session's default settings were applied once already.
     bool HasFirstSessionSettings();
     void MarkFirstSessionSettings();
@@ -75,7 +80,11 @@ public:
     // Progress and counters.
     void SaveHighscore(int highscore);
     int GetHighscore();
+    // Levels are zero-based and kept in [0, kHighestLevel]: far past any run played, and low
+    // enough that the level's score and star values stay well inside int's range.
+    static constexpr int kHighestLevel = 100000;
     void SaveLastLevel(int level);
+    // A stored level outside that range (damaged data) is read as its nearest end, with a warning.
     int GetLastLevel();
     // The experience carried over between runs.
     int GetRemainedXp();

@@ -49,12 +49,9 @@ void PushNotificationInitializer::SetUpNotifications() {
     if (Session().remindersSetUp) return;
     Session().remindersSetUp = true;
     const TimeStamp now = TimeStamp::Now();
+    // The login reminders repeat weekly from the first launch; a later one schedules nothing.
     const bool scheduledBefore = Saved().LoadNotificationStatus();
-    if (scheduledBefore) {
-        ScheduleLoginReminders(now);
-        return;
-    }
-    ScheduleFirstBatch(now);
+    if (!scheduledBefore) ScheduleFirstBatch(now);
 }
 
 void PushNotificationInitializer::ScheduleFirstBatch(TimeStamp now) {

@@ -17,6 +17,10 @@ MusicManager& MusicManager::Ensure(World& world) {
     return *world.CreateObject("Music Manager")->AddComponent<MusicManager>();
 }
 
+void MusicManager::SetStateIn(World& world, MainMenuMusicState state) {
+    if (auto* player = world.FindObjectOfType<MusicManager>()) player->SetMusicState(state);
+}
+
 void MusicManager::Awake() {
     gameObject().world().MarkPersistent(gameObject());
     if (musicAudioSource) return;

@@ -20,6 +20,9 @@ public:
 
     // The player of the process, made in `world` the first time it is asked for.
     static MusicManager& Ensure(World& world);
+    // The state of the player in `world`, when one plays there (a rewarded video's start and
+    // end change it; a screen opened on its own has none).
+    static void SetStateIn(World& world, MainMenuMusicState state);
 
     void Awake() override;
     void Start() override;

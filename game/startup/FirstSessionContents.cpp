@@ -22,6 +22,10 @@ void FirstSessionContents::Write() const {
     Saved().SaveCurrentRewardDay(0);
 }
 
+bool FirstSessionContents::AnyKept() const {
+    return Saved().HoldsAnyOf([this] { Write(); });
+}
+
 void FirstSessionContents::CompleteMissing() const {
     // The complete contents are written to a scratch store by the very code a first launch
     // runs, so the repair can never drift from it.

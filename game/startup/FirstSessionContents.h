@@ -20,6 +20,9 @@ public:
     // so a profile cut short by an older build becomes whole while everything the player
     // earned since (a balance, a worn item, a level) stays as it is.
     void CompleteMissing() const;
+    // True when the store holds any key a first launch writes: a played profile, even one
+    // that lost its first-launch mark.
+    bool AnyKept() const;
 
     std::span<const std::string_view> robotItems;
     int coins = 0;

@@ -28,15 +28,20 @@ void Initialize::Start() {
 
 void Initialize::SetOptions() {
     DataStorage saved = Saved();
-    Session().firstSession = !saved.HasFirstLaunchMark();
+    const bool marked = saved.HasFirstLaunchMark();
+    // A profile that lost only its mark is still a played one: it is never paid again.
+    const bool played = marked || FirstSessionContents::kNormal.AnyKept();
+    Session().firstSession = !played;
     Session().unlimitedCurrency = isUnlimited;
     Session().godMode = isGodMode;
     Session().developerBuild = debugBuild;
     // One commit: a kill part-way must not leave a profile that is marked as set up but lacks
     // its coins or its character.
     PreferenceTransaction group = saved.WritesTogether();
-    if (!isFreshGame && !Session().firstSession)
+    if (!isFreshGame && !Session().firstSession) {
+        if (!marked) saved.RestoreFirstLaunchMark();
         return FirstSessionContents::kNormal.CompleteMissing();
+    }
     // A forced fresh game on a device with saved data starts from an empty store.
     if (!Session().firstSession) saved.DeleteAll();
     Session().firstSession = true;

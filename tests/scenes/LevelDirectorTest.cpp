@@ -425,6 +425,38 @@ TEST_F(LevelDirectorTest, EveryLevelStartAndCompletionIsReported) {
     EXPECT_EQ(names, (std::vector<std::string>{"Level Start", "Level Complete", "Level Start"}));
 }
 
+TEST_F(LevelDirectorTest, AHugeOrNegativeStoredLevelPlaysTheNearestSaneLevelWithAWarning) {
+    struct Case {
+        int stored;
+        int played;
+    };
+    for (const Case c : {Case{2147483647, DataStorage::kHighestLevel},
+                         Case{1000000000, DataStorage::kHighestLevel}, Case{-7, 0}}) {
+        SCOPED_TRACE(c.stored);
+        LogCapture log;
+        levels.assign(3, Record(1, 0, 1, false, {}));
+        prefs.SetInt("last_level_reached", c.stored);
+        StartLevel();
+        EXPECT_EQ(level->CurrentLevel(), c.played);
+        EXPECT_GE(log.CountWarnings("last_level_reached"), 1);
+        // Levels this far are generated, mostly with a last wave of half a second per level.
+        const int score = game->PlayerScore();
+        level->SkipLevel();
+        Seconds(3.1f);
+        EXPECT_EQ(game->PlayerScore() - score, RunScore::LEVEL_POINT * (c.played + 1));
+        EXPECT_EQ(level->CurrentLevel(), std::min(c.played + 1, DataStorage::kHighestLevel));
+        EXPECT_LE(Saved().GetLastLevel(), DataStorage::kHighestLevel);
+        EXPECT_GE(Saved().GetLastLevel(), 0);
+    }
+}
+
+TEST_F(LevelDirectorTest, TheScoreSaturatesInsteadOfWrappingNegative) {
+    PlayLevels(Record(1, 0, 1, false, {}), 3, 0);
+    game->AddScore(2147483000);
+    game->AddScore(RunScore::LEVEL_POINT);
+    EXPECT_EQ(game->PlayerScore(), 2147483647);
+}
+
 class LevelDesignToolsTest : public LevelDirectorTest {
 protected:
     void SetUp() override { Paths::SetDataDirOverride(dir.Path()); }

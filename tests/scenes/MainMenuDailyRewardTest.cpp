@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -20,6 +21,7 @@
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/PushNotificationInitializer.h"
 #include "game/session/GameSession.h"
+#include "game/sound/MusicManager.h"
 #include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
@@ -266,6 +268,23 @@ TEST_F(MainMenuDailyRewardTest, VideoCollectPaysDoubleOnceWatched) {
     EXPECT_FALSE(PanelUp());
     EXPECT_FALSE(Popup()->gameObject().activeSelf());
     EXPECT_TRUE(Stack().empty());
+}
+
+TEST_F(MainMenuDailyRewardTest, AVideoCollectMutesTheMusicWhileItPlaysAndBringsItBackAfter) {
+    ads->available = true;
+    AudioMixer& mixer = *app.audio().Mixer(MusicManager::kMixer);
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched);
+        NextDay();
+        Open();
+        MusicManager::Ensure(world()).SetMusicState(MainMenuMusicState::LowPass);
+        manager->GiveReward(true);
+        Popup()->button1->onClick.Invoke();
+        ads->start(true);
+        EXPECT_EQ(mixer.targetSnapshot(), "Mute Snapshot");
+        ads->done(watched);
+        EXPECT_EQ(mixer.targetSnapshot(), "Normal Snapshot");
+    }
 }
 
 TEST_F(MainMenuDailyRewardTest, VideoMissingOrClosedEarlyPaysNothingAndKeepsThePlainCollect) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -153,6 +154,18 @@ TEST_F(MainMenuSceneTest, AScreenMissingFromTheBuildKeepsTheMenuUsable) {
         << "the music keeps its mood";
     Tap("Setting Button");
     EXPECT_TRUE(Open(menu->settingPanel));
+}
+
+TEST_F(MainMenuSceneTest, AnObjectWithAnotherNameWarnsAndDoesNothing) {
+    Open();
+    world().Find("Credits Button")->SetName("Mystery Button");
+    LogCapture log;
+    Tap("Mystery Button");
+    EXPECT_EQ(log.CountWarnings("Mystery Button"), 1);
+    EXPECT_FALSE(menu->loadingImage->gameObject().activeInHierarchy());
+    EXPECT_FALSE(menu->audioSource->isPlaying()) << "no click";
+    Seconds(1.0f);
+    EXPECT_EQ(world().activeSceneName(), MainMenuScene::kName);
 }
 
 TEST_F(MainMenuSceneTest, EscapeClosesSettingsThenAsksToQuitThenCloses) {

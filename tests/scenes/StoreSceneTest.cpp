@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencyBalance.h"
@@ -11,6 +12,7 @@
 #include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
 #include "game/session/GameSession.h"
+#include "game/sound/MusicManager.h"
 #include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
@@ -82,6 +84,27 @@ TEST_F(StoreSceneTest, VideoClosedEarlyPaysNothingAndSendsNoReward) {
     EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 0);
     EXPECT_EQ(Count("Watch Video Ad", "Free Coins Request"), 1);
     EXPECT_EQ(Count("Watch Video Ad", "Free Coins Reward"), 0);
+}
+
+TEST_F(StoreSceneTest, AFreeVideoMutesTheMusicWhileItPlaysAndMufflesItAfter) {
+    ads->available = true;
+    Open();
+    MusicManager& music = MusicManager::Ensure(world());
+    AudioMixer& mixer = *app.audio().Mixer(MusicManager::kMixer);
+    for (const bool watched : {true, false}) {
+        SCOPED_TRACE(watched);
+        music.SetMusicState(MainMenuMusicState::LowPass);
+        store->GetKiroCoinsByVideo();
+        ads->start(true);
+        EXPECT_EQ(mixer.targetSnapshot(), "Mute Snapshot");
+        ads->done(watched);
+        EXPECT_EQ(mixer.targetSnapshot(), "LowPass Snapshot");
+        store->GetErasersByVideo();
+        ads->start(true);
+        EXPECT_EQ(mixer.targetSnapshot(), "Mute Snapshot");
+        ads->done(watched);
+        EXPECT_EQ(mixer.targetSnapshot(), "LowPass Snapshot");
+    }
 }
 
 TEST_F(StoreSceneTest, RemotePayoutOfZeroApplies) {

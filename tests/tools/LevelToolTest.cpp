@@ -124,6 +124,7 @@ TEST(LevelToolTest, ABadFileExitsOneWithTheReasonAndWritesNothing) {
     const std::string garbage = dir.Write("garbage.dat", "not a level file").string();
     const std::string broken =
         dir.Write("broken.json", R"({"levels": [{"waveCount": 5}]})").string();
+    const std::string huge = dir.Write("huge.json", R"({"levels": [{"waveCount": 1e400}]})").string();
     const std::string target = (dir / "out.dat").string();
     const struct {
         std::vector<std::string> arguments;
@@ -133,7 +134,11 @@ TEST(LevelToolTest, ABadFileExitsOneWithTheReasonAndWritesNothing) {
         {{"list", (dir / "missing.dat").string()}, "no such file"},
         {{"import", truncated, (dir / "out.json").string()}, "ends inside"},
         {{"export", broken, target}, "record 0, field 'startingStarCount': missing"},
-        {{"export", LevelsJson::DefaultPath().string(), dir.Path().string()}, "cannot replace"},
+        {{"export", huge, target}, "not readable JSON"},
+        {{"export", LevelsJson::DefaultPath().string(), dir.Path().string()}, "is not a regular file"},
+        {{"export", LevelsJson::DefaultPath().string(), "/dev/full"}, "is not a regular file"},
+        {{"export", LevelsJson::DefaultPath().string(), (dir / "no-such-folder" / "out.dat").string()},
+         "No such file or directory"},
     };
     for (const auto& c : cases) {
         Outcome outcome = RunTool(c.arguments, dir);
@@ -144,6 +149,27 @@ TEST(LevelToolTest, ABadFileExitsOneWithTheReasonAndWritesNothing) {
     }
     EXPECT_FALSE(fs::exists(target));
     EXPECT_FALSE(fs::exists(dir / "out.json"));
+    EXPECT_FALSE(fs::exists(dir / "no-such-folder")) << "no folder is made unasked";
+}
+
+TEST(LevelToolTest, AnOutputOrPartialFileThatIsALinkNeverWritesThroughIt) {
+    TempDir dir;
+    const fs::path victim = dir.Write("victim.txt", "keep me");
+    const fs::path target = dir / "out.dat";
+    fs::create_symlink(victim, dir / "out.dat.partial");
+    Outcome planted = RunTool({"export", LevelsJson::DefaultPath().string(), target.string()}, dir);
+    EXPECT_EQ(planted.code, 0) << planted.err;
+    EXPECT_EQ(FileText(victim), "keep me");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "out.dat.partial")));
+
+    const fs::path linked = dir / "linked.dat";
+    fs::create_symlink(victim, linked);
+    Outcome refused = RunTool({"export", LevelsJson::DefaultPath().string(), linked.string()}, dir);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("is not a regular file"), std::string::npos) << refused.err;
+    EXPECT_EQ(FileText(victim), "keep me");
+    EXPECT_TRUE(fs::is_symlink(linked));
 }
 
 TEST(LevelToolTest, BadUsageExitsTwoWithTheUsage) {

@@ -1,8 +1,11 @@
 // Drives the game's saved-data writes headless for scripts/killtest, which kills it at random
-// moments and then asks it whether anything acknowledged was lost.
+// moments and then asks it whether anything acknowledged was lost; and writes the played
+// profiles scripts/soak starts its runs from.
 //   skyrun_savedriver run FILE          saves without end, printing "ack N" after each commit
 //   skyrun_savedriver verify FILE ACKED checks the file's integrity and that it holds change
 //                                       ACKED or the one after it, whole
+//   skyrun_savedriver played FILE LEVEL writes a profile past the tutorial that plays from
+//                                       zero-based LEVEL, as a first launch and a round left it
 // Change N is a spinner pay-out, a purchase or a game over (by N % 3), each one transaction of
 // the same DataStorage writes the screens make, so the saved state after N changes is known.
 #include <sqlite3.h>
@@ -19,6 +22,7 @@
 #include "engine/platform/desktop/SqlitePreferenceStore.h"
 #include "game/save/DataStorage.h"
 #include "game/save/PrefsNames.h"
+#include "game/startup/FirstSessionContents.h"
 
 namespace skyrun {
 namespace {
@@ -185,10 +189,22 @@ int Verify(const SqlitePreferenceStore& store, int acked) {
     return 0;
 }
 
+// The first launch's contents, one round played and the level to start from, in one commit.
+int WritePlayed(int level) {
+    PreferenceTransaction tx(Platform::Prefs());
+    FirstSessionContents::kNormal.Write();
+    Platform::Prefs().SetInt(PrefsNames::IS_FIRST_SESSION, 1);
+    Saved().SetCurrentPlayedRound(1);
+    Saved().SaveLastLevel(level);
+    return 0;
+}
+
 int Main(int argc, char** argv) {
     const std::string mode = argc >= 3 ? argv[1] : "";
-    if ((mode != "run" && mode != "verify") || (mode == "verify" && argc != 4)) {
-        std::fprintf(stderr, "usage: skyrun_savedriver run FILE | verify FILE ACKED\n");
+    if ((mode != "run" && mode != "verify" && mode != "played") ||
+        (mode != "run" && argc != 4)) {
+        std::fprintf(stderr,
+                     "usage: skyrun_savedriver run FILE | verify FILE ACKED | played FILE LEVEL\n");
         return 2;
     }
     const std::filesystem::path file = argv[2];
@@ -199,7 +215,8 @@ int Main(int argc, char** argv) {
     SqlitePreferenceStore store(file);
     Platform::SetPrefs(&store);
     if (mode == "run") Run();
-    const int result = Verify(store, std::atoi(argv[3]));
+    const int result =
+        mode == "played" ? WritePlayed(std::atoi(argv[3])) : Verify(store, std::atoi(argv[3]));
     Platform::SetPrefs(nullptr);
     return result;
 }

@@ -9,15 +9,19 @@
 namespace skyrun {
 
 DesktopPlatform::DesktopPlatform(const std::filesystem::path& remoteSettingsFile) {
-    std::filesystem::path data = Paths::DataDir();
-    prefs_ = std::make_unique<SqlitePreferenceStore>(data / "prefs.db");
-    serviceRecord_ = std::make_unique<SqlitePreferenceStore>(data / "platform.db");
+    // Without a data folder every store stays empty of a file: the game plays without saving.
+    const std::filesystem::path data = Paths::DataDir();
+    const auto inData = [&data](const char* name) {
+        return data.empty() ? std::filesystem::path{} : data / name;
+    };
+    prefs_ = std::make_unique<SqlitePreferenceStore>(inData("prefs.db"));
+    serviceRecord_ = std::make_unique<SqlitePreferenceStore>(inData("platform.db"));
     localization_ = std::make_unique<Localization>(
         PhraseTable::Load(Paths::ContentDir() / "text" / "phrases.csv"), *serviceRecord_,
         SystemLocale::PreferredLanguage());
-    analytics_ = std::make_unique<FileAnalytics>(data / "analytics.jsonl");
+    analytics_ = std::make_unique<FileAnalytics>(inData("analytics.jsonl"));
     remoteSettings_ = std::make_unique<FileRemoteSettings>(
-        remoteSettingsFile.empty() ? data / "remote-settings.json" : remoteSettingsFile);
+        remoteSettingsFile.empty() ? inData("remote-settings.json") : remoteSettingsFile);
     notifications_ = std::make_unique<NotificationScheduler>(*serviceRecord_);
     haptics_ = std::make_unique<SdlHaptics>();
     share_ = std::make_unique<DesktopShare>();

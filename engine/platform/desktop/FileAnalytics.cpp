@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -129,14 +130,16 @@ void FileAnalytics::LogEvent(std::string_view name, const AnalyticsParams& param
     line_ += ",\"params\":";
     AppendParams(line_, params);
     line_ += "}\n";
-    if (Append() || warned_) return;
+    if (file_.empty() || Append() || warned_) return;
     warned_ = true;
-    Log::Warning("cannot write analytics events to " + file_.string());
+    Log::Warning("cannot write analytics events to " + file_.string() +
+                 (errno == ELOOP ? ": it is a symbolic link, not followed" : ""));
 }
 
 // One write of the whole line, so a line is never split by another writer's.
 bool FileAnalytics::Append() const {
-    const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;
     const ssize_t written = ::write(fd, line_.data(), line_.size());
     const bool closed = ::close(fd) == 0;

@@ -103,15 +103,21 @@ void FileRemoteSettings::Read(const std::filesystem::path& file, const std::stri
                      " are not a JSON object; using the built-in values");
         return;
     }
-    for (const auto& [key, value] : root.items()) {
-        if (FitsInt(value)) {
-            values_.emplace(key, value.get<int>());
-            continue;
+    try {
+        for (const auto& [key, value] : root.items()) {
+            if (FitsInt(value)) {
+                values_.emplace(key, value.get<int>());
+                continue;
+            }
+            Log::Warning("remote setting '" + Quote(key) + "' in " + file.string() +
+                         " is not a whole number: " +
+                         Quote(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) +
+                         "; using the built-in value");
         }
-        Log::Warning("remote setting '" + Quote(key) + "' in " + file.string() +
-                     " is not a whole number: " +
-                     Quote(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) +
-                     "; using the built-in value");
+    } catch (const nlohmann::json::exception& bad) {
+        values_.clear();
+        Log::Warning("remote settings " + file.string() + " are not readable (" + bad.what() +
+                     "); using the built-in values");
     }
 }
 

@@ -18,7 +18,18 @@ bool ReadScore(const json& entry, LeaderboardScore& out) {
     const json& date = entry["date"];
     if (!score.is_number_integer() || !date.is_number_integer()) return false;
     out.score = score.get<std::int64_t>();
-    out.date = system_clock::time_point(std::chrono::seconds(date.get<std::int64_t>()));
+    // The clock counts in nanoseconds: a date outside 1970..9999 would overflow its conversion.
+    constexpr std::int64_t kLastSecond = 253402300799;
+    const std::int64_t seconds = date.is_number_unsigned() && date.get<std::uint64_t>() > kLastSecond
+                                     ? -1
+                                     : date.get<std::int64_t>();
+    if (seconds < 0 || seconds > kLastSecond) {
+        Log::Warning("Game services: a kept score of " + std::to_string(out.score) +
+                     " has a date out of range (" + date.dump() + "); it is kept undated");
+        out.date = system_clock::time_point{};
+        return true;
+    }
+    out.date = system_clock::time_point(std::chrono::seconds(seconds));
     return true;
 }
 

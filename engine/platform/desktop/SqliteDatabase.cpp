@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/SqliteDatabase.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -52,6 +53,14 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* 
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path path, std::string schema)
     : path_(std::move(path)), schema_(std::move(schema)) {
+    // No file to keep (no private data folder): the store works in memory only.
+    if (path_.empty()) return;
+    struct stat link {};
+    if (::lstat(path_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        Log::Warning("saved data " + path_.string() +
+                     " is a symbolic link; it is not followed and nothing is saved this session");
+        return;
+    }
     std::string problem;
     int code = SQLITE_OK;
     if (OpenPatiently(problem, code)) return;
@@ -84,8 +93,9 @@ bool SqliteDatabase::OpenPatiently(std::string& problem, int& code) {
 }
 
 bool SqliteDatabase::Open(std::string& problem, int& code) {
-    code =
-        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A link put in place meanwhile is refused too, never written through.
+    code = sqlite3_open_v2(path_.c_str(), &db_,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (code == SQLITE_OK) {
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         if (CheckIntegrity(problem, code) && Configure(problem, code)) return true;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -15,6 +18,11 @@
 
 namespace skyrun {
 namespace {
+
+std::string TextOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // 4 x 2 pixels: a red top row and a blue bottom row.
 CapturedImage TwoRows() {
@@ -61,6 +69,21 @@ TEST(ScreenshotWriterTest, APngThatDoesNotReachItsFileIsAFailure) {
     };
     for (const auto& c : cases) EXPECT_FALSE(ScreenshotWriter::Write(c.image, c.path)) << c.name;
     Log::SetQuiet(false);
+}
+
+TEST(CapturedImageTest, TheSharedScreenshotIsNeverWrittenThroughALink) {
+    test::TempDir dir;
+    const std::filesystem::path victim = dir.Write("victim.txt", "not yours");
+    std::filesystem::create_symlink(victim, dir / "share.png");
+    CapturedImage image;
+    image.width = image.height = 2;
+    image.rgb.assign(12, 200);
+    LogCapture log;
+    EXPECT_FALSE(image.SavePng((dir / "share.png").string()));
+    EXPECT_EQ(log.CountWarnings("symbolic link"), 1);
+    EXPECT_EQ(TextOf(victim), "not yours");
+    EXPECT_TRUE(image.SavePng((dir / "own.png").string())) << "a new name is written";
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "own.png"));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ void ExpectSameEvent(const InputEvent& a, const InputEvent& b) {
     EXPECT_EQ(a.key, b.key);
     EXPECT_EQ(a.width, b.width);
     EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(a.wheel, b.wheel);
 }
 
 TEST(InputTapeTest, ARecordedRunPlaysBackTheSameEventsAndFrameTimesToTheBit) {
@@ -45,7 +46,10 @@ TEST(InputTapeTest, ARecordedRunPlaysBackTheSameEventsAndFrameTimesToTheBit) {
         Time::Reset();
         for (int frame = 0; frame < 4; ++frame) {
             if (frame == 0) script.TouchDown(1001, Vec2(1.0f / 3.0f, 719.99f));
-            if (frame == 1) script.KeyPress(Key::Escape);
+            if (frame == 1) {
+                script.KeyPress(Key::Escape);
+                script.MouseWheel(-1.0f / 3.0f);
+            }
             if (frame == 2) {
                 script.Focus(false);
                 script.Resize(640, 360);
@@ -101,12 +105,30 @@ TEST(InputTapeTest, DamagedRecordingsAreRefusedNamingTheLine) {
         {"position beyond a float", header + "0x1p-6 1 2 0 1e300 0x0p+0 0 0 0 0\n", "line 2"},
         {"too many events", header + "0x1p-6 257\n", "line 2"},
         {"trailing words", header + "0x1p-6 0 junk\n", "line 2"},
+        {"a wheel turn without its amount", header + "0x1p-6 1 13 0 0x0p+0 0x0p+0 0 0 0 0\n",
+         "line 2"},
+        {"a window too large to draw", "skyrun-input 1 seed 7 window 65536 65536\n",
+         "line 1: window 65536x65536 is outside 160x90 to 16384x16384"},
+        {"a window wider than --window allows", "skyrun-input 1 seed 7 window 16385 720\n",
+         "line 1: window"},
+        {"a window too small", "skyrun-input 1 seed 7 window 159 90\n", "line 1: window"},
+        {"a window too low", "skyrun-input 1 seed 7 window 160 89\n", "line 1: window"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
         EXPECT_FALSE(InputTape::Parse(c.text, error));
         EXPECT_NE(error.find(c.where), std::string::npos) << error;
+    }
+}
+
+TEST(InputTapeTest, TheWindowRangeOfTheOptionIsTheRangeOfARecording) {
+    for (const char* window : {"160 90", "16384 16384"}) {
+        SCOPED_TRACE(window);
+        std::string error;
+        EXPECT_TRUE(InputTape::Parse(std::string("skyrun-input 1 seed 7 window ") + window + "\n",
+                                     error))
+            << error;
     }
 }
 

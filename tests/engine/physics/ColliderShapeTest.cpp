@@ -114,5 +114,31 @@ TEST_F(MovingPieceTest, APolygonOfTenCornersStillTouchesWithItsFirstEight) {
     EXPECT_THAT(journal, ElementsAre("Wedge enter Ball"));
 }
 
+// An animation whose numbers are all 1e38 scales a collider past float's range; one at 1e30
+// puts it where Box2D's sums lose every digit. Either keeps the shape it had, with a warning.
+TEST_F(MovingPieceTest, AnAbsurdOrNonFiniteScaleKeepsTheLastGoodShapeWithAWarning) {
+    GameObject* holder = world().CreateObject("Holder");
+    GameObject* piece = world().CreateObject("Piece", &holder->transform());
+    piece->AddComponent<PolygonCollider2D>(Corners(6));
+    piece->AddComponent<ContactRecorder>(&journal, "Piece");
+    GameObject* ball = world().CreateObject("Ball");
+    ball->transform().SetPosition({0.5f, 0, 0});
+    ball->AddComponent<CircleCollider2D>(0.2f)->SetIsTrigger(true);
+    Frames(2);
+    EXPECT_THAT(journal, ElementsAre("Piece enter Ball"));
+    for (const float size : {1e38f, 1e30f, 1e7f}) {
+        SCOPED_TRACE(size);
+        LogCapture log;
+        holder->transform().SetLocalScale({size, size, 1.0f});
+        piece->transform().SetLocalScale({size, size, 1.0f});
+        Frames(3);
+        EXPECT_EQ(log.CountWarnings("keeps its last good shape"), 1);
+        holder->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        piece->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        Frames(2);
+    }
+    EXPECT_THAT(journal, ElementsAre("Piece enter Ball")) << "the shape never left the ball";
+}
+
 }  // namespace
 }  // namespace skyrun::test

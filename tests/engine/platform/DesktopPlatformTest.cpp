@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
@@ -11,6 +18,11 @@
 
 namespace skyrun {
 namespace {
+
+std::string TextOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class DesktopPlatformTest : public ::testing::Test {
 protected:
@@ -50,6 +62,40 @@ TEST_F(DesktopPlatformTest, KeepsProgressLanguageAndNotificationsInTheDataFolder
     restarted.ListNotifications(listing);
     EXPECT_NE(listing.str().find("id 2001"), std::string::npos) << listing.str();
     EXPECT_NE(listing.str().find("reward"), std::string::npos) << listing.str();
+}
+
+TEST_F(DesktopPlatformTest, TheGamesFilesAreNeverOpenedThroughALink) {
+    const std::filesystem::path victim = dir_.Write("victim.txt", "not yours");
+    std::filesystem::create_symlink(victim, dir_ / "prefs.db");
+    std::filesystem::create_symlink(victim, dir_ / "analytics.jsonl");
+    LogCapture log;
+    {
+        DesktopPlatform platform;
+        EXPECT_FALSE(Platform::Prefs().KeepsChanges()) << "the splash says nothing is saved";
+        Platform::Prefs().SetInt("currency_KiroCoin_balance", 5000);
+        EXPECT_EQ(Platform::Prefs().GetInt("currency_KiroCoin_balance"), 5000) << "play goes on";
+        Platform::Analytics().LogEvent("Level Start", {{"level", 1}});
+    }
+    EXPECT_EQ(TextOf(victim), "not yours");
+    EXPECT_EQ(log.CountWarnings("symbolic link"), 2);
+}
+
+TEST(DesktopPlatformWithoutHomeTest, PlaysWithoutSavingRatherThanInASharedFolder) {
+    std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const char* value = std::getenv(name);
+        kept.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        ::unsetenv(name);
+    }
+    {
+        DesktopPlatform platform;
+        EXPECT_FALSE(Platform::Prefs().KeepsChanges()) << "the splash says nothing is saved";
+        Platform::Prefs().SetInt("currency_KiroCoin_balance", 5000);
+        EXPECT_EQ(Platform::Prefs().GetInt("currency_KiroCoin_balance"), 5000) << "play goes on";
+        Platform::Analytics().LogEvent("Level Start", {{"level", 1}});
+    }
+    for (const auto& [name, value] : kept)
+        if (value) ::setenv(name, value->c_str(), 1);
 }
 
 TEST_F(DesktopPlatformTest, ReadsRemoteSettingsFromTheDataFolderOrTheGivenFile) {

@@ -50,5 +50,21 @@ TEST(Paths, FollowsXdgFoldersAndIgnoresRelativeOnes) {
     EXPECT_EQ(Paths::CacheDir(), dir / "home" / ".cache" / "gorvik-skyrun");
 }
 
+TEST(Paths, TheGamesFolderIsItsOwnersAlone) {
+    test::TempDir dir;
+    ScopedEnv data("XDG_DATA_HOME", (dir / "xdg-data").c_str());
+    const std::filesystem::path made = Paths::DataDir();
+    EXPECT_EQ(std::filesystem::status(made).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+}
+
+TEST(Paths, WithoutAPrivateHomeThereIsNoDataFolderRatherThanASharedOne) {
+    ScopedEnv home("HOME", nullptr);
+    ScopedEnv data("XDG_DATA_HOME", nullptr);
+    ScopedEnv cache("XDG_CACHE_HOME", nullptr);
+    EXPECT_TRUE(Paths::DataDir().empty());
+    EXPECT_TRUE(Paths::CacheDir().empty());
+}
+
 }  // namespace
 }  // namespace skyrun

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/arena/GameOverScript.h"
 #include "game/arena/HitReaction.h"
 #include "game/arena/JetpackRules.h"
 #include "game/arena/PlayerControllerBase.h"
@@ -36,6 +37,13 @@ TEST(RunRulesTest, ExperienceDropsWholeTenThousands) {
     EXPECT_EQ(RunRules::RemainedScore(0, 10000), 0);
     EXPECT_EQ(RunRules::RemainedScore(9999, 1), 0);
     EXPECT_EQ(RunRules::RemainedScore(2147483000, 2000), (2147483000LL + 2000) % 10000);
+}
+
+TEST(RunRulesTest, DamagedExperienceAndScoresNeverCountOrPayBelowZero) {
+    EXPECT_EQ(RunRules::RemainedScore(-1, 0), 9999);
+    EXPECT_EQ(RunRules::RemainedScore(-2147483647 - 1, 0), 6352);
+    EXPECT_EQ(GameOverScript::CoinsForScore(-966379462), 0);
+    EXPECT_EQ(GameOverScript::CoinsForScore(2147483647), 257698037);
 }
 
 TEST(RunRulesTest, RightHalfDeathUsesTheLeftPanel) {

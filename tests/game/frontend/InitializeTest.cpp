@@ -99,6 +99,23 @@ TEST_F(InitializeTest, AProfileCutShortIsCompletedWithoutTouchingWhatThePlayerEa
     }
 }
 
+TEST_F(InitializeTest, APlayedProfileThatLostItsFirstLaunchMarkIsNeverPaidAgain) {
+    MakeStartup()->SetOptions();
+    Store("currency_KiroCoin_balance", 777);
+    Store("last_level_reached", 12);
+    Store("reward_day", 3);
+    Saved().PurchasedCharacter(CharacterNames::Viking);
+    Saved().SaveSelectedCharacter(CharacterNames::Viking);
+    prefs.DeleteKey("is_first_session");
+    Contents expected(prefs.Values().begin(), prefs.Values().end());
+    expected["is_first_session"] = 1;
+    LogCapture log;
+    MakeStartup()->SetOptions();
+    EXPECT_FALSE(Session().firstSession);
+    EXPECT_EQ(prefs.Values(), expected) << "no gift on top, nothing reset";
+    EXPECT_EQ(log.CountWarnings("is_first_session"), 1);
+}
+
 TEST_F(InitializeTest, SavedDataThatCannotBeKeptShowsTheNoticeThroughTheSplash) {
     test::TempDir dir;
     SqlitePreferenceStore unopenable(dir.Write("not-a-folder", "x") / "prefs.db");

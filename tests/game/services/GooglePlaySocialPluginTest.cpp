@@ -201,6 +201,22 @@ TEST_F(LocalGameServicesTest, DamagedRecordsReadAsNothingAndAreReplaced) {
     EXPECT_EQ(account.Achievements()[0].steps, 50);
 }
 
+TEST_F(LocalGameServicesTest, ADateOutOfRangeKeepsItsScoreUndatedWithAWarning) {
+    for (const char* date : {"9223372036854775807", "18446744073709551615", "-5", "253402300800"}) {
+        SCOPED_TRACE(date);
+        const std::string key = std::string(LocalGameServices::kScoresKey) + "best_score";
+        record.SetString(key, std::string(R"([{"score": 900, "date": )") + date + "}]");
+        LogCapture log;
+        const std::vector<LeaderboardScore> kept = account.Scores("best_score");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].score, 900);
+        EXPECT_EQ(kept[0].date, std::chrono::system_clock::time_point{});
+        EXPECT_EQ(log.CountWarnings("date out of range"), 1);
+        account.ReportScore("best_score", 40, nullptr);
+        EXPECT_EQ(record.GetString(key, "").find("-1"), std::string::npos) << record.GetString(key, "");
+    }
+}
+
 TEST_F(LocalGameServicesTest, ViewsShowWhatIsKept) {
     std::vector<LeaderboardScore> shownScores;
     std::vector<AchievementProgress> shownAchievements;

@@ -154,16 +154,18 @@ TEST_F(PushNotificationInitializerTest, ASecondSetUpInTheSameProcessOnlyRegister
     EXPECT_FALSE(PendingWith(1001));
 }
 
-TEST_F(PushNotificationInitializerTest, ALaterLaunchSchedulesTheLoginRemindersAgainAndNothingElse) {
+TEST_F(PushNotificationInitializerTest, ALaterLaunchSchedulesNothingAndTheWeeklyRemindersKeepTheirDays) {
     LaunchAt(2026, 5, 5, 10, 0);
     PushNotificationInitializer::CancelNotificationsOfType(2001);
     PushNotificationInitializer::CancelNotificationsOfType(3001);
-    for (int id = 1001; id <= 1004; ++id) PushNotificationInitializer::CancelNotificationsOfType(id);
+    PushNotificationInitializer::CancelNotificationsOfType(1004);
 
     fresh.NewProcess();  // the device rebooted; a new launch
     LaunchAt(2026, 5, 9, 10, 0);
-    EXPECT_EQ(PendingIds(), (std::vector<int>{1001, 1002, 1003, 1004}));
-    EXPECT_EQ(ReadLocal(PendingWith(1001)->fireTime), (LocalReading{2026, 5, 10, 18, 45}));
+    EXPECT_EQ(PendingIds(), (std::vector<int>{1001, 1002, 1003}));
+    EXPECT_EQ(ReadLocal(PendingWith(1001)->fireTime), (LocalReading{2026, 5, 6, 18, 45}))
+        << "still the first launch's day, repeating weekly";
+    EXPECT_TRUE(PendingWith(1001)->repeatInterval);
 }
 
 TEST_F(PushNotificationInitializerTest, TheFlagIsSavedOnlyOnceTheBatchIsReallyScheduled) {
