@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -14,12 +15,45 @@ namespace skyrun {
 
 namespace {
 
-// Transparent texels around every image: linear filtering at its edge blends with these.
+// Texels around every image: linear filtering at its edge blends with these.
 constexpr int kBorder = 1;
 constexpr int kWhiteSize = 4;
 
 // An image wider or taller than this gets a page of its own rather than a shelf.
 constexpr int kLargestShared = TextureAtlas::kPageSize / 2;
+
+const Uint32* Row(const SDL_Surface* argb, int row) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                           row * argb->pitch);
+}
+
+bool AllOpaque(const SDL_Surface* argb) {
+    if (argb->w <= 0 || argb->h <= 0) return false;
+    for (int row = 0; row < argb->h; ++row) {
+        const Uint32* pixels = Row(argb, row);
+        for (int column = 0; column < argb->w; ++column)
+            if ((pixels[column] >> 24) != 0xFFu) return false;
+    }
+    return true;
+}
+
+// `argb` inside a border of kBorder texels: transparent, or (`repeatEdge`, for an image with
+// texels) the nearest edge texel repeated.
+std::vector<Uint32> Padded(const SDL_Surface* argb, bool repeatEdge) {
+    const int w = argb->w + 2 * kBorder, h = argb->h + 2 * kBorder;
+    std::vector<Uint32> padded(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
+    for (int row = 0; row < h; ++row) {
+        const int source = repeatEdge ? std::clamp(row - kBorder, 0, argb->h - 1) : row - kBorder;
+        if (source < 0 || source >= argb->h) continue;
+        Uint32* out = &padded[static_cast<std::size_t>(row) * static_cast<std::size_t>(w)];
+        const Uint32* in = Row(argb, source);
+        std::memcpy(out + kBorder, in, static_cast<std::size_t>(argb->w) * 4u);
+        if (!repeatEdge) continue;
+        std::fill(out, out + kBorder, in[0]);
+        std::fill(out + kBorder + argb->w, out + w, in[argb->w - 1]);
+    }
+    return padded;
+}
 
 }  // namespace
 
@@ -83,7 +117,7 @@ TextureAtlas::Spot TextureAtlas::Place(int w, int h) {
     return {page, static_cast<int>(p.shelves.size()) - 1};
 }
 
-TextureRegion TextureAtlas::Upload(SDL_Surface* argb, Spot spot) {
+TextureRegion TextureAtlas::Upload(SDL_Surface* argb, Spot spot, bool opaque) {
     Page& page = pages_[static_cast<std::size_t>(spot.page)];
     const int w = argb->w + 2 * kBorder, h = argb->h + 2 * kBorder;
     int x = 0, y = 0;
@@ -93,19 +127,14 @@ TextureRegion TextureAtlas::Upload(SDL_Surface* argb, Spot spot) {
         y = shelf.y;
         shelf.usedWidth += w;
     }
-    // The image inside its transparent border; the buffer goes as soon as the texture has it.
-    std::vector<Uint32> padded(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
-    for (int row = 0; row < argb->h; ++row)
-        std::memcpy(&padded[static_cast<std::size_t>(row + kBorder) * static_cast<std::size_t>(w) +
-                            kBorder],
-                    static_cast<const Uint8*>(argb->pixels) + row * argb->pitch,
-                    static_cast<std::size_t>(argb->w) * 4u);
+    // The buffer goes as soon as the texture has it.
+    const std::vector<Uint32> padded = Padded(argb, opaque);
     const SDL_Rect target{x, y, w, h};
     SDL_UpdateTexture(page.texture, &target, padded.data(), w * 4);
     const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
     const float u = static_cast<float>(x + kBorder), v = static_cast<float>(y + kBorder);
-    return {
-        spot.page, {u / pw, v / ph}, {(u + argb->w) / pw, (v + argb->h) / ph}, argb->w, argb->h};
+    return {spot.page,           {u / pw, v / ph}, {(u + argb->w) / pw, (v + argb->h) / ph},
+            argb->w,             argb->h,          opaque};
 }
 
 TextureRegion TextureAtlas::Add(SDL_Surface* surface) {
@@ -114,7 +143,7 @@ TextureRegion TextureAtlas::Add(SDL_Surface* surface) {
     if (!argb) return {};
     TextureRegion region;
     const Spot spot = Place(argb->w + 2 * kBorder, argb->h + 2 * kBorder);
-    if (spot.page >= 0) region = Upload(argb, spot);
+    if (spot.page >= 0) region = Upload(argb, spot, AllOpaque(argb));
     SDL_FreeSurface(argb);
     return region;
 }
@@ -133,6 +162,12 @@ TextureRegion TextureAtlas::White() {
 SDL_Texture* TextureAtlas::Texture(int page) const {
     if (page < 0 || page >= pageCount()) return nullptr;
     return pages_[static_cast<std::size_t>(page)].texture;
+}
+
+Vec2 TextureAtlas::PageSize(int page) const {
+    if (page < 0 || page >= pageCount()) return {1.0f, 1.0f};
+    const Page& p = pages_[static_cast<std::size_t>(page)];
+    return {static_cast<float>(p.width), static_cast<float>(p.height)};
 }
 
 void TextureAtlas::Clear() {
