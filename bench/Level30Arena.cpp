@@ -3,23 +3,23 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
 #include "game/common/CatalogueObjects.h"
-#include "game/economy/DataStorage.h"
-#include "game/frontend/KLVInit.h"
+#include "game/save/DataStorage.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun::bench {
 
 Level30Arena::Level30Arena() {
     Platform::SetPrefs(&prefs_);
-    DataStorage::SaveLastLevel(30);
+    Saved().SaveLastLevel(30);
     for (const CatalogueObjects page : {CatalogueObjects::AirPlane, CatalogueObjects::Cloud,
                                         CatalogueObjects::Tree, CatalogueObjects::Invert})
-        DataStorage::SetCatalogueShownStatus(page);
+        Saved().SetCatalogueShownStatus(page);
     Random::Seed(30);
-    KLVInit::IS_GOD_MODE = true;
+    Session().godMode = true;
 }
 
 Level30Arena::~Level30Arena() {
-    KLVInit::IS_GOD_MODE = false;
+    Session().godMode = false;
     Platform::SetPrefs(nullptr);
 }
 

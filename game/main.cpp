@@ -19,16 +19,16 @@
 #include "engine/ui/Text.h"
 #include "game/arena/GameOverScript.h"
 #include "game/autoplay/AutoPilotInput.h"
-#include "game/economy/DataStorage.h"
-#include "game/frontend/GameVersion.h"
 #include "game/main/AutoplayRunLog.h"
-#include "game/frontend/MainMenuManager.h"
 #include "game/main/GameLaunch.h"
 #include "game/main/GameOptions.h"
+#include "game/main/GameStateSummary.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/save/DataStorage.h"
 #include "game/services/GameServicesPanel.h"
 #include "game/services/PluginManager.h"
 #include "game/services/SocialCatalogue.h"
-#include "game/main/GameStateSummary.h"
+#include "game/startup/GameVersion.h"
 
 using namespace skyrun;
 
@@ -80,6 +80,25 @@ void StartRunLog(GameHost& host, int runs) {
     if (runs > 0) host.StopWhen([log, runs] { return log->runsFinished() >= runs; });
 }
 
+// Without its content the game has nothing to show, so one message says where it looked.
+bool ContentFound() {
+    const std::filesystem::path content = Paths::ContentDir();
+    std::error_code error;
+    if (std::filesystem::is_directory(content, error)) {
+        Log::Info("content from " + content.string() + ", sounds from " +
+                  Paths::GeneratedDir().string());
+        return true;
+    }
+    std::string looked;
+    for (const std::filesystem::path& dir : Paths::ContentSearchOrder())
+        looked += "\n  " + dir.string();
+    std::fprintf(stderr,
+                 "skyrun: the game's content folder is missing; looked in:%s\n"
+                 "Reinstall the game, or point SKYRUN_CONTENT at its content folder.\n",
+                 looked.c_str());
+    return false;
+}
+
 int UsageError(const std::string& error) {
     std::fprintf(stderr, "skyrun: %s\n%s", error.c_str(), GameUsage().c_str());
     return 2;
@@ -101,7 +120,7 @@ void ConnectPlatformServices(DesktopPlatform& platform) {
         [](const std::vector<AchievementProgress>& progress) {
             GameServicesPanel::ShowAchievements(progress);
         });
-    PluginManager::UseGameServices(&account, &DataStorage::GetHighscore);
+    PluginManager::UseGameServices(&account, [] { return Saved().GetHighscore(); });
     PluginManager::UseActivityStarter(&platform.Activities());
 }
 
@@ -117,6 +136,11 @@ int main(int argc, char** argv) {
         std::printf("%s", GameUsage().c_str());
         return 0;
     }
+    if (options.version) {
+        std::printf("Gorvik: Skyrun %s\n", GameVersion::Installed().c_str());
+        return 0;
+    }
+    if (!ContentFound()) return 1;
     if (!PrepareDataDir(app)) return 1;
     Paths::SetDataDirOverride(app.dataDir);
     DesktopPlatform platform(app.remoteSettings);

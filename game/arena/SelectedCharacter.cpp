@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
+#include "game/save/DataStorage.h"
+#include "game/save/PrefsNames.h"
 
 namespace skyrun {
 
@@ -16,7 +16,7 @@ CharacterNames SelectedCharacter::Owned() {
         Platform::Prefs().GetInt(PrefsNames::SELECTED_PLAYER_CHARACTER_INDEX, kRobot);
     const auto character = static_cast<CharacterNames>(stored);
     if (stored == kRobot) return CharacterNames::Robot;
-    if (stored >= 0 && stored < kCharacterCount && DataStorage::IsCharacterPurchased(character))
+    if (stored >= 0 && stored < kCharacterCount && Saved().IsCharacterPurchased(character))
         return character;
     Log::Warning("selected character " + std::to_string(stored) +
                  " is not one the player owns; showing the Robot");

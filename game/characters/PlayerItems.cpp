@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
-#include "game/economy/PrefsNames.h"
+#include "game/save/PrefsNames.h"
 
 namespace skyrun {
 

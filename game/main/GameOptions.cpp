@@ -34,6 +34,8 @@ std::string ParseOwn(const std::vector<std::string>& args, GameOptions& options)
         const std::string& arg = args[i];
         if (arg == "--dev") {
             options.dev = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--runs") {
@@ -74,7 +76,8 @@ std::string GameUsage() {
            "  --autoplay              a built-in player plays the arena\n"
            "  --ads none|demo         rewarded-video service (default none)\n"
            "  --runs R                with --autoplay: print a summary as each run ends, stop after R\n"
-           "  --state-out FILE        at exit, write what is on show and what is saved as JSON\n" +
+           "  --state-out FILE        at exit, write what is on show and what is saved as JSON\n"
+           "  --version               print the game's version and exit\n" +
            AppUsage();
 }
 

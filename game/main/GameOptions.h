@@ -20,6 +20,7 @@ struct GameOptions {
     bool demoAds = false;                  // --ads none|demo
     std::string stateOut;                  // --state-out FILE (a JSON summary at exit)
     int runs = 0;                          // --runs R (autoplay: stop after R runs; 0: no limit)
+    bool version = false;                  // --version
 };
 
 struct ParsedGameOptions {

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
 
 namespace skyrun {
@@ -15,6 +16,11 @@ void Show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 }  // namespace
+
+bool ReviewManager::IsRated() {
+    if (PluginManager::targetAppStore == TargetAppstore::Tarvino_Android) return true;
+    return Saved().LoadRateRequestStatus();
+}
 
 void ReviewManager::OnEnable() {
     Show(buttonsGroup, true);

@@ -29,6 +29,10 @@ public:
     // value (1 asked no more, 0 ask again later) and `rated` whether the game was rated.
     std::function<void(int displayed, bool rated)> saveAnswer;
 
+    // Whether the player counts as having rated the game: Tarvino_Android builds always do,
+    // so they never show the review request; elsewhere the saved answer says.
+    static bool IsRated();
+
     // Every showing starts with the three answers.
     void OnEnable() override;
     // 0 rate now, 1 remind later, 2 never; any other value does nothing.

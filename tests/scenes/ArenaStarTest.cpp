@@ -12,8 +12,8 @@
 #include "game/arena/LevelFixture.h"
 #include "game/arena/StarManager.h"
 #include "game/arena/TutorialManager.h"
-#include "game/economy/DataStorage.h"
 #include "game/enemies/ProjectileBase.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun::test {
 namespace {
@@ -40,7 +40,7 @@ TEST_F(ArenaStarTest, RestingOnAStarEatsItInOneSecondAndPaysTheLevelsStarPoints)
     };
     for (const Case c : {Case{0, 50}, Case{4, 250}}) {
         SCOPED_TRACE(c.level);
-        DataStorage::SaveLastLevel(c.level);
+        Saved().SaveLastLevel(c.level);
         levels.assign(6, QuietLevels().front());
         StartLevel();
         EXPECT_EQ(Current().indexText->text(), "3");

@@ -21,12 +21,13 @@
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
-#include "game/economy/DataStorage.h"
-#include "game/enemies/EnemyAIBase.h"
 #include "game/arena/PlayerControllerBase.h"
+#include "game/enemies/EnemyAIBase.h"
+#include "game/save/DataStorage.h"
 #include "game/scenes/LevelScene.h"
 #include "game/services/IAdsPlugin.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
 #include "support/AppFixture.h"
 
 namespace skyrun::test {
@@ -66,7 +67,7 @@ protected:
         ads = scripted.get();
         PluginManager::SetAdsPlugin(std::move(scripted));
         // The tests end runs with the developer kill key.
-        GameManager::DEVELOPER_KEYS = true;
+        Session().developerKeys = true;
         LevelScene::Register();
         World::RegisterScene("Main Menu", [](World& w) { w.CreateObject("Menu Stand-in"); });
         Screen::SetSize(1920, 1080);
@@ -76,10 +77,10 @@ protected:
         // Every page seen before, so no first sighting freezes the game behind its page.
         for (const CatalogueObjects page : {CatalogueObjects::AirPlane, CatalogueObjects::Cloud,
                                             CatalogueObjects::Tree, CatalogueObjects::Invert})
-            DataStorage::SetCatalogueShownStatus(page);
+            Saved().SetCatalogueShownStatus(page);
     }
     ~LevelFixture() override {
-        GameManager::DEVELOPER_KEYS = false;
+        Session().developerKeys = false;
         Time::SetTimeScale(1.0f);
         PluginManager::Reset();
         Platform::SetPrefs(nullptr);

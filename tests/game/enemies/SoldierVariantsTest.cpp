@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "game/enemies/AssultEnemyAI.h"
+#include "game/enemies/AssaultEnemyAI.h"
 #include "game/enemies/EnemyFixture.h"
 #include "game/enemies/ExplodingMissile.h"
-#include "game/enemies/MissileMovment.h"
+#include "game/enemies/MissileMovement.h"
 #include "game/enemies/RobotEnemyAI.h"
 #include "game/enemies/SniperEnemyAI.h"
 
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(SoldierVariantsTest, AnAssaultBurstOfMagazineTwoFiresTwoBulletsAlongOneAim) {
     FreezeHead({-4.0f, 6.0f, 0.0f});
-    auto* assault = Spawn<AssultEnemyAI>("Enemy/Assult", {0.0f, 0.0f, 0.0f});
+    auto* assault = Spawn<AssaultEnemyAI>("Enemy/Assult", {0.0f, 0.0f, 0.0f});
     ASSERT_EQ(assault->magazine, 2);
     ASSERT_TRUE(UntilPlayed("shot_assault", 15.0f));
     const Quat aim = assault->myAimDirection;
@@ -39,7 +39,7 @@ TEST_F(SoldierVariantsTest, AnAssaultBurstOfMagazineTwoFiresTwoBulletsAlongOneAi
 // In double precision the wait after ten trims is a hair above 1, and the twelfth burst would
 // hold 3 bullets instead of 4.
 TEST_F(SoldierVariantsTest, BurstsGrowFromTwoToFiveAsTheWaitShortens) {
-    auto* assault = Spawn<AssultEnemyAI>("Enemy/Assult", {0.0f, 0.0f, 0.0f});
+    auto* assault = Spawn<AssaultEnemyAI>("Enemy/Assult", {0.0f, 0.0f, 0.0f});
     std::vector<int> sizes;
     for (int burst = 1; burst <= 19; ++burst) {
         sizes.push_back(assault->magazine);
@@ -51,7 +51,7 @@ TEST_F(SoldierVariantsTest, BurstsGrowFromTwoToFiveAsTheWaitShortens) {
 }
 
 TEST_F(SoldierVariantsTest, AnInvertedPhaseCanJumpTheNextBurstToFour) {
-    auto* assault = Spawn<AssultEnemyAI>("Enemy/Assult", {0.0f, 0.0f, 0.0f});
+    auto* assault = Spawn<AssaultEnemyAI>("Enemy/Assult", {0.0f, 0.0f, 0.0f});
     assault->Reverse();
     assault->CloseBurst();
     EXPECT_EQ(assault->magazine, 4);
@@ -64,10 +64,10 @@ TEST_F(SoldierVariantsTest, ARobotVolleyIsFourMissilesOfOneType) {
         auto* robot = Spawn<RobotEnemyAI>("Enemy/Robot", {-2.0f, 0.0f, 0.0f});
         ASSERT_TRUE(UntilPlayed("missile_launch", 15.0f));
         Seconds(0.8f);
-        const std::vector<MissileMovment*> missiles =
-            World::Current().FindObjectsOfType<MissileMovment>();
+        const std::vector<MissileMovement*> missiles =
+            World::Current().FindObjectsOfType<MissileMovement>();
         ASSERT_EQ(missiles.size(), 4u) << seed;
-        for (MissileMovment* missile : missiles) {
+        for (MissileMovement* missile : missiles) {
             EXPECT_EQ(missile->type, missiles.front()->type) << seed;
             EXPECT_EQ(missile->shooter.Get(), robot);
             Destroy(&missile->gameObject());

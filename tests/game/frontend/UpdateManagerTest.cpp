@@ -1,13 +1,13 @@
-#include "game/frontend/UpdateManager.h"
+#include "game/startup/UpdateManager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/fakes/RecordingUrlOpener.h"
 #include "game/common/StorePages.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
-#include "game/frontend/GameVersion.h"
-#include "game/frontend/VersionNumber.h"
+#include "game/save/DataStorage.h"
+#include "game/startup/GameVersion.h"
+#include "game/startup/VersionNumber.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -128,7 +128,7 @@ TEST_F(UpdateManagerTest, SkippedVersionIsNotShownUntilTheLatestChanges) {
     updates->installedVersion = "1.0";
     updates->latest_AndroidVersion = "1.1";
     updates->SkipThisVersion();
-    EXPECT_TRUE(DataStorage::IsSkippedThisVersion("1.1"));
+    EXPECT_TRUE(Saved().IsSkippedThisVersion("1.1"));
     EXPECT_FALSE(updates->CheckVersion());
     EXPECT_FALSE(notice->activeSelf());
     updates->latest_AndroidVersion = "1.1.0";

@@ -11,7 +11,7 @@
 #include "engine/platform/fakes/PlatformFakes.h"
 #include "engine/scene/GameObject.h"
 #include "game/common/ClockScopes.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 #include "game/services/ReminderTimes.h"
 #include "support/AppFixture.h"
 
@@ -55,8 +55,8 @@ protected:
     PushNotificationInitializerTest() : zone("Europe/Berlin") {
         PushNotificationInitializer::ResetProcessState();
         initializer = world().CreateObject("Notifications")->AddComponent<PushNotificationInitializer>();
-        initializer->loadNotificationStatus = [] { return DataStorage::LoadNotificationStatus(); };
-        initializer->saveNotificationStatus = [](bool on) { DataStorage::SaveNotificationStatus(on); };
+        initializer->loadNotificationStatus = [] { return Saved().LoadNotificationStatus(); };
+        initializer->saveNotificationStatus = [](bool on) { Saved().SaveNotificationStatus(on); };
     }
     ~PushNotificationInitializerTest() override { PushNotificationInitializer::ResetProcessState(); }
 
@@ -87,7 +87,7 @@ protected:
 TEST_F(PushNotificationInitializerTest, FirstLaunchSchedulesTheWholeBatchWithItsIdentifiers) {
     LaunchAt(2026, 3, 10, 12, 0);
     EXPECT_EQ(PendingIds(), (std::vector<int>{1001, 1002, 1003, 1004, 2001, 3001}));
-    EXPECT_TRUE(DataStorage::LoadNotificationStatus());
+    EXPECT_TRUE(Saved().LoadNotificationStatus());
     ASSERT_EQ(fakes.notifications.Channels().size(), 1u);
     const NotificationChannel& channel = fakes.notifications.Channels()[0];
     EXPECT_EQ(channel.id, "channel_id");
@@ -130,7 +130,7 @@ TEST_F(PushNotificationInitializerTest, FireTimesFollowTheLocalCalendar) {
     };
     for (const Case& c : cases) {
         PushNotificationInitializer::ResetProcessState();
-        DataStorage::SaveNotificationStatus(false);
+        Saved().SaveNotificationStatus(false);
         LaunchAt(c.launch.year, c.launch.month, c.launch.day, c.launch.hour, c.launch.minute);
         const std::optional<Notification> n = PendingWith(c.id);
         ASSERT_TRUE(n) << c.what;
@@ -172,13 +172,13 @@ TEST_F(PushNotificationInitializerTest, TheFlagIsSavedOnlyOnceTheBatchIsReallySc
     RefusingScheduler refusing;
     Platform::SetNotifications(&refusing);
     LaunchAt(2026, 5, 5, 10, 0);
-    EXPECT_FALSE(DataStorage::LoadNotificationStatus());
+    EXPECT_FALSE(Saved().LoadNotificationStatus());
 
     Platform::SetNotifications(&fakes.notifications);
     PushNotificationInitializer::ResetProcessState();
     LaunchAt(2026, 5, 6, 10, 0);
     EXPECT_EQ(PendingIds().size(), 6u) << "the next launch makes the first batch";
-    EXPECT_TRUE(DataStorage::LoadNotificationStatus());
+    EXPECT_TRUE(Saved().LoadNotificationStatus());
 }
 
 TEST_F(PushNotificationInitializerTest, TwoSpinsTenMinutesApartLeaveOneReminderAfterTheSecond) {

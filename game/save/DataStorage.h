@@ -1,0 +1,96 @@
+#pragma once
+// The one way to the saved player data: an object over a preference store whose operations
+// read and write the store directly, so every read sees the last write.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/platform/IPreferenceStore.h"
+#include "game/common/CatalogueObjects.h"
+#include "game/common/CharacterNames.h"
+#include "game/common/CurrencyName.h"
+#include "game/common/FollowerNames.h"
+#include "game/common/TimeStamp.h"
+
+namespace skyrun {
+
+class DataStorage {
+public:
+    // Which of the three settings values an operation addresses.
+    enum class SettingSections : std::int32_t { SFX = 0, Music = 1, Graphics = 2 };
+
+    explicit DataStorage(IPreferenceStore& store) : store_(store) {}
+
+    // Characters, followers and items.
+    void PurchasedCharacter(CharacterNames characterName);
+    // True when the purchase key is present, whatever it holds.
+    bool IsCharacterPurchased(CharacterNames characterName);
+    void SaveSelectedCharacter(CharacterNames characterName);
+    // The stored character number; 0 (Alien) when absent or not a character.
+    int LoadSelectedCharacter();
+    void PurchaseFollower(FollowerNames followerName);
+    // True when the purchase key is present, whatever it holds.
+    bool IsFollowerPurchased(FollowerNames followerName);
+    void SaveSelectedFollower(int followerIndex);
+    void SaveSelectedFollower(FollowerNames followerName);
+    // The stored follower number; -1 (none) when absent or not a follower.
+    int LoadSelectedFollower();
+    // Unlocks the item, then marks it worn (true) or taken off (false); it stays unlocked.
+    void SaveAssignedItem(CharacterNames ownerName, std::string_view itemName, bool isAssigned);
+    bool LoadAssignedItem(CharacterNames ownerName, std::string_view itemName);
+    bool LoadUnLockedItem(CharacterNames ownerName, std::string_view itemName);
+    // Rewarded videos used toward the character's item unlocks; like the rounds played, a
+    // counter read at most one below the int limit so that counting on never overflows.
+    void SetCharacterUsedVideos(CharacterNames characterName, int videos);
+    int GetCharacterUsedVideos(CharacterNames characterName);
+
+    // Currencies: a signed amount is added; callers check the balance before spending.
+    int GetCurrencyBalance(CurrencyName currencyName);
+    void AddCurrencyItem(CurrencyName currencyName, int amount);
+
+    // Progress and counters.
+    void SaveHighscore(int highscore);
+    int GetHighscore();
+    void SaveLastLevel(int level);
+    int GetLastLevel();
+    void SetCurrentPlayedRound(int currentPlayedRound);
+    int GetCurrentPlayedRound();
+    void SaveCurrentRewardDay(int day);
+    int GetCurrentRewardDay();
+
+    // Time stamps; a reader whose key is absent or unreadable first stores now there.
+    void SaveLastSpinTime(TimeStamp time);
+    // Real seconds since the last spin time.
+    double GetSpinTime();
+    void SaveLastSessionTime(TimeStamp time);
+    // Local calendar days from the last session's date to today's.
+    int GetLastSessionTime();
+
+    // Settings and screens.
+    // SFX and Music default to 1, Graphics to 0.5; another section gives 0 without reading.
+    float GetSettings(SettingSections section);
+    // Writes the section's value; another section writes nothing.
+    void SaveSettings(SettingSections section, float value);
+    void SaveNotificationStatus(bool enabled);
+    // True only when the stored value is exactly 1.
+    bool LoadNotificationStatus();
+    void SaveRateRequestStatus(bool rated);
+    // True only when the stored value is 1.
+    bool LoadRateRequestStatus();
+    // True only when the page's flag holds exactly 1; an unknown page gives false.
+    bool GetCatalogueShownStatus(CatalogueObjects catalogueObject);
+    // Sets the page's flag; an unknown page writes nothing.
+    void SetCatalogueShownStatus(CatalogueObjects catalogueObject);
+    void SkipThisVersion(std::string_view version);
+    // True when the skipped version text equals `version` exactly.
+    bool IsSkippedThisVersion(std::string_view version);
+    // Empties the whole preference store.
+    void DeleteAll();
+
+private:
+    IPreferenceStore& store_;
+};
+
+// The saved data of the preference store the platform has installed.
+DataStorage Saved();
+
+}  // namespace skyrun
