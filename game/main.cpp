@@ -24,10 +24,10 @@
 #include "game/main/GameOptions.h"
 #include "game/main/GameStateSummary.h"
 #include "game/menu/MainMenuManager.h"
-#include "game/save/DataStorage.h"
 #include "game/services/GameServicesPanel.h"
 #include "game/services/PluginManager.h"
 #include "game/services/SocialCatalogue.h"
+#include "game/session/GameSession.h"
 #include "game/startup/GameVersion.h"
 
 using namespace skyrun;
@@ -77,6 +77,7 @@ void StartRunLog(GameHost& host, int runs) {
     GameObject* object = host.app().world().CreateObject("Autoplay Run Log");
     AutoplayRunLog* log = object->AddComponent<AutoplayRunLog>();
     SceneManager::DontDestroyOnLoad(*object);
+    log->SetRunsToWatch(runs);
     if (runs > 0) host.StopWhen([log, runs] { return log->runsFinished() >= runs; });
 }
 
@@ -120,7 +121,7 @@ void ConnectPlatformServices(DesktopPlatform& platform) {
         [](const std::vector<AchievementProgress>& progress) {
             GameServicesPanel::ShowAchievements(progress);
         });
-    PluginManager::UseGameServices(&account, [] { return Saved().GetHighscore(); });
+    PluginManager::UseGameServices(&account);
     PluginManager::UseActivityStarter(&platform.Activities());
 }
 
@@ -142,6 +143,10 @@ int main(int argc, char** argv) {
     }
     if (!ContentFound()) return 1;
     if (!PrepareDataDir(app)) return 1;
+    // What this run of the process knows beyond its saved data; it lives to the very end of
+    // the process, so nothing torn down after main still reaches a session that is gone.
+    static GameSession session;
+    SessionSlot().Set(&session);
     Paths::SetDataDirOverride(app.dataDir);
     DesktopPlatform platform(app.remoteSettings);
     if (app.listNotifications) {

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -15,44 +14,24 @@ namespace skyrun {
 
 namespace {
 
-// Texels around every image: linear filtering at its edge blends with these.
+// Texels around every image, copies of its edge: linear filtering at the edge blends with the
+// image's own colours, never with a neighbour or transparent black (which drew grey seams
+// between tiles of paper as the camera zoomed in).
 constexpr int kBorder = 1;
 constexpr int kWhiteSize = 4;
 
 // An image wider or taller than this gets a page of its own rather than a shelf.
 constexpr int kLargestShared = TextureAtlas::kPageSize / 2;
 
-const Uint32* Row(const SDL_Surface* argb, int row) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                           row * argb->pitch);
-}
-
 bool AllOpaque(const SDL_Surface* argb) {
     if (argb->w <= 0 || argb->h <= 0) return false;
     for (int row = 0; row < argb->h; ++row) {
-        const Uint32* pixels = Row(argb, row);
+        const auto* pixels = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
         for (int column = 0; column < argb->w; ++column)
             if ((pixels[column] >> 24) != 0xFFu) return false;
     }
     return true;
-}
-
-// `argb` inside a border of kBorder texels: transparent, or (`repeatEdge`, for an image with
-// texels) the nearest edge texel repeated.
-std::vector<Uint32> Padded(const SDL_Surface* argb, bool repeatEdge) {
-    const int w = argb->w + 2 * kBorder, h = argb->h + 2 * kBorder;
-    std::vector<Uint32> padded(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
-    for (int row = 0; row < h; ++row) {
-        const int source = repeatEdge ? std::clamp(row - kBorder, 0, argb->h - 1) : row - kBorder;
-        if (source < 0 || source >= argb->h) continue;
-        Uint32* out = &padded[static_cast<std::size_t>(row) * static_cast<std::size_t>(w)];
-        const Uint32* in = Row(argb, source);
-        std::memcpy(out + kBorder, in, static_cast<std::size_t>(argb->w) * 4u);
-        if (!repeatEdge) continue;
-        std::fill(out, out + kBorder, in[0]);
-        std::fill(out + kBorder + argb->w, out + w, in[argb->w - 1]);
-    }
-    return padded;
 }
 
 }  // namespace
@@ -127,14 +106,27 @@ TextureRegion TextureAtlas::Upload(SDL_Surface* argb, Spot spot, bool opaque) {
         y = shelf.y;
         shelf.usedWidth += w;
     }
-    // The buffer goes as soon as the texture has it.
-    const std::vector<Uint32> padded = Padded(argb, opaque);
+    // The image inside a border of its own edge; the buffer goes as soon as the texture has it.
+    std::vector<Uint32> padded(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
+    const auto at = [&padded, w](int column, int row) -> Uint32& {
+        return padded[static_cast<std::size_t>(row) * static_cast<std::size_t>(w) +
+                      static_cast<std::size_t>(column)];
+    };
+    for (int row = 0; row < argb->h; ++row) {
+        std::memcpy(&at(kBorder, row + kBorder),
+                    static_cast<const Uint8*>(argb->pixels) + row * argb->pitch,
+                    static_cast<std::size_t>(argb->w) * 4u);
+        at(0, row + kBorder) = at(kBorder, row + kBorder);
+        at(w - 1, row + kBorder) = at(w - 1 - kBorder, row + kBorder);
+    }
+    std::memcpy(&at(0, 0), &at(0, kBorder), static_cast<std::size_t>(w) * 4u);
+    std::memcpy(&at(0, h - 1), &at(0, h - 1 - kBorder), static_cast<std::size_t>(w) * 4u);
     const SDL_Rect target{x, y, w, h};
     SDL_UpdateTexture(page.texture, &target, padded.data(), w * 4);
     const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
     const float u = static_cast<float>(x + kBorder), v = static_cast<float>(y + kBorder);
-    return {spot.page,           {u / pw, v / ph}, {(u + argb->w) / pw, (v + argb->h) / ph},
-            argb->w,             argb->h,          opaque};
+    const Vec2 uvMin{u / pw, v / ph}, uvMax{(u + argb->w) / pw, (v + argb->h) / ph};
+    return {spot.page, uvMin, uvMax, argb->w, argb->h, opaque};
 }
 
 TextureRegion TextureAtlas::Add(SDL_Surface* surface) {

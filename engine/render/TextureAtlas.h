@@ -2,9 +2,9 @@
 // Packed images (SVG rasters, glyphs) in SDL textures, so many draws share a texture and batch
 // together. Small images share shelf pages; an image too big to share gets a page of its own,
 // sized to it. Nothing is cleared or kept on the CPU side: each image is uploaded with a border
-// of its own, so filtering never reaches a neighbour or untouched texels. The border is
-// transparent, or a copy of the edge for an image with no transparent texel, which stays opaque
-// to its very edge and so can be drawn without blending.
+// repeating its edge, so filtering never reaches a neighbour or untouched texels and an opaque
+// edge stays opaque: an image with no transparent texel is marked so, and can be drawn without
+// blending.
 #include <cstddef>
 #include <vector>
 

@@ -22,7 +22,6 @@
 #include "game/arena/RunRules.h"
 #include "game/arena/SelectedCharacter.h"
 #include "game/save/DataStorage.h"
-#include "game/save/PrefsNames.h"
 #include "game/services/PluginManager.h"
 #include "game/session/GameSession.h"
 
@@ -268,7 +267,7 @@ void GameManager::showResults() {
     }
     {
         // The run's results and the panel's coins reach the disk together or not at all.
-        PreferenceTransaction payout(Platform::Prefs());
+        PreferenceTransaction payout = Saved().WritesTogether();
         XpCounter();
         if (panel) panel->Init(playerScore, erasersCollected, deathType);
     }
@@ -276,9 +275,7 @@ void GameManager::showResults() {
 }
 
 void GameManager::XpCounter() {
-    IPreferenceStore& prefs = Platform::Prefs();
-    const int stored = prefs.GetInt(PrefsNames::REMAINED_XP, 0);
-    remainedScore = RunRules::RemainedScore(stored, playerScore);
+    remainedScore = RunRules::RemainedScore(Saved().GetRemainedXp(), playerScore);
     if (isHighscoreChanged) {
         Saved().SaveHighscore(playerScore);
         PluginManager::socialPlugin().SumbitScoreToLeaderboard(playerScore);
@@ -286,7 +283,7 @@ void GameManager::XpCounter() {
     if (levelManager && levelManager->CurrentLevel() > Saved().GetLastLevel())
         Saved().SaveLastLevel(levelManager->CurrentLevel());
     CreditRunItems();
-    prefs.SetInt(PrefsNames::REMAINED_XP, remainedScore);
+    Saved().SaveRemainedXp(remainedScore);
 }
 
 void GameManager::CreditRunItems() {

@@ -5,7 +5,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/platform/IPreferenceStore.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -104,7 +103,7 @@ void ItemIconScript::ClearScratch() {
     }
     {
         // The item and the erasers paid for it are saved together or not at all.
-        PreferenceTransaction purchase(Platform::Prefs());
+        PreferenceTransaction purchase = Saved().WritesTogether();
         Saved().SaveAssignedItem(Owner(), itemClass_.itemName, true);
         if (!Session().unlimitedCurrency) {
             const int price =
@@ -148,7 +147,7 @@ void ItemIconScript::OnVideoUnlock(bool success) {
     isRewarded = true;
     const CharacterNames owner = Owner();
     {
-        PreferenceTransaction reward(Platform::Prefs());
+        PreferenceTransaction reward = Saved().WritesTogether();
         Saved().SaveAssignedItem(owner, itemClass_.itemName, true);
         Saved().SetCharacterUsedVideos(owner, Saved().GetCharacterUsedVideos(owner) + 1);
     }

@@ -216,7 +216,7 @@ bool ItemSelectionManager::PurchaseCharacter(CharacterNames characterName, int p
     if (!CanSpend(price)) return false;
     {
         // Coins down, the character owned and chosen: saved together or not at all.
-        PreferenceTransaction purchase(Platform::Prefs());
+        PreferenceTransaction purchase = Saved().WritesTogether();
         Spend(price);
         Saved().PurchasedCharacter(characterName);
         SaveSelectedCharacter(characterName);
@@ -229,7 +229,7 @@ bool ItemSelectionManager::PurchaseCharacter(CharacterNames characterName, int p
 bool ItemSelectionManager::PurchaseFollower(FollowerNames followerName, int price) {
     if (!CanSpend(price)) return false;
     {
-        PreferenceTransaction purchase(Platform::Prefs());
+        PreferenceTransaction purchase = Saved().WritesTogether();
         Spend(price);
         Saved().PurchaseFollower(followerName);
     }

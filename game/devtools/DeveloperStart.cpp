@@ -1,12 +1,10 @@
 #include "game/devtools/DeveloperStart.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Toggle.h"
 #include "game/save/DataStorage.h"
-#include "game/save/PrefsNames.h"
 #include "game/session/GameSession.h"
 #include "game/startup/FirstSessionContents.h"
 
@@ -23,7 +21,7 @@ void DeveloperStart::SetOptions() {
     if (IsOn(godModeToggle)) Session().godMode = true;
     if (IsOn(unlimitedToggle)) Session().unlimitedCurrency = true;
     // The first-launch key and the contents it vouches for reach the disk together.
-    PreferenceTransaction group(Platform::Prefs());
+    PreferenceTransaction group = Saved().WritesTogether();
     MarkFirstSession();
     if (!IsOn(freshGameToggle) && !Session().developerFirstSession)
         return FirstSessionContents::kDeveloper.CompleteMissing();
@@ -31,14 +29,13 @@ void DeveloperStart::SetOptions() {
     // Re-reading the key here would call a genuine first launch "not first" (step one just
     // wrote it), so the flag is raised outright for every launch that writes the contents.
     Session().developerFirstSession = true;
-    Platform::Prefs().SetInt(PrefsNames::IS_FIRST_SESSION, 1);
+    Saved().MarkFirstLaunch();
     FirstSessionContents::kDeveloper.Write();
 }
 
 void DeveloperStart::MarkFirstSession() {
-    IPreferenceStore& prefs = Platform::Prefs();
-    Session().developerFirstSession = prefs.GetInt(PrefsNames::IS_FIRST_SESSION, 0) == 0;
-    prefs.SetInt(PrefsNames::IS_FIRST_SESSION, 1);
+    Session().developerFirstSession = !Saved().FirstLaunchMarkIsSet();
+    Saved().MarkFirstLaunch();
 }
 
 void DeveloperStart::StartGame() {

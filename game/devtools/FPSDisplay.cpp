@@ -6,8 +6,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
+
+void FPSDisplay::Toggle() {
+    Session().fpsShown = !Session().fpsShown;
+}
 
 void FPSDisplay::OnEnable() {
     GUI::AddDrawer(this);
@@ -31,7 +36,7 @@ std::string FPSDisplay::Format(float seconds) {
 }
 
 void FPSDisplay::OnGUI() {
-    if (!shown) return;
+    if (!Session().fpsShown) return;
     const int width = Screen::width();
     const int height = Screen::height();
     const int line = height * 2 / 100;

@@ -13,8 +13,8 @@ public:
     // Smoothed frame time, seconds.
     float deltaTime = 0.0f;
 
-    static inline bool shown = false;
-    static void Toggle() { shown = !shown; }
+    // Shows or hides the overlay (the session's flag, so it holds across scenes).
+    static void Toggle();
 
     void OnEnable() override;
     void OnDisable() override;

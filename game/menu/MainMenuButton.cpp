@@ -7,12 +7,13 @@
 #include "game/save/DataStorage.h"
 #include "game/services/ISocialPlugin.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
 namespace {
 bool SocialShown() {
-    return PluginManager::targetAppStore != TargetAppstore::Tarvino_Android;
+    return Session().targetAppStore != TargetAppstore::Tarvino_Android;
 }
 
 // The tutorial until a round was played, then the arena; a build without the tutorial starts

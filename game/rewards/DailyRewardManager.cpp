@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/PhraseText.h"
+#include "game/rewards/DailyRewardRules.h"
 #include "game/save/DataStorage.h"
 #include "game/services/MessagePopup.h"
 #include "game/services/PluginManager.h"
@@ -26,12 +27,8 @@ void SetText(const Ref<Text>& label, const std::string& text) {
 }  // namespace
 
 bool DailyRewardManager::IsRewardDue() {
-    if (Saved().GetLastSessionTime() >= 1) return true;
-    const TargetAppstore store = PluginManager::targetAppStore;
-    const bool firstSessionOffer =
-        store == TargetAppstore::Tarvino_iOS || store == TargetAppstore::Tarvino_Android;
-    return firstSessionOffer && !Session().dailyRewardCollected &&
-           Saved().GetCurrentRewardDay() == 0;
+    return DailyRewardRules::IsDue(Saved().GetLastSessionTime(), Session().targetAppStore,
+                                   Session().dailyRewardCollected, Saved().GetCurrentRewardDay());
 }
 
 CurrencyName DailyRewardManager::GetDayRewardType(int day) const {
@@ -54,11 +51,9 @@ std::string DailyRewardManager::AmountText(int day) const {
 void DailyRewardManager::ShowDailyReward(bool automatic) {
     // Shown again before a payment's close came due: it stays open.
     CancelInvoke();
-    currentRewardDay = Saved().GetCurrentRewardDay();
-    if (currentRewardDay > kDays - 1) {
-        currentRewardDay = 0;
-        Saved().SaveCurrentRewardDay(0);
-    }
+    const int storedDay = Saved().GetCurrentRewardDay();
+    currentRewardDay = DailyRewardRules::WrappedDay(storedDay);
+    if (currentRewardDay != storedDay) Saved().SaveCurrentRewardDay(currentRewardDay);
     const bool coins = GetDayRewardType(currentRewardDay) == CurrencyName::KiroCoin;
     SetText(currentRewardText, AmountText(currentRewardDay));
     if (rewardImage) rewardImage->SetSprite(coins ? coinSprite : eraserSprite);
@@ -71,7 +66,7 @@ void DailyRewardManager::ShowDailyReward(bool automatic) {
         for (int d = 0; d < kDays; ++d) {
             Animator* marker = transforms[static_cast<std::size_t>(d)].Get();
             if (!marker) continue;
-            if (d < currentRewardDay)
+            if (DailyRewardRules::IsMarkedCollected(d, currentRewardDay))
                 marker->SetTrigger("collected");
             else if (marker->IsName("Day 1 Reward"))
                 marker->SetTrigger("default");
@@ -90,7 +85,7 @@ void DailyRewardManager::SetCollectable(bool collectable) {
 
 void DailyRewardManager::GiveReward(bool multipliedReward) {
     // A press while a payment or its video is under way, or after today's payment, pays nothing.
-    if (!canCollect_ || videoUnderWay_) return;
+    if (!DailyRewardRules::AcceptsCollect(canCollect_, videoUnderWay_)) return;
     currentRewardDay = Saved().GetCurrentRewardDay();
     if (multipliedReward)
         OfferVideo();
@@ -148,7 +143,7 @@ void DailyRewardManager::GiveReward(int rewardMultiplier) {
     SetCollectable(false);
     const int d = currentRewardDay;
     {
-        PreferenceTransaction tx(Platform::Prefs());
+        PreferenceTransaction tx = Saved().WritesTogether();
         if (d >= 0 && d < kDays)
             Saved().AddCurrencyItem(GetDayRewardType(d), rewardMultiplier * GetDayRewardAmount(d));
         Saved().SaveCurrentRewardDay(d + 1);

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/common/CurrencyName.h"
+#include "game/rewards/DailyRewardRules.h"
 
 namespace skyrun {
 
@@ -23,7 +24,7 @@ class Text;
 
 class DailyRewardManager : public Component {
 public:
-    static constexpr int kDays = 7;
+    static constexpr int kDays = DailyRewardRules::kDays;
     // Time to see the day checked off before the panel closes.
     static constexpr float kCloseAfterPayment = 1.2f;
     using Action = std::function<void()>;

@@ -12,8 +12,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/rewards/SpinnerRules.h"
 #include "game/rewards/SpinnerScript.h"
 #include "game/save/DataStorage.h"
+#include "game/save/Vibration.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
 
@@ -53,7 +55,7 @@ void SpinnerHandleScript::OnEnable() {
 }
 
 int SpinnerHandleScript::SecondsRemained() {
-    return waitSeconds - static_cast<int>(std::trunc(Saved().GetSpinTime()));
+    return SpinnerRules::SecondsRemained(waitSeconds, Saved().GetSpinTime());
 }
 
 void SpinnerHandleScript::ShowSkip(bool show) {
@@ -75,9 +77,9 @@ void SpinnerHandleScript::SetSpinnerTime() {
 
 void SpinnerHandleScript::ShowCountdownStep() {
     spinnerSecondsRemained = SecondsRemained();
-    if (hintText)
-        hintText->SetPhrase(spinnerSecondsRemained > 0 ? "Spinner/Locked" : "Spinner/Pull");
-    if (spinnerSecondsRemained > 0) {
+    const bool ready = SpinnerRules::IsSpinReady(spinnerSecondsRemained);
+    if (hintText) hintText->SetPhrase(ready ? "Spinner/Pull" : "Spinner/Locked");
+    if (!ready) {
         if (spinnerTimeText) spinnerTimeText->SetText(FormatRemained(spinnerSecondsRemained));
         ShowSkip(PluginManager::adsPlugin().IsRewardedAdAvailable());
         return;
@@ -129,7 +131,7 @@ void SpinnerHandleScript::StartDrag(float pointerY) {
     isReturn = false;
     currentPosition = prevPosition = pointerY;
     PlayOnce(audioSource, spinnerHanldeDownSound);
-    Platform::Haptics().Play(HapticFeedback::Light);
+    Vibration::Play(HapticFeedback::Light);
 }
 
 void SpinnerHandleScript::DragHandle(float pointerY) {
@@ -145,7 +147,7 @@ void SpinnerHandleScript::DragHandle(float pointerY) {
             PlaceLever(kHeadRest, kHandleRest);
         } else if (head.y < kHeadBottom) {
             PlaceLever(kHeadDown, kHandleDown);
-            Platform::Haptics().Play(HapticFeedback::Medium);
+            Vibration::Play(HapticFeedback::Medium);
         }
     }
     if (spinnerTimeText) {

@@ -1,6 +1,7 @@
 #include "game/rewards/SpinnerScript.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -17,8 +18,10 @@
 #include "engine/ui/Text.h"
 #include "game/common/PhraseText.h"
 #include "game/rewards/SpinnerHandleScript.h"
+#include "game/rewards/SpinnerRules.h"
 #include "game/rewards/SpinnerSlotItem.h"
 #include "game/save/DataStorage.h"
+#include "game/save/Vibration.h"
 #include "game/services/PushNotificationInitializer.h"
 
 namespace skyrun {
@@ -86,7 +89,7 @@ void SpinnerScript::PullHandle() {
     const bool ready = spinnerHandle && spinnerHandle->isReady;
     if (spinnerCharacterAnimator) spinnerCharacterAnimator->SetBool("has spin", ready);
     isSpinStarted = ready;
-    Platform::Haptics().Play(ready ? HapticFeedback::Success : HapticFeedback::Error);
+    Vibration::Play(ready ? HapticFeedback::Success : HapticFeedback::Error);
 }
 
 void SpinnerScript::Spin() {
@@ -146,9 +149,9 @@ void SpinnerScript::WrapSlots(float wheelX) {
         slot->rectTransform->SetAnchoredPosition({at.x - span, at.y});
         if (tickOneByOne) {
             PlayOnce(spinnerTickSound);
-            Platform::Haptics().Play(HapticFeedback::Medium);
+            Vibration::Play(HapticFeedback::Medium);
         } else {
-            Platform::Haptics().Play(HapticFeedback::Selection);
+            Vibration::Play(HapticFeedback::Selection);
         }
     }
 }
@@ -210,29 +213,23 @@ SpinnerSlotItem* SpinnerScript::PaidSlot() const {
 }
 
 void SpinnerScript::Pay(SpinnerSlotItem& slot) {
-    PreferenceTransaction spin(Platform::Prefs());
+    PreferenceTransaction spin = Saved().WritesTogether();
     Saved().SaveLastSpinTime(spinStartedAt_);
     const LootItemsClass reward = slot.Reward();
     const bool empty = reward.lootType == LootItemType::Null;
     Trigger(spinnerCharacterAnimator, empty ? "shrug" : "yeah");
-    Platform::Haptics().Play(empty ? HapticFeedback::Error : HapticFeedback::Warning);
+    Vibration::Play(empty ? HapticFeedback::Error : HapticFeedback::Warning);
     std::size_t sprite = 0;
-    if (reward.lootType == LootItemType::Eraser) {
+    if (const std::optional<CurrencyName> paid = SpinnerRules::PaidCurrency(reward.lootType)) {
+        const bool erasers = *paid == CurrencyName::Eraser;
         if (rewardDescription)
-            rewardDescription->SetText(
-                PhraseText::Replaced("Spinner/Rewards/N Erasers", reward.lootValue));
-        sprite = 1;
-        Saved().AddCurrencyItem(CurrencyName::Eraser, reward.lootValue);
+            rewardDescription->SetText(PhraseText::Replaced(
+                erasers ? "Spinner/Rewards/N Erasers" : "Spinner/Rewards/N Coins",
+                reward.lootValue));
+        sprite = erasers ? 1 : 2;
+        Saved().AddCurrencyItem(*paid, reward.lootValue);
         PlayOnce(spinnerRewardSound);
-        SpinnerEvent("Result", "Erasers");
-    } else if (reward.lootType == LootItemType::Score) {
-        if (rewardDescription)
-            rewardDescription->SetText(
-                PhraseText::Replaced("Spinner/Rewards/N Coins", reward.lootValue));
-        sprite = 2;
-        Saved().AddCurrencyItem(CurrencyName::KiroCoin, reward.lootValue);
-        PlayOnce(spinnerRewardSound);
-        SpinnerEvent("Result", "Coins");
+        SpinnerEvent("Result", erasers ? "Erasers" : "Coins");
     } else {
         if (rewardDescription) rewardDescription->SetPhrase("Spinner/Rewards/Empty");
         PlayOnce(spinnerEmptySound);
@@ -249,7 +246,7 @@ Routine SpinnerScript::ShowRewardPanel() {
         currentPanelTransform = &rewardPanel->gameObject();
     }
     isSpinStarted = false;
-    Platform::Haptics().Play(HapticFeedback::Success);
+    Vibration::Play(HapticFeedback::Success);
 }
 
 void SpinnerScript::HideRewardPanel() {
@@ -262,7 +259,7 @@ void SpinnerScript::NextSpin() {
 }
 
 void SpinnerScript::GoMainMenu() {
-    if (isSpinStarted || !reachSnapTarget) return;
+    if (!SpinnerRules::MayLeave(isSpinStarted, reachSnapTarget)) return;
     Trigger(loadingImage, "show");
     StartRoutine(LoadMainMenu());
 }

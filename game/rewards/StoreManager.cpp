@@ -11,6 +11,7 @@
 #include "game/save/DataStorage.h"
 #include "game/services/MessagePopup.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -34,13 +35,13 @@ void StoreManager::RefreshVideoOffers() {
 
 Routine StoreManager::RefreshOfferTitles() {
     co_await EndOfFrame{};
-    StoreProducts::SetProductsInfo(PluginManager::targetAppStore);
+    StoreProducts::SetProductsInfo(Session().targetAppStore);
     if (coinAdTitle)
         coinAdTitle->SetText(PhraseText::Replaced("Item Selection/Coin Packs/Free N Coins",
-                                                  StoreProducts::FREE_COIN_PACK_AMOUNT));
+                                                  StoreProducts::FREE_COIN_PACK_AMOUNT()));
     if (eraserAdTitle)
         eraserAdTitle->SetText(PhraseText::Replaced("Item Selection/Eraser Packs/Free N Erasers",
-                                                    StoreProducts::FREE_ERASER_PACK_AMOUNT));
+                                                    StoreProducts::FREE_ERASER_PACK_AMOUNT()));
 }
 
 void StoreManager::RefreshAdAvailability() {
@@ -103,8 +104,8 @@ void StoreManager::OnVideoDone(const Offer& offer, bool result) {
     if (result) {
         // The amount in force when the video ends is the one paid.
         const int amount = offer.currency == CurrencyName::KiroCoin
-                               ? StoreProducts::FREE_COIN_PACK_AMOUNT
-                               : StoreProducts::FREE_ERASER_PACK_AMOUNT;
+                               ? StoreProducts::FREE_COIN_PACK_AMOUNT()
+                               : StoreProducts::FREE_ERASER_PACK_AMOUNT();
         Saved().AddCurrencyItem(offer.currency, amount);
         UpdateCurrencyBalances(offer.currency);
         PlayClip(myAudioSource,

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
 #include "game/common/EnumNames.h"
 #include "game/common/KeyWords.h"
 #include "game/save/PrefsNames.h"
@@ -31,6 +32,18 @@ std::string FollowerPurchaseKey(FollowerNames follower) {
 // Item keys use the character's own name ("Cezar_…"), unlike the purchase key ("Caezar").
 std::string ItemKey(CharacterNames owner, std::string_view itemName, std::string_view suffix) {
     return EnumName(owner) + "_" + std::string(itemName) + std::string(suffix);
+}
+
+std::string_view ComfortKey(ComfortOption option) {
+    switch (option) {
+        case ComfortOption::ReduceShake:
+            return PrefsNames::REDUCE_SCREEN_SHAKE;
+        case ComfortOption::ReduceFlashes:
+            return PrefsNames::REDUCE_FLASHES;
+        case ComfortOption::VibrationOff:
+            return PrefsNames::VIBRATION_OFF;
+    }
+    return {};
 }
 
 std::string UsedVideosKey(CharacterNames character) {
@@ -97,10 +110,76 @@ TimeStamp ReadOrCreateStamp(IPreferenceStore& store, std::string_view key, TimeS
     store.SetString(key, now.ToText());
     return now;
 }
+
+// Points the installed store at `scratch` for its lifetime, then back at `real`.
+class ScratchPrefs {
+public:
+    ScratchPrefs(IPreferenceStore& real, IPreferenceStore& scratch) : real_(real) {
+        Platform::SetPrefs(&scratch);
+    }
+    ~ScratchPrefs() { Platform::SetPrefs(&real_); }
+    ScratchPrefs(const ScratchPrefs&) = delete;
+    ScratchPrefs& operator=(const ScratchPrefs&) = delete;
+
+private:
+    IPreferenceStore& real_;
+};
+
+void CopyValue(IPreferenceStore& store, const std::string& key,
+               const MemoryPreferenceStore::Value& value) {
+    if (const int* number = std::get_if<int>(&value))
+        store.SetInt(key, *number);
+    else if (const float* real = std::get_if<float>(&value))
+        store.SetFloat(key, *real);
+    else
+        store.SetString(key, std::get<std::string>(value));
+}
 }  // namespace
 
 DataStorage Saved() {
     return DataStorage(Platform::Prefs());
+}
+
+PreferenceTransaction DataStorage::WritesTogether() {
+    return PreferenceTransaction(store_);
+}
+
+bool DataStorage::KeepsChanges() const {
+    return store_.KeepsChanges();
+}
+
+void DataStorage::RestoreMissing(const std::function<void()>& writeComplete) {
+    MemoryPreferenceStore complete;
+    {
+        ScratchPrefs scratch(store_, complete);
+        writeComplete();
+    }
+    PreferenceTransaction group(store_);
+    for (const auto& [key, value] : complete.Values()) {
+        if (store_.HasKey(key)) continue;
+        Log::Warning("saved data: first-launch key '" + key + "' was missing; restored it");
+        CopyValue(store_, key, value);
+    }
+}
+
+bool DataStorage::HasFirstLaunchMark() {
+    return store_.HasKey(PrefsNames::IS_FIRST_SESSION);
+}
+
+bool DataStorage::FirstLaunchMarkIsSet() {
+    return store_.GetInt(PrefsNames::IS_FIRST_SESSION, 0) != 0;
+}
+
+void DataStorage::MarkFirstLaunch() {
+    store_.SetInt(PrefsNames::IS_FIRST_SESSION, 1);
+}
+
+bool DataStorage::HasFirstSessionSettings() {
+    return store_.HasKey(PrefsNames::FIRST_SESSION_DEFAULT_SETTING);
+}
+
+void DataStorage::MarkFirstSessionSettings() {
+    store_.SetInt(PrefsNames::FIRST_SESSION_DEFAULT_SETTING, 1);
 }
 
 void DataStorage::PurchasedCharacter(CharacterNames characterName) {
@@ -118,6 +197,11 @@ void DataStorage::SaveSelectedCharacter(CharacterNames characterName) {
 int DataStorage::LoadSelectedCharacter() {
     return ReadIndex(store_, PrefsNames::SELECTED_PLAYER_CHARACTER_INDEX, 0, kCharacterCount - 1,
                      0);
+}
+
+int DataStorage::LoadSelectedCharacterAsStored() {
+    return store_.GetInt(PrefsNames::SELECTED_PLAYER_CHARACTER_INDEX,
+                         static_cast<int>(CharacterNames::Robot));
 }
 
 void DataStorage::PurchaseFollower(FollowerNames followerName) {
@@ -164,6 +248,14 @@ int DataStorage::GetCharacterUsedVideos(CharacterNames characterName) {
     return ReadCounter(store_, UsedVideosKey(characterName));
 }
 
+int DataStorage::LoadSelectedTopAccessory() {
+    return store_.GetInt(PrefsNames::SELECTED_TOP_ACCESSORY_INDEX);
+}
+
+void DataStorage::SaveSelectedTopAccessory(int index) {
+    store_.SetInt(PrefsNames::SELECTED_TOP_ACCESSORY_INDEX, index);
+}
+
 int DataStorage::GetCurrencyBalance(CurrencyName currencyName) {
     return store_.GetInt(CurrencyKey(currencyName));
 }
@@ -194,6 +286,14 @@ void DataStorage::SaveLastLevel(int level) {
 
 int DataStorage::GetLastLevel() {
     return store_.GetInt(PrefsNames::LAST_LEVEL_REACHED);
+}
+
+int DataStorage::GetRemainedXp() {
+    return store_.GetInt(PrefsNames::REMAINED_XP, 0);
+}
+
+void DataStorage::SaveRemainedXp(int experience) {
+    store_.SetInt(PrefsNames::REMAINED_XP, experience);
 }
 
 void DataStorage::SetCurrentPlayedRound(int currentPlayedRound) {
@@ -248,12 +348,30 @@ bool DataStorage::LoadNotificationStatus() {
     return store_.GetInt(PrefsNames::NOTIFICATION_ENABLED) == 1;
 }
 
+void DataStorage::SaveComfortOption(ComfortOption option, bool on) {
+    const std::string_view key = ComfortKey(option);
+    if (!key.empty()) store_.SetInt(key, on ? 1 : 0);
+}
+
+bool DataStorage::LoadComfortOption(ComfortOption option) {
+    const std::string_view key = ComfortKey(option);
+    return !key.empty() && store_.GetInt(key) == 1;
+}
+
 void DataStorage::SaveRateRequestStatus(bool rated) {
     store_.SetInt(PrefsNames::RATED, rated ? 1 : 0);
 }
 
 bool DataStorage::LoadRateRequestStatus() {
     return store_.GetInt(PrefsNames::RATED) == 1;
+}
+
+void DataStorage::SaveRateRequestDisplayed(int displayed) {
+    store_.SetInt(PrefsNames::STORE_REVIEW_DISPLAYED, displayed);
+}
+
+bool DataStorage::IsRateRequestDisplayed() {
+    return store_.GetInt(PrefsNames::STORE_REVIEW_DISPLAYED, 0) == 1;
 }
 
 bool DataStorage::GetCatalogueShownStatus(CatalogueObjects catalogueObject) {

@@ -2,6 +2,7 @@
 // The one way to the saved player data: an object over a preference store whose operations
 // read and write the store directly, so every read sees the last write.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "engine/platform/IPreferenceStore.h"
@@ -10,6 +11,7 @@
 #include "game/common/CurrencyName.h"
 #include "game/common/FollowerNames.h"
 #include "game/common/TimeStamp.h"
+#include "game/save/ComfortOption.h"
 
 namespace skyrun {
 
@@ -20,6 +22,24 @@ public:
 
     explicit DataStorage(IPreferenceStore& store) : store_(store) {}
 
+    // Every write made while the returned transaction lives reaches the disk in one commit.
+    [[nodiscard]] PreferenceTransaction WritesTogether();
+    // False when the saved data could not be opened and changes last only for this run.
+    bool KeepsChanges() const;
+    // Runs `writeComplete` against an empty scratch store standing in for the installed one,
+    // then copies here, with a warning each, the keys it wrote that this store lacks; keys
+    // present keep their values.
+    void RestoreMissing(const std::function<void()>& writeComplete);
+
+    // The first-launch mark. The start-up counts a launch as first when the key is absent;
+    // the developer start when it holds no number other than 0.
+    bool HasFirstLaunchMark();
+    bool FirstLaunchMarkIsSet();
+    void MarkFirstLaunch();
+    // Whether the first session's default settings were applied once already.
+    bool HasFirstSessionSettings();
+    void MarkFirstSessionSettings();
+
     // Characters, followers and items.
     void PurchasedCharacter(CharacterNames characterName);
     // True when the purchase key is present, whatever it holds.
@@ -27,6 +47,8 @@ public:
     void SaveSelectedCharacter(CharacterNames characterName);
     // The stored character number; 0 (Alien) when absent or not a character.
     int LoadSelectedCharacter();
+    // The stored character number unchecked; the Robot's when absent.
+    int LoadSelectedCharacterAsStored();
     void PurchaseFollower(FollowerNames followerName);
     // True when the purchase key is present, whatever it holds.
     bool IsFollowerPurchased(FollowerNames followerName);
@@ -42,6 +64,9 @@ public:
     // counter read at most one below the int limit so that counting on never overflows.
     void SetCharacterUsedVideos(CharacterNames characterName, int videos);
     int GetCharacterUsedVideos(CharacterNames characterName);
+    // The worn top accessory's number, unchecked; 0 when absent.
+    int LoadSelectedTopAccessory();
+    void SaveSelectedTopAccessory(int index);
 
     // Currencies: a signed amount is added; callers check the balance before spending.
     int GetCurrencyBalance(CurrencyName currencyName);
@@ -52,6 +77,9 @@ public:
     int GetHighscore();
     void SaveLastLevel(int level);
     int GetLastLevel();
+    // The experience carried over between runs.
+    int GetRemainedXp();
+    void SaveRemainedXp(int experience);
     void SetCurrentPlayedRound(int currentPlayedRound);
     int GetCurrentPlayedRound();
     void SaveCurrentRewardDay(int day);
@@ -73,9 +101,16 @@ public:
     void SaveNotificationStatus(bool enabled);
     // True only when the stored value is exactly 1.
     bool LoadNotificationStatus();
+    void SaveComfortOption(ComfortOption option, bool on);
+    // True only when the option's stored value is exactly 1; off when absent or damaged.
+    bool LoadComfortOption(ComfortOption option);
     void SaveRateRequestStatus(bool rated);
     // True only when the stored value is 1.
     bool LoadRateRequestStatus();
+    // The rate request's answer: 1 asks no more, 0 asks again later.
+    void SaveRateRequestDisplayed(int displayed);
+    // True only when the stored answer is 1.
+    bool IsRateRequestDisplayed();
     // True only when the page's flag holds exactly 1; an unknown page gives false.
     bool GetCatalogueShownStatus(CatalogueObjects catalogueObject);
     // Sets the page's flag; an unknown page writes nothing.

@@ -24,7 +24,6 @@
 #include "game/menu/MainMenuManager.h"
 #include "game/rewards/DailyRewardManager.h"
 #include "game/save/DataStorage.h"
-#include "game/save/PrefsNames.h"
 #include "game/scenes/StartupScene.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
@@ -98,14 +97,7 @@ MainMenuButton* AddWorldButton(World& world, MainMenuManager& menu, const MenuBu
 bool RatingDue() {
     return Saved().GetCurrentPlayedRound() >= MainMenuScene::kRoundsBeforeRating &&
            !ReviewManager::IsRated() &&
-           Platform::Prefs().GetInt(PrefsNames::STORE_REVIEW_DISPLAYED, 0) != 1;
-}
-
-void SaveRatingAnswer(int displayed, bool rated) {
-    IPreferenceStore& prefs = Platform::Prefs();
-    PreferenceTransaction together(prefs);
-    prefs.SetInt(PrefsNames::STORE_REVIEW_DISPLAYED, displayed);
-    if (rated) Saved().SaveRateRequestStatus(true);
+           !Saved().IsRateRequestDisplayed();
 }
 
 void AddAnswers(GameObject& box, ReviewManager& review) {
@@ -128,8 +120,7 @@ void AddAnswers(GameObject& box, ReviewManager& review) {
 
 ReviewManager* BuildRatePanel(World& world) {
     GameObject& root = UF::ScreenCanvas(world, "Rate Request", 60)->gameObject();
-    UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color =
-        Color{0.16f, 0.16f, 0.2f, 0.45f};
+    UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color = UiFactory::Shade();
     GameObject& box = UF::Box(root, "Box", {.size = {1100, 620}})->gameObject();
     UF::AddImage(box, "Paper", "ui/panel", {.size = {1100, 620}});
     UF::AddText(box, "Title", Phrase("Rating/Title"), {.position = {0, 210}, .size = {900, 110}},
@@ -137,7 +128,6 @@ ReviewManager* BuildRatePanel(World& world) {
     UF::AddText(box, "Message", Phrase("Rating/Message"), {.position = {0, 50}, .size = {960, 200}},
                 48);
     auto* review = root.AddComponent<ReviewManager>();
-    review->saveAnswer = SaveRatingAnswer;
     AddAnswers(box, *review);
     review->pleaseWait = &UF::AddText(box, "Please Wait", Phrase("General/Please Wait"),
                                       {.position = {0, -170}, .size = {800, 120}}, 56)
@@ -159,8 +149,6 @@ ReviewManager* BuildRatePanel(World& world) {
 void BuildNotifications(World& world) {
     auto* reminders =
         world.CreateObject("Push Notifications")->AddComponent<PushNotificationInitializer>();
-    reminders->loadNotificationStatus = [] { return Saved().LoadNotificationStatus(); };
-    reminders->saveNotificationStatus = [](bool on) { Saved().SaveNotificationStatus(on); };
     reminders->spinnerWaitSeconds =
         Platform::RemoteSettings().GetInt("Spinner_wait_seconds", reminders->spinnerWaitSeconds);
     reminders->InitializePushNotification();

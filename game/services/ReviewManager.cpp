@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -18,7 +19,7 @@ void Show(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 bool ReviewManager::IsRated() {
-    if (PluginManager::targetAppStore == TargetAppstore::Tarvino_Android) return true;
+    if (Session().targetAppStore == TargetAppstore::Tarvino_Android) return true;
     return Saved().LoadRateRequestStatus();
 }
 
@@ -66,7 +67,9 @@ Routine ReviewManager::ShowDoneButtonLater() {
 }
 
 void ReviewManager::Save(int displayed, bool rated) {
-    if (saveAnswer) saveAnswer(displayed, rated);
+    PreferenceTransaction together = Saved().WritesTogether();
+    Saved().SaveRateRequestDisplayed(displayed);
+    if (rated) Saved().SaveRateRequestStatus(true);
 }
 
 }  // namespace skyrun

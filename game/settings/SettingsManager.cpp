@@ -14,9 +14,10 @@
 #include "engine/render/VignetteEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/save/DataStorage.h"
-#include "game/save/PrefsNames.h"
+#include "game/save/Vibration.h"
 #include "game/services/IAdsPlugin.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
@@ -82,7 +83,7 @@ void SetBar(const Ref<Image>& bar, float amount) {
 }
 
 void Haptic() {
-    Platform::Haptics().Play(HapticFeedback::Medium);
+    Vibration::Play(HapticFeedback::Medium);
 }
 }  // namespace
 
@@ -112,10 +113,10 @@ std::string SettingsManager::NextLanguageName(const std::string& current, Target
 }
 
 void SettingsManager::Start() {
-    if (PluginManager::targetAppStore == TargetAppstore::Tarvino_Android) {
+    if (Session().targetAppStore == TargetAppstore::Tarvino_Android) {
         if (GameObject* more = moreItems.Get()) more->SetActive(false);
         if (GameObject* general = generalItems.Get())
-            general->transform().SetLocalPosition({0, 0, 0});
+            general->transform().SetLocalPosition({0, general->transform().localPosition().y, 0});
     }
     ApplyFirstSessionDefaults();
     LoadSettings();
@@ -128,11 +129,10 @@ void SettingsManager::Start() {
 }
 
 void SettingsManager::ApplyFirstSessionDefaults() {
-    IPreferenceStore& prefs = Platform::Prefs();
-    if (!Session().firstSession || prefs.HasKey(PrefsNames::FIRST_SESSION_DEFAULT_SETTING)) return;
-    PreferenceTransaction tx(prefs);
-    prefs.SetInt(PrefsNames::FIRST_SESSION_DEFAULT_SETTING, 1);
-    const TargetAppstore store = PluginManager::targetAppStore;
+    if (!Session().firstSession || Saved().HasFirstSessionSettings()) return;
+    PreferenceTransaction tx = Saved().WritesTogether();
+    Saved().MarkFirstSessionSettings();
+    const TargetAppstore store = Session().targetAppStore;
     if (store == TargetAppstore::Appstore || IsTarvino(store))
         Saved().SaveSettings(Section::Graphics, kHighGraphics);
 }
@@ -144,7 +144,24 @@ void SettingsManager::LoadSettings() {
     graphicsQuality = graphics >= kHighGraphics ? kHighGraphics : kLowGraphics;
     SetBar(sfxVolumeImage, sfxVolume);
     SetBar(musicVolumeImage, musicVolume);
+    ShowGraphics();
+    for (std::size_t i = 0; i < comfortToggles.size(); ++i)
+        if (Toggle* toggle = comfortToggles[i].Get())
+            toggle->SetIsOnWithoutNotify(Saved().LoadComfortOption(static_cast<ComfortOption>(i)));
+}
+
+void SettingsManager::ShowGraphics() {
     SetBar(graphicsQualityImage, graphicsQuality);
+    if (Text* state = graphicsStateText.Get())
+        state->SetPhrase(graphicsQuality == kHighGraphics ? "Settings/Effects On"
+                                                          : "Settings/Effects Off");
+}
+
+void SettingsManager::SwitchComfortOption(ComfortOption option) {
+    const Toggle* toggle = comfortToggles[static_cast<std::size_t>(option)].Get();
+    if (!toggle) return;
+    Saved().SaveComfortOption(option, toggle->isOn());
+    Haptic();
 }
 
 void SettingsManager::ShowTestingOptions() {
@@ -184,7 +201,7 @@ void SettingsManager::ApplyGraphics(float quality) {
     graphicsQuality = quality;
     if (VignetteEffect* vignette = vignetteEffect.Get())
         vignette->SetEnabled(quality == kHighGraphics);
-    SetBar(graphicsQualityImage, graphicsQuality);
+    ShowGraphics();
     Saved().SaveSettings(Section::Graphics, graphicsQuality);
     Haptic();
 }
@@ -203,7 +220,7 @@ void SettingsManager::ToggleGraphicsQuality() {
 
 void SettingsManager::NextLanguage() {
     const std::string current = Platform::Localization().CurrentLanguage();
-    ChooseLanguage(NextLanguageName(current, PluginManager::targetAppStore));
+    ChooseLanguage(NextLanguageName(current, Session().targetAppStore));
     Haptic();
 }
 

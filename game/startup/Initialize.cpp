@@ -3,12 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/economy/StoreProducts.h"
 #include "game/save/DataStorage.h"
-#include "game/save/PrefsNames.h"
 #include "game/services/PluginManager.h"
 #include "game/session/GameSession.h"
 #include "game/settings/SettingsManager.h"
@@ -24,25 +22,25 @@ void Initialize::Start() {
     SetOptions();
     // The menus' mixers live for the whole process: every screen hears the stored volumes.
     SettingsManager::ApplyStoredVolumes();
-    if (savedDataNotice && !Platform::Prefs().KeepsChanges()) savedDataNotice->SetActive(true);
+    if (savedDataNotice && !Saved().KeepsChanges()) savedDataNotice->SetActive(true);
     StartRoutine(StartGame(1.0f));
 }
 
 void Initialize::SetOptions() {
-    IPreferenceStore& prefs = Platform::Prefs();
-    Session().firstSession = !prefs.HasKey(PrefsNames::IS_FIRST_SESSION);
+    DataStorage saved = Saved();
+    Session().firstSession = !saved.HasFirstLaunchMark();
     Session().unlimitedCurrency = isUnlimited;
     Session().godMode = isGodMode;
     Session().developerBuild = debugBuild;
     // One commit: a kill part-way must not leave a profile that is marked as set up but lacks
     // its coins or its character.
-    PreferenceTransaction group(prefs);
+    PreferenceTransaction group = saved.WritesTogether();
     if (!isFreshGame && !Session().firstSession)
         return FirstSessionContents::kNormal.CompleteMissing();
     // A forced fresh game on a device with saved data starts from an empty store.
-    if (!Session().firstSession) prefs.DeleteAll();
+    if (!Session().firstSession) saved.DeleteAll();
     Session().firstSession = true;
-    prefs.SetInt(PrefsNames::IS_FIRST_SESSION, 1);
+    saved.MarkFirstLaunch();
     FirstSessionContents::kNormal.Write();
 }
 

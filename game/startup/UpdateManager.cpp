@@ -6,7 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "game/save/DataStorage.h"
-#include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
 #include "game/startup/GameVersion.h"
 #include "game/startup/VersionNumber.h"
 
@@ -47,7 +47,7 @@ bool UpdateManager::CheckVersion() {
 }
 
 std::string UpdateManager::GetLastVersion() const {
-    switch (PluginManager::targetAppStore) {
+    switch (Session().targetAppStore) {
         case TargetAppstore::Appstore:
             return latest_iOSVersion;
         case TargetAppstore::GooglePlay:
@@ -71,7 +71,7 @@ void UpdateManager::SkipThisVersion() {
 }
 
 void UpdateManager::UpdateToNewVersion() {
-    switch (PluginManager::targetAppStore) {
+    switch (Session().targetAppStore) {
         case TargetAppstore::Appstore:
             Platform::UrlOpener().Open(appStorePage);
             break;

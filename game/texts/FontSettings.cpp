@@ -4,6 +4,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -23,10 +24,10 @@ int FaceIndex(const std::string& language) {
 }  // namespace
 
 void FontSettings::Start() {
-    staticFonts = fonts;
+    Session().staticFonts = fonts;
     ILocalization& localization = Platform::Localization();
     SetFont(localization.CurrentLanguage());
-    isInitialized = true;
+    Session().fontsInitialized = true;
     Text::SetPhraseFont(&FontSettings::PhraseFont);
     listener_ = localization.AddLanguageListener(
         [] { SetFont(Platform::Localization().CurrentLanguage()); });
@@ -40,12 +41,12 @@ void FontSettings::OnDestroy() {
 void FontSettings::SetFont(const std::string& language) {
     const int index = FaceIndex(language);
     if (index < 0) return;
-    const std::string& face = staticFonts[static_cast<std::size_t>(index)];
-    if (!face.empty()) currentFont = face;
+    const std::string& face = Session().staticFonts[static_cast<std::size_t>(index)];
+    if (!face.empty()) Session().currentFont = face;
 }
 
 std::string FontSettings::PhraseFont() {
-    return isInitialized ? currentFont : std::string();
+    return Session().fontsInitialized ? Session().currentFont : std::string();
 }
 
 }  // namespace skyrun

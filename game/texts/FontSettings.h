@@ -15,15 +15,11 @@ public:
     // Portuguese, Spanish.
     std::array<std::string, 2> fonts{};
 
-    static inline std::array<std::string, 2> staticFonts{};
-    static inline std::string currentFont{};
-    static inline bool isInitialized = false;
-
     void Start() override;
     void OnDestroy() override;
 
-    // Chooses the face for `language`; an unknown language, or one whose face is not set,
-    // keeps the current choice (labels keep their own font until there is one).
+    // Chooses the face for `language` among the session's; an unknown language, or one whose
+    // face is not set, keeps the current choice (labels keep their own font until there is one).
     static void SetFont(const std::string& language);
     // The face phrase labels use now; empty before any FontSettings started.
     static std::string PhraseFont();

@@ -1,10 +1,12 @@
 #include "game/texts/LocalizationSetting.h"
 
+#include "game/session/GameSession.h"
+
 namespace skyrun {
 
 void LocalizationSetting::Start() {
-    ENGLISH_FONT = englishFont;
-    PERSIAN_FONT = persianFont;
+    Session().englishFont = englishFont;
+    Session().persianFont = persianFont;
 }
 
 }  // namespace skyrun

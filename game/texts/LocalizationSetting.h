@@ -1,5 +1,5 @@
 #pragma once
-// Publishes the two faces of the Cafe Bazaar build's two-language labels.
+// Publishes the two faces of the Cafe Bazaar build's two-language labels in the session.
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -10,9 +10,6 @@ class LocalizationSetting : public Component {
 public:
     std::string englishFont;
     std::string persianFont;
-
-    static inline std::string ENGLISH_FONT{};
-    static inline std::string PERSIAN_FONT{};
 
     void Start() override;
 };

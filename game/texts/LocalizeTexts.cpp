@@ -2,20 +2,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/services/PluginManager.h"
-#include "game/texts/LocalizationSetting.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
 void LocalizeTexts::Start() {
-    if (LocalizationSetting::ENGLISH_FONT.empty()) {
+    if (Session().englishFont.empty()) {
         Log::Warning("Localization setting not initialized.");
         return;
     }
     Text* label = textComponent.Get();
     if (!label) return;
-    const bool persian = PluginManager::targetAppStore == TargetAppstore::CafeBazaar;
-    label->font = persian ? LocalizationSetting::PERSIAN_FONT : LocalizationSetting::ENGLISH_FONT;
+    const bool persian = Session().targetAppStore == TargetAppstore::CafeBazaar;
+    label->font = persian ? Session().persianFont : Session().englishFont;
     const std::string& text = persian ? persianText : englishText;
     if (!text.empty()) label->SetText(text);
 }

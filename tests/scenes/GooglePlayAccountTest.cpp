@@ -52,7 +52,6 @@ protected:
         fs::create_directories(folder);
         MainMenuScene::Register();
         GameServicesPanelTemplate::Register();
-        PushNotificationInitializer::ResetProcessState();
     }
     ~GooglePlayAccountTest() override {
         launch.reset();
@@ -65,7 +64,7 @@ protected:
         launch = std::make_unique<Launch>(folder);
         Platform::SetPrefs(&launch->prefs);
         PluginManager::Reset();
-        PluginManager::UseGameServices(&launch->account, [] { return Saved().GetHighscore(); });
+        PluginManager::UseGameServices(&launch->account);
         PluginManager registry(TargetAppstore::GooglePlay);
     }
     void Run(int score) {

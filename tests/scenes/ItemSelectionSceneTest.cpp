@@ -309,10 +309,10 @@ TEST_F(ItemSelectionSceneTest, TheGetMorePanelsOfferTheVideosAndOpenFromBalances
     StoreManager* store = screen->itemManager->storeManager.Get();
     EXPECT_EQ(store->coinAdTitle->text(),
               PhraseText::Replaced("Item Selection/Coin Packs/Free N Coins",
-                                   StoreProducts::FREE_COIN_PACK_AMOUNT));
+                                   StoreProducts::FREE_COIN_PACK_AMOUNT()));
     EXPECT_EQ(store->eraserAdTitle->text(),
               PhraseText::Replaced("Item Selection/Eraser Packs/Free N Erasers",
-                                   StoreProducts::FREE_ERASER_PACK_AMOUNT));
+                                   StoreProducts::FREE_ERASER_PACK_AMOUNT()));
     EXPECT_TRUE(store->coinAdTitle->transform().IsChildOf(screen->getMoreCoinsPanel->transform()));
     EXPECT_TRUE(
         store->eraserAdTitle->transform().IsChildOf(screen->getMoreErasersPanel->transform()));
@@ -336,7 +336,7 @@ TEST_F(ItemSelectionSceneTest, TheGetMorePanelsOfferTheVideosAndOpenFromBalances
     ads->start(true);
     ads->done(true);
     Frames(1);
-    const int paid = StoreProducts::FREE_COIN_PACK_AMOUNT;
+    const int paid = StoreProducts::FREE_COIN_PACK_AMOUNT();
     EXPECT_EQ(Coins(), 14000 + paid);
     if (paid < 1000)
         EXPECT_EQ(screen->coinsNeededText->text(),

@@ -208,7 +208,7 @@ TEST_F(MainMenuDailyRewardTest, FirstSessionOfferOnlyOnTheStoresThatMakeIt) {
     Session().firstSession = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.store));
-        PluginManager::targetAppStore = c.store;
+        Session().targetAppStore = c.store;
         Open();
         EXPECT_EQ(PanelUp(), c.offered);
         if (c.offered) {
@@ -216,7 +216,7 @@ TEST_F(MainMenuDailyRewardTest, FirstSessionOfferOnlyOnTheStoresThatMakeIt) {
         }
     }
     manager->GiveReward(false);
-    PluginManager::targetAppStore = TargetAppstore::Tarvino_Android;
+    Session().targetAppStore = TargetAppstore::Tarvino_Android;
     Open();
     EXPECT_EQ(Coins(), 0) << "nothing due on GooglePlay's first day";
     EXPECT_TRUE(PanelUp());
@@ -284,6 +284,36 @@ TEST_F(MainMenuDailyRewardTest, VideoMissingOrClosedEarlyPaysNothingAndKeepsTheP
     EXPECT_TRUE(PanelUp());
     manager->GiveReward(false);
     EXPECT_EQ(Coins(), 600);
+}
+
+TEST_F(MainMenuDailyRewardTest, TheDaysBeforeTodayAreCheckedOffAndTodayIsNot) {
+    for (const int today : {0, 3, 6}) {
+        SCOPED_TRACE(today);
+        Saved().SaveCurrentRewardDay(today);
+        NextDay();
+        Open();
+        manager->ShowDailyReward(false);
+        Frames(2);
+        for (int day = 0; day < DailyRewardManager::kDays; ++day)
+            EXPECT_EQ(manager->transforms[static_cast<std::size_t>(day)]->IsName("Collected"),
+                      day < today)
+                << "day " << day;
+    }
+}
+
+TEST_F(MainMenuDailyRewardTest, APlainCollectWhileTheVideoRunsPaysNothing) {
+    ads->available = true;
+    NextDay();
+    Open();
+    Press("Today/Collect Buttons/Collect Video");
+    Popup()->button1->onClick.Invoke();
+    ASSERT_EQ(ads->shows, 1);
+    Press("Today/Collect Buttons/Collect");
+    EXPECT_EQ(Coins(), 0) << "the video's payment is still to come";
+    EXPECT_EQ(Saved().GetCurrentRewardDay(), 0);
+    FinishVideo(true);
+    EXPECT_EQ(Coins(), 1200) << "the day is paid once, doubled";
+    EXPECT_EQ(Saved().GetCurrentRewardDay(), 1);
 }
 
 TEST(DailyRewardDays, DaysOutsideTheCyclePayNothingInCoins) {

@@ -87,14 +87,12 @@ protected:
         Screen::SetSize(1280, 720);
         Time::SetTimeScale(1.0f);
         PluginManager::Reset();
-        PushNotificationInitializer::ResetProcessState();
         Platform::SetPrefs(&prefs);
         MainMenuScene::Register();
     }
     ~MainMenuServicesTest() override {
         Time::SetTimeScale(1.0f);
         PluginManager::Reset();
-        PushNotificationInitializer::ResetProcessState();
     }
 
     void OpenMenu(TargetAppstore store, bool countingSocial = true) {

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/EconomyFixture.h"
@@ -229,6 +230,49 @@ TEST_F(SpinnerSceneTest, BackKeyIsIgnoredWhileSpinningAndLeavesOtherwise) {
     for (int frame = 0; frame < 60 * 30 && !spinner->reachSnapTarget; ++frame) Frames(1);
     Seconds(1.5f);
     spinner->GoMainMenu();
+    Seconds(0.6f);
+    Frames(2);
+    EXPECT_EQ(world().activeSceneName(), "Main Menu");
+}
+
+TEST_F(SpinnerSceneTest, AnEraserSlotPaysErasersNotCoins) {
+    LastSpunAgo(4h);
+    Open();
+    lever->StartDrag(600.0f);
+    lever->DragHandle(100.0f);
+    lever->EndDrag();
+    Seconds(0.8f);
+    ASSERT_FALSE(spinner->reachSnapTarget) << "the wheel races";
+    // Wherever the wheel stops, the slot there is an eraser slot.
+    const LootItemsClass eraser = LootItemsClass::FromRoll(0.5f);
+    ASSERT_EQ(eraser.lootType, LootItemType::Eraser);
+    for (const Ref<SpinnerSlotItem>& slot : spinner->slotItems) slot->lootItems = {eraser};
+    for (int frame = 0; frame < 60 * 30 && !spinner->reachSnapTarget; ++frame) Frames(1);
+    ASSERT_TRUE(spinner->reachSnapTarget);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::Eraser), eraser.lootValue);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 0);
+    EXPECT_EQ(spinner->rewardDescription->text(),
+              std::to_string(eraser.lootValue) + " Erasers");
+    EXPECT_EQ(spinner->rewardIcon->sprite(), "ui/eraser");
+    EXPECT_EQ(Count("Spinner Machine", "Result"), 1);
+}
+
+TEST_F(SpinnerSceneTest, BackDuringTheRewardsLeadInStaysThenClosesThePanelBeforeLeaving) {
+    LastSpunAgo(4h);
+    Open();
+    PullAndRun();
+    ASSERT_TRUE(spinner->reachSnapTarget);
+    ASSERT_FALSE(spinner->currentPanelTransform) << "the reward panel comes 1.3 s later";
+    input.KeyPress(Key::Escape);
+    Seconds(1.0f);
+    EXPECT_EQ(world().activeSceneName(), SpinnerScene::kName) << "Back in the lead-in is ignored";
+    Seconds(0.5f);
+    ASSERT_TRUE(spinner->currentPanelTransform);
+    input.KeyPress(Key::Escape);
+    Seconds(1.0f);
+    EXPECT_EQ(world().activeSceneName(), SpinnerScene::kName) << "the first Back closes the panel";
+    EXPECT_FALSE(spinner->currentPanelTransform);
+    input.KeyPress(Key::Escape);
     Seconds(0.6f);
     Frames(2);
     EXPECT_EQ(world().activeSceneName(), "Main Menu");

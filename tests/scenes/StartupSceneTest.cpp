@@ -9,6 +9,7 @@
 #include "engine/platform/fakes/RecordingUrlOpener.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/StorePages.h"
+#include "game/economy/StoreProducts.h"
 #include "game/economy/SavedDataFixture.h"
 #include "game/save/DataStorage.h"
 #include "game/session/GameSession.h"
@@ -50,7 +51,7 @@ TEST_F(StartupSceneTest, SplashCoversTheScreenAtOneSecondAndLoadsTheMenuAt2Point
     Frames(1);
     EXPECT_TRUE(Session().firstSession);
     EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
-    EXPECT_EQ(PluginManager::targetAppStore, TargetAppstore::Morvex);
+    EXPECT_EQ(Session().targetAppStore, TargetAppstore::Morvex);
     EXPECT_EQ(StoreProducts::GetCharacterPrice(CharacterNames::Alien), 5000);
     Animator* overlay = world().Find("Initialize")->GetComponent<Initialize>()->loadingImage.Get();
     ASSERT_NE(overlay, nullptr);
@@ -104,7 +105,7 @@ protected:
         updates = object->GetComponent<UpdateManager>();
         ASSERT_NE(Notice(), nullptr);
         EXPECT_FALSE(Notice()->activeSelf()) << "inactive at scene start";
-        PluginManager::targetAppStore = TargetAppstore::GooglePlay;
+        Session().targetAppStore = TargetAppstore::GooglePlay;
         updates->installedVersion = "1.0";
         updates->latest_AndroidVersion = "1.1";
         startup->SetEnabled(false);  // no plain start alongside the check

@@ -10,6 +10,7 @@
 #include "game/rewards/StoreManager.h"
 #include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
 #include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
@@ -58,7 +59,7 @@ TEST_F(StoreSceneTest, PressingAnOfferWithoutAVideoShowsTheMessageAndPaysNothing
 }
 
 TEST_F(StoreSceneTest, FreeErasersVideoChangesOnlyTheEraserLabels) {
-    PluginManager::targetAppStore = TargetAppstore::GooglePlay;
+    Session().targetAppStore = TargetAppstore::GooglePlay;
     ads->available = true;
     Open();
     Frames(1);
@@ -84,13 +85,13 @@ TEST_F(StoreSceneTest, VideoClosedEarlyPaysNothingAndSendsNoReward) {
 }
 
 TEST_F(StoreSceneTest, RemotePayoutOfZeroApplies) {
-    PluginManager::targetAppStore = TargetAppstore::Appstore;
+    Session().targetAppStore = TargetAppstore::Appstore;
     remote.Set("FreeCoinsByVideo", 0);
     remote.Set("CharacterPrice_Alien", 0);
     ads->available = true;
     Open();
     Frames(1);
-    EXPECT_EQ(StoreProducts::ALIEN_PRICE, 0);
+    EXPECT_EQ(StoreProducts::ALIEN_PRICE(), 0);
     store->GetKiroCoinsByVideo();
     FinishVideo(true);
     EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 0);

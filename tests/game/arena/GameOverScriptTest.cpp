@@ -147,7 +147,7 @@ TEST_F(GameOverScriptTest, AffordableCharacterShowsThenTheNextTargetAsTimed) {
 
 TEST_F(GameOverScriptTest, WalkStopsAtTheFirstCharacterTheBalanceDoesNotCover) {
     Saved().PurchasedCharacter(CharacterNames::Alien);
-    StoreProducts::ANGEL_PRICE = 30000;
+    StoreProducts::ANGEL_PRICE() = 30000;
     SetCoins(29000);  // covers Cezar at 28500, not Angel
     Show(0);
     ASSERT_TRUE(CardShown());

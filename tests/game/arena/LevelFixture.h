@@ -28,6 +28,7 @@
 #include "game/services/IAdsPlugin.h"
 #include "game/services/PluginManager.h"
 #include "game/session/GameSession.h"
+#include "game/session/FreshSession.h"
 #include "support/AppFixture.h"
 
 namespace skyrun::test {
@@ -53,7 +54,7 @@ public:
     void requestRewardedAd() override { ++requests; }
 };
 
-class LevelFixture : public AppFixture {
+class LevelFixture : public FreshSession, public AppFixture {
 protected:
     static constexpr Vec2 kRight{1500.0f, 400.0f};
     static constexpr Vec2 kLeft{300.0f, 400.0f};
@@ -67,7 +68,7 @@ protected:
         ads = scripted.get();
         PluginManager::SetAdsPlugin(std::move(scripted));
         // The tests end runs with the developer kill key.
-        Session().developerKeys = true;
+        session.developerKeys = true;
         LevelScene::Register();
         World::RegisterScene("Main Menu", [](World& w) { w.CreateObject("Menu Stand-in"); });
         Screen::SetSize(1920, 1080);
@@ -80,7 +81,6 @@ protected:
             Saved().SetCatalogueShownStatus(page);
     }
     ~LevelFixture() override {
-        Session().developerKeys = false;
         Time::SetTimeScale(1.0f);
         PluginManager::Reset();
         Platform::SetPrefs(nullptr);

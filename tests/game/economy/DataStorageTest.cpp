@@ -8,10 +8,13 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "game/common/ClockScopes.h"
 #include "game/economy/SavedDataFixture.h"
 #include "game/save/PrefsNames.h"
 #include "game/services/ReviewManager.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 namespace {
@@ -39,6 +42,9 @@ TEST_F(DataStorageTest, FreshStoreReadsTheDefaults) {
     EXPECT_FLOAT_EQ(Saved().GetSettings(DataStorage::SettingSections::Graphics), 0.5f);
     EXPECT_FALSE(Saved().LoadNotificationStatus());
     EXPECT_FALSE(Saved().LoadRateRequestStatus());
+    for (const ComfortOption option :
+         {ComfortOption::ReduceShake, ComfortOption::ReduceFlashes, ComfortOption::VibrationOff})
+        EXPECT_FALSE(Saved().LoadComfortOption(option));
     for (int page = 0; page < 4; ++page)
         EXPECT_FALSE(Saved().GetCatalogueShownStatus(static_cast<CatalogueObjects>(page)));
     EXPECT_FALSE(Saved().IsCharacterPurchased(CharacterNames::Robot));
@@ -106,6 +112,15 @@ TEST_F(DataStorageTest, EachWriterStoresExactlyItsKeyTypeAndValue) {
          [] { Saved().SaveNotificationStatus(false); },
          {{"notification_enabled", 0}}},
         {"SaveRateRequestStatus", [] { Saved().SaveRateRequestStatus(true); }, {{"rated", 1}}},
+        {"SaveComfortOption ReduceShake",
+         [] { Saved().SaveComfortOption(ComfortOption::ReduceShake, true); },
+         {{"reduce_screen_shake", 1}}},
+        {"SaveComfortOption ReduceFlashes off",
+         [] { Saved().SaveComfortOption(ComfortOption::ReduceFlashes, false); },
+         {{"reduce_flashes", 0}}},
+        {"SaveComfortOption VibrationOff",
+         [] { Saved().SaveComfortOption(ComfortOption::VibrationOff, true); },
+         {{"vibration_off", 1}}},
         {"Catalogue AirPlane",
          [] { Saved().SetCatalogueShownStatus(CatalogueObjects::AirPlane); },
          {{"airplane_catalogue_shown", 1}}},
@@ -136,6 +151,17 @@ TEST_F(DataStorageTest, EachWriterStoresExactlyItsKeyTypeAndValue) {
         {"SaveAssignedItem off",
          [] { Saved().SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", false); },
          {{"Vampire_Bow Tie_isUnLocked", 1}, {"Vampire_Bow Tie_isAssigned", 0}}},
+        {"MarkFirstLaunch", [] { Saved().MarkFirstLaunch(); }, {{"is_first_session", 1}}},
+        {"MarkFirstSessionSettings",
+         [] { Saved().MarkFirstSessionSettings(); },
+         {{"fist_session_settings", 1}}},
+        {"SaveRateRequestDisplayed",
+         [] { Saved().SaveRateRequestDisplayed(1); },
+         {{"store_review_displayed", 1}}},
+        {"SaveSelectedTopAccessory",
+         [] { Saved().SaveSelectedTopAccessory(2); },
+         {{"selectedTopAccessory", 2}}},
+        {"SaveRemainedXp", [] { Saved().SaveRemainedXp(870); }, {{"xp_count", 870}}},
     };
     for (const Case& c : cases) {
         prefs.DeleteAll();
@@ -166,6 +192,32 @@ TEST_F(DataStorageTest, ReadersApplyTheirExactTestsToStoredValues) {
     EXPECT_TRUE(Saved().IsSkippedThisVersion("1.2"));
     EXPECT_FALSE(Saved().IsSkippedThisVersion("1.2.0"));
     EXPECT_FALSE(Saved().IsSkippedThisVersion("1.20"));
+    // The first-launch mark: the start-up asks for the key, the developer start for a number.
+    EXPECT_FALSE(Saved().HasFirstLaunchMark());
+    prefs.SetString("is_first_session", "damaged");
+    EXPECT_TRUE(Saved().HasFirstLaunchMark());
+    EXPECT_FALSE(Saved().FirstLaunchMarkIsSet());
+    prefs.SetInt("is_first_session", 1);
+    EXPECT_TRUE(Saved().FirstLaunchMarkIsSet());
+    prefs.SetInt("store_review_displayed", 2);
+    EXPECT_FALSE(Saved().IsRateRequestDisplayed()) << "only exactly 1 asks no more";
+    EXPECT_EQ(Saved().LoadSelectedCharacterAsStored(), 5) << "the Robot when absent";
+    prefs.SetInt("selected_player_character_index", 42);
+    EXPECT_EQ(Saved().LoadSelectedCharacterAsStored(), 42) << "unchecked";
+}
+
+TEST_F(DataStorageTest, RestoringMissingKeysKeepsWhatIsThereAndAddsTheRest) {
+    prefs.SetInt("currency_KiroCoin_balance", 77);
+    LogCapture log;
+    Saved().RestoreMissing([] {
+        Saved().AddCurrencyItem(CurrencyName::KiroCoin, 5000);
+        Saved().SaveLastLevel(0);
+    });
+    EXPECT_EQ(prefs.Values(),
+              (Contents{{"currency_KiroCoin_balance", 77}, {"last_level_reached", 0}}));
+    EXPECT_EQ(log.CountWarnings(), 1);
+    EXPECT_TRUE(log.Contains("'last_level_reached' was missing"));
+    EXPECT_EQ(&Platform::Prefs(), &prefs) << "the scratch store is gone again";
 }
 
 TEST_F(DataStorageTest, TakingAnItemOffKeepsItUnlocked) {
@@ -207,10 +259,10 @@ TEST_F(DataStorageTest, CountersThatOnlyGrowStopAtTheLimit) {
 }
 
 TEST_F(DataStorageTest, RatedIsAlwaysTrueOnTarvinoAndroid) {
-    PluginManager::targetAppStore = TargetAppstore::Tarvino_Android;
+    Session().targetAppStore = TargetAppstore::Tarvino_Android;
     EXPECT_TRUE(ReviewManager::IsRated());
     EXPECT_FALSE(Saved().LoadRateRequestStatus()) << "the rule is the store's, not saved";
-    PluginManager::targetAppStore = TargetAppstore::Tarvino_iOS;
+    Session().targetAppStore = TargetAppstore::Tarvino_iOS;
     EXPECT_FALSE(ReviewManager::IsRated());
     Saved().SaveRateRequestStatus(true);
     EXPECT_TRUE(ReviewManager::IsRated());

@@ -7,6 +7,7 @@
 #include "engine/platform/TempDir.h"
 #include "engine/platform/desktop/SqlitePreferenceStore.h"
 #include "game/common/ClockScopes.h"
+#include "game/economy/StoreProducts.h"
 #include "game/economy/SavedDataFixture.h"
 #include "game/frontend/FrontendTestSupport.h"
 #include "game/save/DataStorage.h"
@@ -168,8 +169,8 @@ TEST_F(InitializeTest, SceneStartBuildsTheRegistryAndLoadsTheMenuAfterTwoPointOn
     EXPECT_TRUE(log.Contains("Initializing..."));
     EXPECT_TRUE(log.Contains("plugin manager started."));
     EXPECT_EQ(Time::targetFrameRate(), 60);
-    EXPECT_EQ(PluginManager::targetAppStore, TargetAppstore::Morvex);
-    EXPECT_EQ(StoreProducts::ALIEN_PRICE, 5000) << "Morvex prices set with the registry";
+    EXPECT_EQ(Session().targetAppStore, TargetAppstore::Morvex);
+    EXPECT_EQ(StoreProducts::ALIEN_PRICE(), 5000) << "Morvex prices set with the registry";
     EXPECT_NE(dynamic_cast<EmptyAdsPlugin*>(&PluginManager::adsPlugin()), nullptr);
     EXPECT_TRUE(Session().firstSession);
     EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
@@ -187,7 +188,7 @@ TEST_F(InitializeTest, SceneStartBuildsTheRegistryAndLoadsTheMenuAfterTwoPointOn
 }
 
 TEST_F(InitializeTest, VersionCheckShowingTheNoticeHoldsTheStart) {
-    PluginManager::targetAppStore = TargetAppstore::GooglePlay;
+    Session().targetAppStore = TargetAppstore::GooglePlay;
     GameObject* object = world().CreateObject("Startup");
     auto* startup = object->AddComponent<Initialize>();
     auto* updates = object->AddComponent<UpdateManager>();
@@ -208,7 +209,7 @@ TEST_F(InitializeTest, VersionCheckWithoutNewsStartsTheGameAfterTheLogoWait) {
     for (const bool logo : {false, true}) {
         World::RegisterScene("Start", [](World&) {});
         world().LoadSceneNow("Start");
-        PluginManager::targetAppStore = TargetAppstore::Charkhoone;
+        Session().targetAppStore = TargetAppstore::Charkhoone;
         GameObject* object = world().CreateObject("Startup");
         auto* startup = object->AddComponent<Initialize>();
         startup->SetEnabled(false);
