@@ -5,23 +5,18 @@
 
 #include <memory>
 
+#include "bench/Level30Arena.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/fakes/MemoryPreferenceStore.h"
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/autoplay/AutoPilotInput.h"
-#include "game/common/CatalogueObjects.h"
-#include "game/save/DataStorage.h"
 #include "game/scenes/LevelScene.h"
-#include "game/session/GameSession.h"
 
 namespace skyrun {
 namespace {
@@ -99,14 +94,7 @@ private:
 // measured frame stays inside the level's waves; the vacuum tree can still end a run.
 void BM_LevelFrameStepAtLevel30(benchmark::State& state) {
     Log::SetQuiet(true);
-    MemoryPreferenceStore prefs;
-    Platform::SetPrefs(&prefs);
-    Saved().SaveLastLevel(30);
-    for (const CatalogueObjects page : {CatalogueObjects::AirPlane, CatalogueObjects::Cloud,
-                                        CatalogueObjects::Tree, CatalogueObjects::Invert})
-        Saved().SetCatalogueShownStatus(page);
-    Random::Seed(30);
-    Session().godMode = true;
+    bench::Level30Arena level30;
     AutoPilotInput pilot(nullptr);
     std::unique_ptr<App> app = StartLevel(&pilot);
     RunFollower run(app->world());
@@ -124,8 +112,6 @@ void BM_LevelFrameStepAtLevel30(benchmark::State& state) {
     state.counters["runs_restarted"] = static_cast<double>(run.runs() - runsBefore);
     state.SetItemsProcessed(state.iterations());
     app.reset();
-    Session().godMode = false;
-    Platform::SetPrefs(nullptr);
     Log::SetQuiet(false);
 }
 BENCHMARK(BM_LevelFrameStepAtLevel30)->Repetitions(5)->ReportAggregatesOnly(true);

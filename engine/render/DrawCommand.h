@@ -16,6 +16,8 @@ struct TextureRegion {
     Vec2 uvMax{1, 1};
     int pixelWidth = 0;
     int pixelHeight = 0;
+    // Every texel (border included) fully opaque: drawn at full alpha it needs no blending.
+    bool opaque = false;
 };
 
 // One quad in output pixels (origin at the top left of the output), already projected.
@@ -34,6 +36,7 @@ struct DrawKey {
 struct Quad {
     QuadVertex v[4];  // bottom left, bottom right, top right, top left (as seen on screen)
     int page = -1;
+    bool opaque = false;  // what it samples is opaque (see TextureRegion)
     DrawKey key;
     bool clipped = false;
     Rect clip;  // output pixels, top-left origin, when `clipped`

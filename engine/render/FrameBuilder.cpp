@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/PolygonClipper.h"
+#include "engine/render/QuadShape.h"
 #include "engine/render/SdlConversions.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextureAtlas.h"
@@ -40,6 +41,7 @@ Quad MakeQuad(const Vec2 positions[4], const TextureRegion& region, Vec2 uvMin, 
     Quad quad;
     for (int i = 0; i < 4; ++i) quad.v[i] = {positions[i], uvs[i], color};
     quad.page = region.page;
+    quad.opaque = region.opaque;
     quad.key = key;
     return quad;
 }
@@ -143,6 +145,7 @@ void FrameBuilder::Prepare(Quad& quad) const {
         // Flat colours sample the atlas's white patch so they batch with textured quads.
         const TextureRegion white = atlas()->White();
         quad.page = white.page;
+        quad.opaque = white.opaque;
         for (QuadVertex& v : quad.v) v.uv = (white.uvMin + white.uvMax) * 0.5f;
     }
     if (!clips_.empty()) {
@@ -332,37 +335,95 @@ void FrameBuilder::Sort() {
     });
 }
 
-// Everything stays inside the game view: nothing spills into the letterbox bars.
-static void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& first, Rect view,
-                      const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
-    const SDL_Rect clip = ToSdlRect(first.clipped ? first.clip.Intersection(view) : view);
-    SDL_RenderSetClipRect(renderer, &clip);
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+Rect FrameBuilder::UnhiddenRows() {
+    if (alwaysBlend_) return view_;
+    // Shapes too small to matter would only cost time.
+    const float smallest = view_.width * view_.height / 1024.0f;
+    covering_.clear();
+    for (const Quad& q : quads_) {
+        if (!ModeFor(q).opaque) continue;
+        const ConvexShape shape = ShapeInside(q, ClipOf(q));
+        if (Area(shape) >= smallest) covering_.push_back(shape);
+    }
+    return covering_.empty() ? view_ : UncoveredRows(covering_, view_);
 }
 
-int FrameBuilder::Flush(SDL_Renderer* renderer) {
-    Sort();
-    int calls = 0;
-    std::vector<SDL_Vertex>& vertices = vertices_;
-    std::vector<int>& indices = indices_;
-    vertices.clear();
-    indices.clear();
-    const bool tiled = IsSoftware(renderer);
-    for (std::size_t i = 0; i < quads_.size(); ++i) {
-        const Quad& q = quads_[i];
-        AppendQuad(q, tiled, vertices, indices);
-        const bool last = i + 1 == quads_.size();
-        if (last || quads_[i + 1].page != q.page || !SameClip(quads_[i + 1], q)) {
-            SDL_Texture* texture = atlas() && q.page >= 0 ? atlas()->Texture(q.page) : nullptr;
-            if (renderer) DrawBatch(renderer, texture, q, view_, vertices, indices);
-            vertices.clear();
-            indices.clear();
-            ++calls;
+Rect FrameBuilder::ClipOf(const Quad& quad) const {
+    return quad.clipped ? quad.clip.Intersection(view_) : view_;
+}
+
+FrameBuilder::DrawMode FrameBuilder::ModeFor(const Quad& quad) const {
+    if (alwaysBlend_ || quad.page < 0 || !atlas()) return {};
+    DrawMode mode;
+    mode.opaque = quad.opaque && std::all_of(std::begin(quad.v), std::end(quad.v),
+                                             [](const QuadVertex& v) { return v.color.a >= 1.0f; });
+    mode.nearest = OneTexelPerPixel(quad, atlas()->PageSize(quad.page));
+    return mode;
+}
+
+// Everything stays inside the game view: nothing spills into the letterbox bars.
+void FrameBuilder::DrawBatch(SDL_Renderer* renderer, const Quad& first, DrawMode mode) {
+    SDL_Texture* texture = atlas() && first.page >= 0 ? atlas()->Texture(first.page) : nullptr;
+    const SDL_Rect clip = ToSdlRect(ClipOf(first));
+    SDL_RenderSetClipRect(renderer, &clip);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, mode.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_ScaleMode scale = mode.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode current = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(texture, &current);
+        // The filter is texture state, set at once: what is queued must draw with the old one.
+        if (current != scale) {
+            SDL_RenderFlush(renderer);
+            SDL_SetTextureScaleMode(texture, scale);
         }
     }
-    if (renderer && calls > 0) SDL_RenderSetClipRect(renderer, nullptr);
-    return calls;
+    SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void FrameBuilder::ChooseModes() {
+    modes_.resize(quads_.size());
+    pixels_.resize(quads_.size());
+    for (std::size_t i = 0; i < quads_.size(); ++i) {
+        modes_[i] = ModeFor(quads_[i]);
+        pixels_[i] = Area(ShapeInside(quads_[i], ClipOf(quads_[i])));
+    }
+    // A run too small to pay for a draw call of its own stays in the blended, linearly filtered
+    // batch around it, which gives the same pixels.
+    const float worthIt = view_.width * view_.height / 64.0f;
+    for (std::size_t start = 0, end = 0; start < quads_.size(); start = end) {
+        float pixels = 0.0f;
+        for (end = start; end < quads_.size() && modes_[end] == modes_[start] &&
+                          quads_[end].page == quads_[start].page &&
+                          SameClip(quads_[end], quads_[start]);
+             ++end)
+            pixels += pixels_[end];
+        if (pixels < worthIt) std::fill(modes_.begin() + start, modes_.begin() + end, DrawMode{});
+    }
+}
+
+void FrameBuilder::Flush(SDL_Renderer* renderer, RenderStats& stats) {
+    Sort();
+    ChooseModes();
+    vertices_.clear();
+    indices_.clear();
+    const bool tiled = IsSoftware(renderer);
+    stats.quads += static_cast<int>(quads_.size());
+    for (std::size_t i = 0; i < quads_.size(); ++i) {
+        const Quad& q = quads_[i];
+        stats.pixelsWritten += pixels_[i];
+        if (!modes_[i].opaque) stats.pixelsBlended += pixels_[i];
+        AppendQuad(q, tiled, vertices_, indices_);
+        const bool last = i + 1 == quads_.size();
+        if (last || quads_[i + 1].page != q.page || !SameClip(quads_[i + 1], q) ||
+            !(modes_[i + 1] == modes_[i])) {
+            if (renderer) DrawBatch(renderer, q, modes_[i]);
+            vertices_.clear();
+            indices_.clear();
+            ++stats.drawCalls;
+        }
+    }
+    if (renderer && !quads_.empty()) SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 }  // namespace skyrun

@@ -1,13 +1,19 @@
 #pragma once
 // Gathers one camera's (or the overlay's) quads, projects them into output pixels, sorts them
 // by sorting order then depth, and batches runs on one texture into single geometry calls.
+// Pixels cost the least it can: quads whose texels are opaque draw at full alpha without
+// blending, and those whose texels land one to one on pixels with nearest filtering; both give
+// the pixels blending and linear filtering would.
 #include <cstdint>
 #include <vector>
 
 #include "engine/render/DrawCommand.h"
+#include "engine/render/QuadShape.h"
 #include "engine/render/Rect.h"
+#include "engine/render/RenderStats.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace skyrun {
@@ -56,14 +62,30 @@ public:
     void PopClip();
     std::uint32_t NextSequence() { return sequence_++; }
 
-    // Sorts and draws everything gathered; returns the number of geometry calls.
-    int Flush(SDL_Renderer* renderer);
+    // Sorts and draws everything gathered, adding the calls, quads and pixels to `stats`.
+    void Flush(SDL_Renderer* renderer, RenderStats& stats);
+    // The rows of the view (full width) that opaque quads gathered so far leave showing: a
+    // fill under them needs to reach no further.
+    Rect UnhiddenRows();
+    // On, every quad is blended and filtered linearly: the reference the shortcuts must match.
+    void SetAlwaysBlend(bool on) { alwaysBlend_ = on; }
     int quadCount() const { return static_cast<int>(quads_.size()); }
     const std::vector<Quad>& quads() const { return quads_; }
     // Sorts the gathered quads into drawing order (exposed for tests).
     void Sort();
 
 private:
+    struct DrawMode {
+        bool opaque = false;   // blending off
+        bool nearest = false;  // nearest filtering
+        bool operator==(const DrawMode&) const = default;
+    };
+    DrawMode ModeFor(const Quad& quad) const;
+    // Each sorted quad's mode and pixels, for Flush.
+    void ChooseModes();
+    // The rectangle a quad is drawn inside: its clip within the view.
+    Rect ClipOf(const Quad& quad) const;
+    void DrawBatch(SDL_Renderer* renderer, const Quad& first, DrawMode mode);
     // Flat colours onto the atlas's white patch, and the current clip rect.
     void Prepare(Quad& quad) const;
     void AddQuad(Quad quad);
@@ -101,7 +123,11 @@ private:
     // One batch's geometry, kept between flushes so a frame takes nothing from the heap.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<ConvexShape> covering_;  // scratch for OpaqueOverView
+    std::vector<DrawMode> modes_;
+    std::vector<float> pixels_;
     std::uint32_t sequence_ = 0;
+    bool alwaysBlend_ = false;
 };
 
 }  // namespace skyrun

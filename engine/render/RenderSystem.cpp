@@ -192,6 +192,9 @@ void RenderSystem::Render() {
     ForgetGoneScene();
     stats_.drawCalls = 0;
     stats_.quads = 0;
+    stats_.pixelsWritten = 0.0;
+    stats_.pixelsBlended = 0.0;
+    frame_->SetAlwaysBlend(alwaysBlend_);
     if (drawEnabled_) {
         // Bars beside a game view of another shape take the main camera's background (the
         // game's paper), not black.
@@ -227,20 +230,31 @@ void RenderSystem::DrawCamera(Camera& camera) {
     const bool effects =
         drawEnabled_ && ScreenEffects::Wanted(camera) && effects_->BeginCamera(gameView_);
     const Rect view = effects ? Rect{0, 0, gameView_.width, gameView_.height} : gameView_;
-    if (drawEnabled_ && camera.clearFlags == Camera::ClearFlags::SolidColor) {
-        const Color& c = camera.backgroundColor;
-        SDL_SetRenderDrawColor(renderer_, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), 255);
-        const SDL_Rect rect = RoundedSdlRect(view);
-        SDL_RenderFillRect(renderer_, &rect);
-        ++stats_.drawCalls;
-    }
     frame_->Begin(view);
     frame_->SetCamera(camera);
     for (IWorldRenderable* r : WorldList())
         if (camera.cullingMask & (1u << (static_cast<unsigned>(r->renderLayer()) & 31u)))
             r->SubmitWorld(*frame_, camera);
+    // The background fill goes under the quads, where opaque ones leave it showing.
+    if (camera.clearFlags == Camera::ClearFlags::SolidColor)
+        FillView(frame_->UnhiddenRows(), camera.backgroundColor);
     Submit();
-    if (effects) stats_.drawCalls += effects_->EndCamera(camera, gameView_);
+    if (effects) effects_->EndCamera(camera, gameView_, stats_);
+}
+
+void RenderSystem::FillView(Rect view, Color color) {
+    const SDL_Rect rect = RoundedSdlRect(view);
+    if (rect.w <= 0 || rect.h <= 0) return;
+    ++stats_.drawCalls;
+    stats_.pixelsWritten += static_cast<double>(rect.w) * rect.h;
+    if (!drawEnabled_) return;
+    SDL_SetRenderDrawColor(renderer_, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b),
+                           255);
+    // Opaque: blending would give the same pixels at more cost.
+    SDL_SetRenderDrawBlendMode(renderer_, alwaysBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (alwaysBlend_) stats_.pixelsBlended += static_cast<double>(rect.w) * rect.h;
 }
 
 void RenderSystem::DrawOverlays() {
@@ -251,8 +265,7 @@ void RenderSystem::DrawOverlays() {
 }
 
 void RenderSystem::Submit() {
-    stats_.quads += frame_->quadCount();
-    stats_.drawCalls += frame_->Flush(drawEnabled_ ? renderer_ : nullptr);
+    frame_->Flush(drawEnabled_ ? renderer_ : nullptr, stats_);
 }
 
 void RenderSystem::Present() {

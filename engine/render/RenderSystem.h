@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/render/CapturedImage.h"
 #include "engine/render/DrawCommand.h"
 #include "engine/render/Rect.h"
+#include "engine/render/RenderStats.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -25,12 +27,6 @@ class FrameBuilder;
 class ScreenEffects;
 
 enum class RenderBackend { Headless, Offscreen, Window };
-
-struct RenderStats {
-    int drawCalls = 0;
-    int quads = 0;
-    int frames = 0;
-};
 
 // Something drawn through a camera, sorted with the sprites.
 class IWorldRenderable {
@@ -86,6 +82,9 @@ public:
     // Off: frames are still built, sorted and batched but nothing reaches the renderer (to
     // measure the game thread's share alone).
     void SetDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
+    // On, every draw blends and filters linearly and nothing hidden is skipped: the slower
+    // reference the cheaper path must look the same as.
+    void SetAlwaysBlend(bool on) { alwaysBlend_ = on; }
 
     SpriteCache& sprites() { return *sprites_; }
     // Bytes of texture memory the atlas pages hold (0 without a renderer).
@@ -108,6 +107,8 @@ private:
     // figures: the first scene's frame, then each next scene's after the last frame before it).
     void LogFirstFrame(double shownMs);
     void DrawCamera(Camera& camera);
+    // Fills `view` (output pixels) with a camera's background colour.
+    void FillView(Rect view, Color color);
     void DrawOverlays();
     void Submit();
 
@@ -126,6 +127,7 @@ private:
     int rastersAtFrameStart_ = 0;
     RenderStats stats_;
     bool drawEnabled_ = true;
+    bool alwaysBlend_ = false;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<FrameBuilder> frame_;
     std::unique_ptr<ScreenEffects> effects_;

@@ -56,27 +56,36 @@ bool ScreenEffects::BeginCamera(Rect view) {
     return target_ && SDL_SetRenderTarget(renderer_, target_) == 0;
 }
 
-int ScreenEffects::EndCamera(const Camera& camera, Rect view) {
+void ScreenEffects::EndCamera(const Camera& camera, Rect view, RenderStats& stats) {
     SDL_SetRenderTarget(renderer_, nullptr);
     const VignetteEffect* vignette = ActiveEffect<VignetteEffect>(camera);
-    int calls = DrawFringed(vignette, view);
-    if (vignette) calls += DrawVignette(*vignette, view);
+    Passes passes = DrawFringed(vignette, view);
+    const auto add = [&passes](Passes more) {
+        passes.written += more.written;
+        passes.blended += more.blended;
+    };
+    if (vignette) add(DrawVignette(*vignette, view));
     if (const ColorCurvesEffect* curves = ActiveEffect<ColorCurvesEffect>(camera))
-        calls += ApplyCurves(*curves, view);
-    return calls;
+        add(ApplyCurves(*curves, view));
+    const SDL_Rect dst = RoundedSdlRect(view);
+    const double area = static_cast<double>(dst.w) * dst.h;
+    stats.drawCalls += passes.written;
+    stats.pixelsWritten += passes.written * area;
+    stats.pixelsBlended += passes.blended * area;
 }
 
-int ScreenEffects::DrawFringed(const VignetteEffect* vignette, Rect view) {
+ScreenEffects::Passes ScreenEffects::DrawFringed(const VignetteEffect* vignette, Rect view) {
     const SDL_Rect dst = RoundedSdlRect(view);
     const float shift = vignette ? vignette->chromaticAberration : 0.0f;
     if (shift <= 0.0f) {
         SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, target_, nullptr, &dst);
-        return 1;
+        return {1, 0};
     }
     // Red drawn larger than green, green larger than blue: fringes grow toward the edges.
     // None is smaller than the view, so the border keeps every channel.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &dst);
     SDL_RenderSetClipRect(renderer_, &dst);
     SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_ADD);
@@ -92,7 +101,7 @@ int ScreenEffects::DrawFringed(const VignetteEffect* vignette, Rect view) {
     }
     SDL_SetTextureColorMod(target_, 255, 255, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    return 4;
+    return {4, 3};
 }
 
 SDL_Texture* ScreenEffects::VignetteTexture(float smoothness) {
@@ -121,18 +130,18 @@ SDL_Texture* ScreenEffects::VignetteTexture(float smoothness) {
     return vignette_;
 }
 
-int ScreenEffects::DrawVignette(const VignetteEffect& vignette, Rect view) {
+ScreenEffects::Passes ScreenEffects::DrawVignette(const VignetteEffect& vignette, Rect view) {
     SDL_Texture* texture = VignetteTexture(vignette.smoothness);
-    if (!texture) return 0;
+    if (!texture) return {};
     const SDL_Rect dst = RoundedSdlRect(view);
     SDL_SetTextureColorMod(texture, ColorByte(vignette.color.r), ColorByte(vignette.color.g),
                            ColorByte(vignette.color.b));
     SDL_SetTextureAlphaMod(texture, ColorByte(vignette.intensity));
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);
-    return 1;
+    return {1, 1};
 }
 
-int ScreenEffects::ApplyCurves(const ColorCurvesEffect& curves, Rect view) {
+ScreenEffects::Passes ScreenEffects::ApplyCurves(const ColorCurvesEffect& curves, Rect view) {
     const SDL_Rect rect = RoundedSdlRect(view);
     if (curves.isInvert()) {
         // Fast path where the renderer blends custom modes: white * (1 - dst) is the inverse.
@@ -143,14 +152,14 @@ int ScreenEffects::ApplyCurves(const ColorCurvesEffect& curves, Rect view) {
             SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
             SDL_RenderFillRect(renderer_, &rect);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            return 1;
+            return {1, 1};
         }
     }
     // General path: read the frame back, map every channel, draw it again.
     pixels_.resize(static_cast<std::size_t>(rect.w) * rect.h);
     if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, pixels_.data(),
                              rect.w * 4) != 0)
-        return 0;
+        return {};
     for (Uint32& p : pixels_) {
         const Uint32 r = curves.curves[0][(p >> 16) & 0xFF];
         const Uint32 g = curves.curves[1][(p >> 8) & 0xFF];
@@ -164,10 +173,12 @@ int ScreenEffects::ApplyCurves(const ColorCurvesEffect& curves, Rect view) {
         curvesTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
     }
-    if (!curvesTexture_) return 0;
+    if (!curvesTexture_) return {};
+    // Every mapped pixel is opaque: the copy replaces what is there.
+    SDL_SetTextureBlendMode(curvesTexture_, SDL_BLENDMODE_NONE);
     SDL_UpdateTexture(curvesTexture_, nullptr, pixels_.data(), rect.w * 4);
     SDL_RenderCopy(renderer_, curvesTexture_, nullptr, &rect);
-    return 1;
+    return {1, 0};
 }
 
 }  // namespace skyrun

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Rect.h"
+#include "engine/render/RenderStats.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -27,15 +28,21 @@ public:
     // Redirects drawing into the camera texture; the pass then draws at (0, 0). False when
     // the renderer has no render targets (effects are skipped).
     bool BeginCamera(Rect view);
-    // Composites the camera texture into `view` with the effects; returns the draw calls.
-    int EndCamera(const Camera& camera, Rect view);
+    // Composites the camera texture into `view` with the effects, adding its draw calls and
+    // pixels to `stats`.
+    void EndCamera(const Camera& camera, Rect view, RenderStats& stats);
     // Frees the textures and pixels kept between frames (made again when next needed).
     void Release();
 
 private:
-    int DrawFringed(const VignetteEffect* vignette, Rect view);
-    int DrawVignette(const VignetteEffect& vignette, Rect view);
-    int ApplyCurves(const ColorCurvesEffect& curves, Rect view);
+    // Each returns its draws, blended or not, over the whole view.
+    struct Passes {
+        int written = 0;
+        int blended = 0;
+    };
+    Passes DrawFringed(const VignetteEffect* vignette, Rect view);
+    Passes DrawVignette(const VignetteEffect& vignette, Rect view);
+    Passes ApplyCurves(const ColorCurvesEffect& curves, Rect view);
     SDL_Texture* VignetteTexture(float smoothness);
 
     SDL_Renderer* renderer_;

@@ -23,6 +23,17 @@ constexpr int kWhiteSize = 4;
 // An image wider or taller than this gets a page of its own rather than a shelf.
 constexpr int kLargestShared = TextureAtlas::kPageSize / 2;
 
+bool AllOpaque(const SDL_Surface* argb) {
+    if (argb->w <= 0 || argb->h <= 0) return false;
+    for (int row = 0; row < argb->h; ++row) {
+        const auto* pixels = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
+        for (int column = 0; column < argb->w; ++column)
+            if ((pixels[column] >> 24) != 0xFFu) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TextureAtlas::TextureAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -85,7 +96,7 @@ TextureAtlas::Spot TextureAtlas::Place(int w, int h) {
     return {page, static_cast<int>(p.shelves.size()) - 1};
 }
 
-TextureRegion TextureAtlas::Upload(SDL_Surface* argb, Spot spot) {
+TextureRegion TextureAtlas::Upload(SDL_Surface* argb, Spot spot, bool opaque) {
     Page& page = pages_[static_cast<std::size_t>(spot.page)];
     const int w = argb->w + 2 * kBorder, h = argb->h + 2 * kBorder;
     int x = 0, y = 0;
@@ -114,8 +125,8 @@ TextureRegion TextureAtlas::Upload(SDL_Surface* argb, Spot spot) {
     SDL_UpdateTexture(page.texture, &target, padded.data(), w * 4);
     const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
     const float u = static_cast<float>(x + kBorder), v = static_cast<float>(y + kBorder);
-    return {
-        spot.page, {u / pw, v / ph}, {(u + argb->w) / pw, (v + argb->h) / ph}, argb->w, argb->h};
+    const Vec2 uvMin{u / pw, v / ph}, uvMax{(u + argb->w) / pw, (v + argb->h) / ph};
+    return {spot.page, uvMin, uvMax, argb->w, argb->h, opaque};
 }
 
 TextureRegion TextureAtlas::Add(SDL_Surface* surface) {
@@ -124,7 +135,7 @@ TextureRegion TextureAtlas::Add(SDL_Surface* surface) {
     if (!argb) return {};
     TextureRegion region;
     const Spot spot = Place(argb->w + 2 * kBorder, argb->h + 2 * kBorder);
-    if (spot.page >= 0) region = Upload(argb, spot);
+    if (spot.page >= 0) region = Upload(argb, spot, AllOpaque(argb));
     SDL_FreeSurface(argb);
     return region;
 }
@@ -143,6 +154,12 @@ TextureRegion TextureAtlas::White() {
 SDL_Texture* TextureAtlas::Texture(int page) const {
     if (page < 0 || page >= pageCount()) return nullptr;
     return pages_[static_cast<std::size_t>(page)].texture;
+}
+
+Vec2 TextureAtlas::PageSize(int page) const {
+    if (page < 0 || page >= pageCount()) return {1.0f, 1.0f};
+    const Page& p = pages_[static_cast<std::size_t>(page)];
+    return {static_cast<float>(p.width), static_cast<float>(p.height)};
 }
 
 void TextureAtlas::Clear() {

@@ -3,7 +3,8 @@
 // together. Small images share shelf pages; an image too big to share gets a page of its own,
 // sized to it. Nothing is cleared or kept on the CPU side: each image is uploaded with a border
 // repeating its edge, so filtering never reaches a neighbour or untouched texels and an opaque
-// edge stays opaque.
+// edge stays opaque: an image with no transparent texel is marked so, and can be drawn without
+// blending.
 #include <cstddef>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     // A white patch for flat colours, kept on a shelf page.
     TextureRegion White();
     SDL_Texture* Texture(int page) const;
+    // A page's size in texels ((1, 1) for no page).
+    Vec2 PageSize(int page) const;
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // Bytes of texture memory the pages hold.
     std::size_t bytes() const { return bytes_; }
@@ -63,7 +66,7 @@ private:
     Spot Place(int w, int h);
     // The shelf of `page` that wastes the least height below `waste`, which it lowers.
     void BestShelf(int page, int w, int h, Spot& best, int& waste) const;
-    TextureRegion Upload(SDL_Surface* argb, Spot spot);
+    TextureRegion Upload(SDL_Surface* argb, Spot spot, bool opaque);
 
     SDL_Renderer* renderer_;
     std::vector<Page> pages_;
