@@ -195,6 +195,12 @@ int GameHost::RunWindow(long frameLimit) {
     return 0;
 }
 
+bool GameHost::StepWindow() {
+    if (Done()) return false;
+    app_->Step();
+    return !Done();
+}
+
 int GameHost::RunScreenshot(long frameLimit) {
     app_->RunFrames(OffscreenFrames(frameLimit));
     const bool saved = ScreenshotWriter::Write(app_->render().CaptureFrame(true), options_.screenshot);

@@ -46,6 +46,9 @@ public:
     // Runs until a quit, the stop condition or `frameLimit` frames (> 0); writes the screenshot
     // when asked. Returns the process exit code.
     int Run(long frameLimit);
+    // One frame of a windowed run, for a main loop the browser drives (it paces the frames);
+    // false once the game has quit or the stop condition holds.
+    bool StepWindow();
     static Mode ModeFor(const AppOptions& options);
 
 private:
