@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     // In the browser the page drives the frames and tells its tests what is on show.
     WebPlatform web(Paths::DataDir());
-    web.SetStateReporter([&host] { return GameStateSummary::Collect(host.app().world()).dump(); });
+    web.SetStateReporter([&host] { return GameStateSummary::CollectWithView(host.app().world()).dump(); });
     web.Run([&host] { return host.StepWindow(); });
 #endif
     const int result = host.Run(app.FrameLimit());

@@ -10,6 +10,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
+#include "engine/app/FrameCostLog.h"
 #include "engine/input/InputTape.h"
 
 struct SDL_Window;
@@ -61,6 +62,10 @@ private:
     int RunWindow(long frameLimit);
     int RunHeadless(long frameLimit);
     bool Done() const;
+    // One step of the app, timed when --frame-costs asks.
+    void StepApp();
+    // The frame costs to their file when asked; false (logged) when it cannot be written.
+    bool FinishFrameCosts();
     int RunScreenshot(long frameLimit);
 
     AppOptions options_;
@@ -75,6 +80,7 @@ private:
     std::unique_ptr<InputSource> recorder_;
     std::uint32_t seed_ = 0;
     std::function<bool()> stopWhen_;
+    FrameCostLog frameCosts_;
     std::unique_ptr<App> app_;
 };
 

@@ -6,6 +6,7 @@
 const SAVE_FOLDER = '/save';
 const SOUND_FOLDER = '/generated/sound';
 const SOUND_STAMP = SOUND_FOLDER + '/.made';
+const FRAME_COSTS = '/frame-costs.txt';
 
 const page = {
   status: document.getElementById('status'),
@@ -103,20 +104,13 @@ function refuseStorage(error) {
                'the game plays on and keeps nothing');
   showNotice('This browser keeps no saved data here: your progress ends with this visit.');
 }
+// A hidden page is a window that lost its focus, which pauses a run as on the desktop.
 document.addEventListener('visibilitychange', () => {
-  if (document.visibilityState === 'hidden') persist();
+  const hidden = document.visibilityState === 'hidden';
+  window.dispatchEvent(new FocusEvent(hidden ? 'blur' : 'focus'));
+  if (hidden) persist();
 });
 window.addEventListener('pagehide', persist);
-
-function mountSaves() {
-  FS.mkdir(SAVE_FOLDER);
-  FS.mount(FS.filesystems.IDBFS, {}, SAVE_FOLDER);
-  Module.addRunDependency('saves');
-  FS.syncfs(true, (error) => {
-    if (error) refuseStorage(error);
-    Module.removeRunDependency('saves');
-  });
-}
 
 // The sounds: made by the game's own synthesiser on a first visit and kept in IndexedDB, as
 // long as the synthesiser stays the same.
@@ -145,40 +139,50 @@ async function synthesiseSounds(version) {
     FS.writeFile(SOUND_FOLDER + '/' + name, synth.FS.readFile('/sound/' + name));
   }
   FS.writeFile(SOUND_STAMP, version);
+  persist();
 }
-function makeSounds() {
-  FS.mkdirTree(SOUND_FOLDER);
+// Both folders load from IndexedDB in one go before the game starts.
+function prepareFiles() {
+  FS.mkdir(SAVE_FOLDER);
+  FS.mount(FS.filesystems.IDBFS, {}, SAVE_FOLDER);
+  FS.mkdir('/generated');
   FS.mount(FS.filesystems.IDBFS, {}, '/generated');
-  Module.addRunDependency('sounds');
+  Module.addRunDependency('files');
   const version = document.documentElement.dataset.synth || 'unversioned';
-  FS.syncfs(true, () => {
+  FS.syncfs(true, (error) => {
+    if (error) refuseStorage(error);
     if (!FS.analyzePath(SOUND_FOLDER).exists) FS.mkdir(SOUND_FOLDER);
     const ready = soundsAreMade(version) ? Promise.resolve() : synthesiseSounds(version);
-    ready.catch((error) => console.warn('sound: ' + error + '; the game plays silent'))
-        .finally(() => Module.removeRunDependency('sounds'));
+    ready.catch((problem) => console.warn('sound: ' + problem + '; the game plays silent'))
+        .finally(() => Module.removeRunDependency('files'));
   });
 }
 
 // The command line the page gives the game: saved data in /save, hints for touch on a touch
-// screen, and what the address asks for (?autoplay&seed=N&frames=N for the benchmark).
+// screen, and what the address asks for (?dev for the developer panel, ?autoplay&seed=N&frames=N
+// for the benchmark, with &costs for each frame's cost).
 function gameArguments() {
   const query = new URLSearchParams(location.search);
   const args = ['--data-dir', SAVE_FOLDER];
   if (matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0) args.push('--touch');
+  if (query.has('dev')) args.push('--dev');
   if (query.has('autoplay')) args.push('--autoplay');
   if (query.has('seed')) args.push('--seed', query.get('seed'));
   if (query.has('frames')) args.push('--frames', query.get('frames'));
+  if (query.has('costs')) args.push('--frame-costs', FRAME_COSTS);
   return args;
 }
 
 var Module = {
   canvas: page.canvas,
   arguments: gameArguments(),
-  preRun: [mountSaves, makeSounds],
+  preRun: [prepareFiles],
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   skyrunPersist: persist,
   skyrunEnded: () => {
+    if (FS.analyzePath(FRAME_COSTS).exists)
+      window.skyrunFrameCosts = FS.readFile(FRAME_COSTS, {encoding: 'utf8'}).trim().split('\n').map(Number);
     window.skyrunEnded = true;
     persist();
   },
