@@ -67,9 +67,15 @@ class GamePage {
     return game;
   }
 
+  // Null while the game is not running (loading, or the page between two addresses).
   async state() {
-    return this.page.evaluate(() => (window.skyrunState && window.Module && window.Module.calledRun)
-        ? window.skyrunState() : null);
+    try {
+      return await this.page.evaluate(() => (window.skyrunState && window.Module &&
+          window.Module.calledRun) ? window.skyrunState() : null);
+    } catch (error) {
+      if (/context was destroyed|navigation/i.test(error.message)) return null;
+      throw error;
+    }
   }
 
   // Waits until `test(state)` holds; fails naming `what` and the last state seen.
