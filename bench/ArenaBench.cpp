@@ -11,17 +11,17 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/platform/fakes/MemoryPreferenceStore.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/fakes/MemoryPreferenceStore.h"
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/autoplay/AutoPilotInput.h"
 #include "game/common/CatalogueObjects.h"
-#include "game/economy/DataStorage.h"
-#include "game/frontend/KLVInit.h"
+#include "game/save/DataStorage.h"
 #include "game/scenes/LevelScene.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 namespace {
@@ -101,12 +101,12 @@ void BM_LevelFrameStepAtLevel30(benchmark::State& state) {
     Log::SetQuiet(true);
     MemoryPreferenceStore prefs;
     Platform::SetPrefs(&prefs);
-    DataStorage::SaveLastLevel(30);
+    Saved().SaveLastLevel(30);
     for (const CatalogueObjects page : {CatalogueObjects::AirPlane, CatalogueObjects::Cloud,
                                         CatalogueObjects::Tree, CatalogueObjects::Invert})
-        DataStorage::SetCatalogueShownStatus(page);
+        Saved().SetCatalogueShownStatus(page);
     Random::Seed(30);
-    KLVInit::IS_GOD_MODE = true;
+    Session().godMode = true;
     AutoPilotInput pilot(nullptr);
     std::unique_ptr<App> app = StartLevel(&pilot);
     RunFollower run(app->world());
@@ -124,7 +124,7 @@ void BM_LevelFrameStepAtLevel30(benchmark::State& state) {
     state.counters["runs_restarted"] = static_cast<double>(run.runs() - runsBefore);
     state.SetItemsProcessed(state.iterations());
     app.reset();
-    KLVInit::IS_GOD_MODE = false;
+    Session().godMode = false;
     Platform::SetPrefs(nullptr);
     Log::SetQuiet(false);
 }

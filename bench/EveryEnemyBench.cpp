@@ -19,12 +19,12 @@
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/common/CatalogueObjects.h"
-#include "game/economy/DataStorage.h"
 #include "game/enemies/AirForceEnemyAI.h"
 #include "game/enemies/CloudAIBase.h"
 #include "game/enemies/EnemyAIBase.h"
 #include "game/enemies/ProjectileBase.h"
 #include "game/enemies/VacuumScript.h"
+#include "game/save/DataStorage.h"
 #include "game/scenes/LevelScene.h"
 
 namespace skyrun {
@@ -40,9 +40,9 @@ struct Placement {
 // Ground soldiers spread over the floor, trees at the sides, clouds aloft, the plane held
 // over the middle so it keeps its rockets and box in play.
 constexpr Placement kPlacements[] = {
-    {EnemyTypes::Soldior, {-8.0f, 0.0f, 0.0f}},    {EnemyTypes::Assult, {-4.5f, 0.0f, 0.0f}},
+    {EnemyTypes::Soldier, {-8.0f, 0.0f, 0.0f}},    {EnemyTypes::Assault, {-4.5f, 0.0f, 0.0f}},
     {EnemyTypes::Sniper, {-1.0f, 0.0f, 0.0f}},     {EnemyTypes::Big, {2.5f, 0.0f, 0.0f}},
-    {EnemyTypes::Robot, {7.5f, 0.0f, 0.0f}},       {EnemyTypes::CanibalTree, {-7.0f, -1.5f, 0.0f}},
+    {EnemyTypes::Robot, {7.5f, 0.0f, 0.0f}},       {EnemyTypes::CannibalTree, {-7.0f, -1.5f, 0.0f}},
     {EnemyTypes::VacuumTree, {7.0f, -0.3f, 0.0f}}, {EnemyTypes::AirPlane, {0.0f, 7.5f, -0.25f}},
     {EnemyTypes::wind, {-2.0f, 4.0f, 0.0f}},       {EnemyTypes::Cloud01, {-5.0f, 9.5f, 0.0f}},
     {EnemyTypes::Cloud02, {0.0f, 9.5f, 0.0f}},     {EnemyTypes::Cloud03, {5.0f, 9.5f, 0.0f}},
@@ -90,10 +90,10 @@ void BM_EveryEnemyKindAtLevel30(benchmark::State& state) {
     Log::SetQuiet(true);
     MemoryPreferenceStore prefs;
     Platform::SetPrefs(&prefs);
-    DataStorage::SaveLastLevel(kLevel);
+    Saved().SaveLastLevel(kLevel);
     for (const CatalogueObjects page : {CatalogueObjects::AirPlane, CatalogueObjects::Cloud,
                                         CatalogueObjects::Tree, CatalogueObjects::Invert})
-        DataStorage::SetCatalogueShownStatus(page);
+        Saved().SetCatalogueShownStatus(page);
     GameManager* game = nullptr;
     std::unique_ptr<App> app = StartFight(game);
     PlayerControllerBase* head = game->playerController.Get();

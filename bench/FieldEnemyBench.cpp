@@ -18,8 +18,8 @@
 #include "game/enemies/AirForceEnemyAI.h"
 #include "game/enemies/CloudAIBase.h"
 #include "game/enemies/VacuumScript.h"
-#include "game/frontend/KLVInit.h"
 #include "game/scenes/LevelScene.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 namespace {
@@ -34,7 +34,7 @@ EnemyAIBase* Spawn(GameManager& game, const char* name, EnemyTypes type, Vec3 at
 }
 
 void Populate(GameManager& game) {
-    Spawn(game, "Enemy/CanibalTree", EnemyTypes::CanibalTree, {-6.0f, -1.5f, 0.0f});
+    Spawn(game, "Enemy/CanibalTree", EnemyTypes::CannibalTree, {-6.0f, -1.5f, 0.0f});
     Spawn(game, "Enemy/VacuumTree", EnemyTypes::VacuumTree, {6.0f, -0.3f, 0.0f});
     const char* clouds[] = {"Enemy/Cloud01", "Enemy/Cloud02", "Enemy/Cloud03"};
     for (int i = 0; i < 3; ++i) {
@@ -54,7 +54,7 @@ void Populate(GameManager& game) {
 
 void BM_LevelFrameStepFieldEnemies(benchmark::State& state) {
     Log::SetQuiet(true);
-    KLVInit::IS_GOD_MODE = true;  // the head stays in the man-eating tree's reach for good
+    Session().godMode = true;  // the head stays in the man-eating tree's reach for good
     auto app = std::make_unique<App>(std::make_unique<FixedFrameClock>(1.0 / 60.0), nullptr);
     LevelScene::Register();
     Screen::SetSize(1920, 1080);
@@ -69,7 +69,7 @@ void BM_LevelFrameStepFieldEnemies(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     app.reset();
-    KLVInit::IS_GOD_MODE = false;
+    Session().godMode = false;
     Log::SetQuiet(false);
 }
 BENCHMARK(BM_LevelFrameStepFieldEnemies)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "game/arena/LevelDesignDecoder.h"
-#include "game/arena/LevelDesignEncoder.h"
+#include "game/levels/LevelDesignDecoder.h"
+#include "game/levels/LevelDesignEncoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace skyrun;

@@ -19,16 +19,16 @@
 #include "engine/ui/Text.h"
 #include "game/arena/GameOverScript.h"
 #include "game/autoplay/AutoPilotInput.h"
-#include "game/economy/DataStorage.h"
-#include "game/frontend/GameVersion.h"
 #include "game/main/AutoplayRunLog.h"
-#include "game/frontend/MainMenuManager.h"
 #include "game/main/GameLaunch.h"
 #include "game/main/GameOptions.h"
+#include "game/main/GameStateSummary.h"
+#include "game/menu/MainMenuManager.h"
 #include "game/services/GameServicesPanel.h"
 #include "game/services/PluginManager.h"
 #include "game/services/SocialCatalogue.h"
-#include "game/main/GameStateSummary.h"
+#include "game/session/GameSession.h"
+#include "game/startup/GameVersion.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/WebPlatform.h"
 #endif
@@ -83,6 +83,25 @@ void StartRunLog(GameHost& host, int runs) {
     if (runs > 0) host.StopWhen([log, runs] { return log->runsFinished() >= runs; });
 }
 
+// Without its content the game has nothing to show, so one message says where it looked.
+bool ContentFound() {
+    const std::filesystem::path content = Paths::ContentDir();
+    std::error_code error;
+    if (std::filesystem::is_directory(content, error)) {
+        Log::Info("content from " + content.string() + ", sounds from " +
+                  Paths::GeneratedDir().string());
+        return true;
+    }
+    std::string looked;
+    for (const std::filesystem::path& dir : Paths::ContentSearchOrder())
+        looked += "\n  " + dir.string();
+    std::fprintf(stderr,
+                 "skyrun: the game's content folder is missing; looked in:%s\n"
+                 "Reinstall the game, or point SKYRUN_CONTENT at its content folder.\n",
+                 looked.c_str());
+    return false;
+}
+
 int UsageError(const std::string& error) {
     std::fprintf(stderr, "skyrun: %s\n%s", error.c_str(), GameUsage().c_str());
     return 2;
@@ -104,7 +123,7 @@ void ConnectPlatformServices(DesktopPlatform& platform) {
         [](const std::vector<AchievementProgress>& progress) {
             GameServicesPanel::ShowAchievements(progress);
         });
-    PluginManager::UseGameServices(&account, &DataStorage::GetHighscore);
+    PluginManager::UseGameServices(&account);
     PluginManager::UseActivityStarter(&platform.Activities());
 }
 
@@ -120,7 +139,16 @@ int main(int argc, char** argv) {
         std::printf("%s", GameUsage().c_str());
         return 0;
     }
+    if (options.version) {
+        std::printf("Gorvik: Skyrun %s\n", GameVersion::Installed().c_str());
+        return 0;
+    }
+    if (!ContentFound()) return 1;
     if (!PrepareDataDir(app)) return 1;
+    // What this run of the process knows beyond its saved data; it lives to the very end of
+    // the process, so nothing torn down after main still reaches a session that is gone.
+    static GameSession session;
+    SessionSlot().Set(&session);
     Paths::SetDataDirOverride(app.dataDir);
     DesktopPlatform platform(app.remoteSettings);
     if (app.listNotifications) {
@@ -154,7 +182,8 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     // In the browser the page drives the frames and tells its tests what is on show.
     WebPlatform web(Paths::DataDir());
-    web.SetStateReporter([&host] { return GameStateSummary::CollectWithView(host.app().world()).dump(); });
+    web.SetStateReporter(
+        [&host] { return GameStateSummary::CollectWithView(host.app().world()).dump(); });
     web.Run([&host] { return host.StepWindow(); });
 #endif
     const int result = host.Run(app.FrameLimit());

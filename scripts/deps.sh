@@ -9,6 +9,7 @@ SKYRUN_PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra fonts-droid-fallback fontconfig libfontconfig-dev
   libbox2d-dev libopenal-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev sox tzdata
+  dpkg-dev file desktop-file-utils appstream
 )
 
 skyrun_install_missing() {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/InstalledData.h"
 
 namespace skyrun {
 
@@ -12,9 +13,13 @@ namespace {
 constexpr const char* kAppFolder = "gorvik-skyrun";
 std::filesystem::path g_dataOverride;
 
-std::filesystem::path FromEnv(const char* variable, const char* buildDefault) {
+const char* FromEnv(const char* variable) {
     const char* value = std::getenv(variable);
-    return std::filesystem::path(value && *value ? value : buildDefault);
+    return value && *value ? value : nullptr;
+}
+
+std::vector<std::filesystem::path> SearchOrder(const char* folder, const char* buildDefault) {
+    return InstalledData::SearchOrder(InstalledData::ProgramDir(), folder, buildDefault);
 }
 }  // namespace
 
@@ -32,12 +37,24 @@ std::filesystem::path Paths::CacheDir() {
     return Created(XdgFolder("XDG_CACHE_HOME", ".cache"));
 }
 
+// The program does not move while it runs, so the folders beside it are looked for once.
 std::filesystem::path Paths::ContentDir() {
-    return FromEnv("SKYRUN_CONTENT", SKYRUN_CONTENT_DIR);
+    if (const char* chosen = FromEnv("SKYRUN_CONTENT")) return chosen;
+    static const std::filesystem::path found =
+        InstalledData::FirstFolder(SearchOrder("content", SKYRUN_CONTENT_DIR));
+    return found;
+}
+
+std::vector<std::filesystem::path> Paths::ContentSearchOrder() {
+    if (const char* chosen = FromEnv("SKYRUN_CONTENT")) return {chosen};
+    return SearchOrder("content", SKYRUN_CONTENT_DIR);
 }
 
 std::filesystem::path Paths::GeneratedDir() {
-    return FromEnv("SKYRUN_GENERATED", SKYRUN_GENERATED_DIR);
+    if (const char* chosen = FromEnv("SKYRUN_GENERATED")) return chosen;
+    static const std::filesystem::path found =
+        InstalledData::FirstFolder(SearchOrder("generated", SKYRUN_GENERATED_DIR));
+    return found;
 }
 
 std::filesystem::path Paths::XdgFolder(const char* variable, const char* homeFallback) {

@@ -1,6 +1,7 @@
 #pragma once
 // The folders the game reads from and writes to: saved data, cache, content and generated content.
 #include <filesystem>
+#include <vector>
 
 namespace skyrun {
 
@@ -14,9 +15,14 @@ public:
     // Disposable files (screenshots to share): <override>/cache, else
     // $XDG_CACHE_HOME/gorvik-skyrun.
     static std::filesystem::path CacheDir();
-    // Read-only content (art, animations, texts, levels); env SKYRUN_CONTENT wins over the build's.
+    // Read-only content (art, animations, texts, levels): the first folder of
+    // ContentSearchOrder() there is (the last one when none is).
     static std::filesystem::path ContentDir();
-    // Content made at build time (sounds); env SKYRUN_GENERATED wins over the build's.
+    // Where content is looked for, best first: env SKYRUN_CONTENT alone when set, else the
+    // installed content beside the program, then the source tree's.
+    static std::vector<std::filesystem::path> ContentSearchOrder();
+    // Content made at build time (sounds): env SKYRUN_GENERATED when set, else the installed
+    // folder beside the program, then the build tree's.
     static std::filesystem::path GeneratedDir();
 
 private:

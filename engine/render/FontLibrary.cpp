@@ -137,7 +137,7 @@ float FontLibrary::LineWidth(const Line& line) {
 std::vector<FontLibrary::Line> FontLibrary::BreakLines(const std::vector<std::uint32_t>& cps,
                                                        const TextStyle& style,
                                                        const std::vector<int>& chain,
-                                                       TextureAtlas* atlas) {
+                                                       TextureAtlas* atlas, bool& wordsWhole) {
     std::vector<Line> lines(1);
     std::size_t lastBreak = 0;  // index in the current line where it may be split
     float pen = 0.0f;
@@ -153,6 +153,7 @@ std::vector<FontLibrary::Line> FontLibrary::BreakLines(const std::vector<std::ui
         Line& line = lines.back();
         if (style.wrapWidth > 0 && cp != ' ' && !line.empty() &&
             pen + static_cast<float>(glyph.advance) > style.wrapWidth) {
+            if (lastBreak == 0) wordsWhole = false;
             const std::size_t split = lastBreak > 0 ? lastBreak : line.size();
             Line tail(line.begin() + static_cast<std::ptrdiff_t>(split), line.end());
             line.resize(split);
@@ -180,7 +181,8 @@ TextLayout FontLibrary::Layout(std::string_view utf8, const TextStyle& style, Te
     TTF_Font* primary = chain.empty() ? nullptr : Open(chain.front(), style.pixelSize);
     if (!primary || utf8.empty()) return layout;
     SyncAtlas(atlas);
-    const std::vector<Line> lines = BreakLines(DecodeUtf8(utf8), style, chain, atlas);
+    const std::vector<Line> lines =
+        BreakLines(DecodeUtf8(utf8), style, chain, atlas, layout.wordsWhole);
     const float lineHeight = static_cast<float>(TTF_FontLineSkip(primary)) * style.lineSpacing;
     float blockWidth = style.wrapWidth;
     for (const Line& line : lines) blockWidth = std::max(blockWidth, LineWidth(line));

@@ -29,6 +29,8 @@ struct TextLayout {
     std::vector<GlyphQuad> glyphs;
     Vec2 size{0, 0};  // pixels of the whole block
     int lineCount = 0;
+    // False when wrapping had to split a word that is wider than the line on its own.
+    bool wordsWhole = true;
 };
 
 struct TextStyle {
@@ -87,7 +89,8 @@ private:
     std::vector<int> Chain(const std::string& pattern);
     Glyph& GlyphFor(int face, int size, std::uint32_t cp, TextureAtlas* atlas);
     std::vector<Line> BreakLines(const std::vector<std::uint32_t>& cps, const TextStyle& style,
-                                 const std::vector<int>& chain, TextureAtlas* atlas);
+                                 const std::vector<int>& chain, TextureAtlas* atlas,
+                                 bool& wordsWhole);
     static float LineWidth(const Line& line);
     void SyncAtlas(TextureAtlas* atlas);
 

@@ -88,9 +88,9 @@ bool Graphic::HitTestScreen(Vec2 screen) const {
         const float facing = glm::dot(ray.direction, normal);
         if (std::fabs(facing) < 1e-6f) return false;
         const float distance = glm::dot(transform().position() - ray.origin, normal) / facing;
-        return distance > 0 && rect->ContainsWorldPoint(ray.GetPoint(distance));
+        return distance > 0 && rect->ContainsWorldPoint(ray.GetPoint(distance), minHitSize);
     }
-    return rect->ContainsWorldPoint({screen.x, screen.y, transform().position().z});
+    return rect->ContainsWorldPoint({screen.x, screen.y, transform().position().z}, minHitSize);
 }
 
 }  // namespace skyrun

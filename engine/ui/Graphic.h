@@ -17,6 +17,9 @@ public:
     Color color = Color::White();
     // Whether the pointer can hit this graphic.
     bool raycastTarget = true;
+    // The pointer hits at least this much around the graphic's centre (its own units), so a
+    // small control still takes a fingertip; zero hits the rect only.
+    Vec2 minHitSize{0.0f, 0.0f};
     // Multiplied into `color` by the control that owns this graphic (pressed, disabled looks).
     Color tint = Color::White();
 

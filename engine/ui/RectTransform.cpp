@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 
 namespace skyrun {
@@ -95,6 +97,18 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) const {
 bool RectTransform::ContainsWorldPoint(Vec3 worldPoint) const {
     const Vec3 local = transform().InverseTransformPoint(worldPoint);
     return rect().Contains({local.x, local.y});
+}
+
+bool RectTransform::ContainsWorldPoint(Vec3 worldPoint, Vec2 minSize) const {
+    const Vec3 local = transform().InverseTransformPoint(worldPoint);
+    return GrownTo(minSize).Contains({local.x, local.y});
+}
+
+Rect RectTransform::GrownTo(Vec2 minSize) const {
+    Rect r = rect();
+    const float growX = std::max(0.0f, minSize.x - r.width);
+    const float growY = std::max(0.0f, minSize.y - r.height);
+    return {r.x - growX * 0.5f, r.y - growY * 0.5f, r.width + growX, r.height + growY};
 }
 
 }  // namespace skyrun

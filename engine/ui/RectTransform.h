@@ -38,6 +38,10 @@ public:
     void GetWorldCorners(Vec3 out[4]) const;
     // True when the world point, taken into this element's plane, lies inside its rect.
     bool ContainsWorldPoint(Vec3 worldPoint) const;
+    // The same on the rect grown about its centre to at least `minSize` (local units).
+    bool ContainsWorldPoint(Vec3 worldPoint, Vec2 minSize) const;
+    // The rect grown about its centre to at least `minSize`.
+    Rect GrownTo(Vec2 minSize) const;
 
 private:
     // Changing the frame keeps the anchored position, as the layout is defined by it.

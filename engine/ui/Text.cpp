@@ -8,6 +8,7 @@
 #include "engine/render/TextureAtlas.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/UiDrawContext.h"
 
 namespace skyrun {
@@ -94,6 +95,21 @@ static float RasterScale(const UiDrawContext& context) {
     return std::exp2(std::ceil(std::log2(context.pixelsPerUnit) * 4.0f) / 4.0f);
 }
 
+int Text::FittedFontSize() {
+    if (minFontSize <= 0 || minFontSize >= fontSize) return fontSize;
+    const std::string& shown = text();
+    const Rect r = rectTransform().rect();
+    TextStyle style{shownFont().str(), fontSize, wrap ? r.width : 0.0f, lineSpacing,
+                    AnchorColumn(alignment)};
+    const Vec2 box{r.width, r.height};
+    if (shown != fitting_.text || !(style == fitting_.style) || box != fitting_.box ||
+        minFontSize != fitting_.smallest) {
+        fitting_ = {shown, style, box, minFontSize,
+                    TextFit::FittedSize(FontLibrary::Shared(), shown, style, box, minFontSize)};
+    }
+    return fitting_.size;
+}
+
 void Text::Draw(FrameBuilder& frame, const UiDrawContext& context) {
     const std::string& shown = text();
     const Color c = DrawColor();
@@ -101,7 +117,7 @@ void Text::Draw(FrameBuilder& frame, const UiDrawContext& context) {
     const float ppu = RasterScale(context);
     const Rect r = rectTransform().rect();
     const int pixelSize =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ppu)));
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(FittedFontSize()) * ppu)));
     // Refilled in place: copying the face into a new style would take a string every frame.
     drawStyle_.font.assign(shownFont().str());
     drawStyle_.pixelSize = pixelSize;

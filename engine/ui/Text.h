@@ -31,6 +31,9 @@ public:
     InternedName shownFont() const;
 
     int fontSize = 40;  // canvas units
+    // Above 0, a text too long for its box is drawn smaller, down to this size (canvas units),
+    // so that it fits with whole words; 0 always draws at fontSize.
+    int minFontSize = 0;
     // fontconfig family, e.g. "DejaVu Sans:bold"; empty uses the library's default face. A
     // shared name, as every label of a template sets the same one.
     InternedName font;
@@ -53,6 +56,9 @@ public:
     // or a new key); nullptr removes it.
     void SetPhraseFilter(PhraseFilter filter);
 
+    // The size (canvas units) the label draws at now: fontSize, or smaller to fit its box.
+    int FittedFontSize();
+
     void Draw(FrameBuilder& frame, const UiDrawContext& context) override;
 
 private:
@@ -63,6 +69,15 @@ private:
     void DrawGlyphs(FrameBuilder& frame, const UiDrawContext& context, const TextLayout& layout,
                     Vec2 origin, float ppu, Vec2 shift, Color color);
 
+    // The last fitting, kept while what it depends on stays the same.
+    struct Fitting {
+        std::string text;
+        TextStyle style;
+        Vec2 box{0, 0};
+        int smallest = 0;
+        int size = 0;
+    };
+    Fitting fitting_;
     TextStyle drawStyle_;
     TextLayout layout_;
     std::string layoutText_;

@@ -33,7 +33,7 @@ public:
 
     // True once the level director has removed the enemy.
     bool isDead = false;
-    EnemyTypes enemyType = EnemyTypes::Soldior;
+    EnemyTypes enemyType = EnemyTypes::Soldier;
 
 private:
     bool reversed_ = false;

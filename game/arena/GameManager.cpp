@@ -21,21 +21,21 @@
 #include "game/arena/PlayerControllerBase.h"
 #include "game/arena/RunRules.h"
 #include "game/arena/SelectedCharacter.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
 void GameManager::Start() {
     if (loadingImage) loadingImage->gameObject().SetActive(true);
-    currentHighscore = DataStorage::GetHighscore();
+    currentHighscore = Saved().GetHighscore();
     if (vignetteEffect)
-        vignetteEffect->SetEnabled(
-            DataStorage::GetSettings(DataStorage::SettingSections::Graphics) > 0.5f);
+        vignetteEffect->SetEnabled(Saved().GetSettings(DataStorage::SettingSections::Graphics) >
+                                   0.5f);
     SpawnPlayer();
-    currentPlayedRound = DataStorage::GetCurrentPlayedRound() + 1;
-    DataStorage::SetCurrentPlayedRound(currentPlayedRound);
+    currentPlayedRound = Saved().GetCurrentPlayedRound() + 1;
+    Saved().SetCurrentPlayedRound(currentPlayedRound);
     // Ask early so that a video can be ready when the revive is offered.
     if (!PluginManager::adsPlugin().IsRewardedAdAvailable())
         PluginManager::adsPlugin().requestRewardedAd();
@@ -66,7 +66,7 @@ void GameManager::SpawnPlayer() {
 
 void GameManager::Update() {
     if (Input::GetKeyDown(Key::Escape) && !isTutorial) OnEscape();
-    if (DEVELOPER_KEYS && Input::GetKeyDown(Key::K)) DebugKill();
+    if (Session().developerKeys && Input::GetKeyDown(Key::K)) DebugKill();
 }
 
 void GameManager::OnEscape() {
@@ -242,11 +242,11 @@ void GameManager::SkipRevive() {
     Gameover(false);
 }
 
-void GameManager::Gameover(bool skipImmidiate) {
+void GameManager::Gameover(bool skipImmediate) {
     const bool shot = deathType == DeathType::BulletHitDeath;
     if (shot && paperHoleTemplate)
         Instantiate(paperHoleTemplate, playerController->transform().position(), IdentityQuat());
-    Invoke([this] { showResults(); }, shot || skipImmidiate ? 0.5f : 2.5f);
+    Invoke([this] { showResults(); }, shot || skipImmediate ? 0.5f : 2.5f);
     if (auto* items = playerController->gameObject().GetComponent<HeadItemsHook>())
         items->SetSpriteOrder(6);
     const int level = levelManager ? levelManager->CurrentLevel() : 0;
@@ -267,7 +267,7 @@ void GameManager::showResults() {
     }
     {
         // The run's results and the panel's coins reach the disk together or not at all.
-        PreferenceTransaction payout(Platform::Prefs());
+        PreferenceTransaction payout = Saved().WritesTogether();
         XpCounter();
         if (panel) panel->Init(playerScore, erasersCollected, deathType);
     }
@@ -275,24 +275,22 @@ void GameManager::showResults() {
 }
 
 void GameManager::XpCounter() {
-    IPreferenceStore& prefs = Platform::Prefs();
-    const int stored = prefs.GetInt(PrefsNames::REMAINED_XP, 0);
-    remainedScore = RunRules::RemainedScore(stored, playerScore);
+    remainedScore = RunRules::RemainedScore(Saved().GetRemainedXp(), playerScore);
     if (isHighscoreChanged) {
-        DataStorage::SaveHighscore(playerScore);
+        Saved().SaveHighscore(playerScore);
         PluginManager::socialPlugin().SumbitScoreToLeaderboard(playerScore);
     }
-    if (levelManager && levelManager->CurrentLevel() > DataStorage::GetLastLevel())
-        DataStorage::SaveLastLevel(levelManager->CurrentLevel());
+    if (levelManager && levelManager->CurrentLevel() > Saved().GetLastLevel())
+        Saved().SaveLastLevel(levelManager->CurrentLevel());
     CreditRunItems();
-    prefs.SetInt(PrefsNames::REMAINED_XP, remainedScore);
+    Saved().SaveRemainedXp(remainedScore);
 }
 
 void GameManager::CreditRunItems() {
     if (runItemsCredited_) return;
     runItemsCredited_ = true;
-    if (erasersCollected >= 1) DataStorage::AddCurrencyItem(CurrencyName::Eraser, erasersCollected);
-    if (coinsCollected >= 1) DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, coinsCollected);
+    if (erasersCollected >= 1) Saved().AddCurrencyItem(CurrencyName::Eraser, erasersCollected);
+    if (coinsCollected >= 1) Saved().AddCurrencyItem(CurrencyName::KiroCoin, coinsCollected);
 }
 
 void GameManager::Unpause() {

@@ -33,12 +33,9 @@ class Text;
 class GameManager : public Component {
 public:
     static constexpr int STAR_POINT = 50;
-    // The K key ends the run: a developer key, so off unless the build or --dev turns it on
-    // (a stray press on a keyboard must not end a player's run).
-    static inline bool DEVELOPER_KEYS = false;
     static constexpr int LEVEL_POINT = 800;
     static constexpr int SOLDIER_KILL_POINT = 150;
-    static constexpr int ASSULT_KILL_POINT = 250;
+    static constexpr int ASSAULT_KILL_POINT = 250;
     static constexpr int SNIPER_KILL_POINT = 350;
     static constexpr int BIG_KILL_POINT = 600;
     static constexpr int ROBOT_KILL_POINT = 800;
@@ -110,7 +107,7 @@ public:
     void ShowRevivePanel(DeathType gameOverType);
     void Revive();
     void SkipRevive();
-    void Gameover(bool skipImmidiate);
+    void Gameover(bool skipImmediate);
     void Restart();
     void GoToMainMenu();
     void ShowLastAvailableCharacter();

@@ -12,11 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/EnumNames.h"
-#include "game/economy/CharacterHandOver.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PhraseText.h"
+#include "game/common/PhraseText.h"
 #include "game/economy/StoreProducts.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -41,7 +41,7 @@ int GameOverScript::CoinsForScore(int score) {
 GameOverScript::UnlockOutcome GameOverScript::FindUnlock(int balance) {
     UnlockOutcome outcome;
     for (CharacterNames character : kUnlockOrder) {
-        if (DataStorage::IsCharacterPurchased(character)) continue;
+        if (Saved().IsCharacterPurchased(character)) continue;
         const int price = StoreProducts::GetCharacterPrice(character);
         if (balance >= price) {
             outcome.unlocked = character;
@@ -69,7 +69,7 @@ void GameOverScript::Init(int score, int erasers, DeathType deathType) {
     for (const Ref<GameObject>& hidden : hiddenAtStart)
         if (hidden) hidden->SetActive(false);
     totalScoreTarget = static_cast<float>(score);
-    SetText(highScoreText, std::to_string(DataStorage::GetHighscore()));
+    SetText(highScoreText, std::to_string(Saved().GetHighscore()));
     const int coins = CoinsForScore(score);
     SetText(kiroCoinsText, std::to_string(coins));
     SetText(erasersText, std::to_string(erasers));
@@ -77,7 +77,7 @@ void GameOverScript::Init(int score, int erasers, DeathType deathType) {
     // A second call for the same run shows the same results and pays nothing more.
     if (!paid_) {
         paid_ = true;
-        DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, coins);
+        Saved().AddCurrencyItem(CurrencyName::KiroCoin, coins);
         CheckUnlockStatus();
     }
     Invoke([this] { StartTotal(); }, kStartDelay);
@@ -110,8 +110,7 @@ void GameOverScript::SkipCounter() {
 }
 
 void GameOverScript::CheckUnlockStatus() {
-    const UnlockOutcome outcome =
-        FindUnlock(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin));
+    const UnlockOutcome outcome = FindUnlock(Saved().GetCurrencyBalance(CurrencyName::KiroCoin));
     if (outcome.unlocked) {
         ShowLastAvailableCharacter(*outcome.unlocked, outcome.next.has_value());
         if (outcome.next)
@@ -128,8 +127,8 @@ void GameOverScript::ShowUnlockCard(CharacterNames characterName, const std::str
     if (unlockImage)
         unlockImage->SetSprite(CharacterSprites[static_cast<std::size_t>(characterName)]);
     SetText(unlockText, text);
-    CharacterHandOver::lastAvailableCharacter = characterName;
-    CharacterHandOver::showLastAvailableCharacter = true;
+    Session().lastAvailableCharacter = characterName;
+    Session().showLastAvailableCharacter = true;
 }
 
 void GameOverScript::ShowLastAvailableCharacter(CharacterNames characterName, bool hasNextTarget) {
@@ -143,7 +142,7 @@ void GameOverScript::ShowLastAvailableCharacter(CharacterNames characterName, bo
 
 Routine GameOverScript::HideUnlockPanel() {
     co_await Seconds{kUnlockShown};
-    CharacterHandOver::showLastAvailableCharacter = false;
+    Session().showLastAvailableCharacter = false;
     if (unlockAnimator) unlockAnimator->SetTrigger("Out");
 }
 

@@ -16,11 +16,11 @@
 #include "engine/ui/Text.h"
 #include "game/arena/GameAudio.h"
 #include "game/arena/GameManager.h"
-#include "game/arena/LevelDesignFile.h"
-#include "game/arena/LevelGenerator.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/arena/StarManager.h"
-#include "game/economy/DataStorage.h"
+#include "game/levels/LevelDesignFile.h"
+#include "game/levels/LevelGenerator.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
 
 namespace skyrun {
@@ -55,7 +55,7 @@ bool IsCloud(EnemyTypes kind) {
 }
 
 bool IsTree(EnemyTypes kind) {
-    return kind == EnemyTypes::CanibalTree || kind == EnemyTypes::VacuumTree;
+    return kind == EnemyTypes::CannibalTree || kind == EnemyTypes::VacuumTree;
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void LevelManager::Start() {
         Levels.emplace_back();
     }
     ReserveRoom();
-    currentLevel_ = std::max(0, DataStorage::GetLastLevel());
+    currentLevel_ = std::max(0, Saved().GetLastLevel());
     levelSelector = std::min(currentLevel_, static_cast<int>(Levels.size()) - 1);
     ShowLevelTitle(currentLevel_ + 1);
     SelectEnemies(true);
@@ -86,7 +86,7 @@ void LevelManager::ReserveRoom() {
     }
     // Generated levels are written over the last record.
     Levels.back().enemies.reserve(LevelGenerator::kEntryCount);
-    currentEnemeies.reserve(entries);
+    currentEnemies.reserve(entries);
     enemiesInLevel.reserve(static_cast<std::size_t>(enemies));
     arrivals_.reserve(static_cast<std::size_t>(enemies));
     BlockRecycler::Reserve();
@@ -157,22 +157,22 @@ void LevelManager::SelectEnemies(bool starting) {
 void LevelManager::MakeEnemy() {
     enemiesInScene += 1;
     const std::vector<LeveledEnemyClass>& table = Record().enemies;
-    proirety = 0;
+    priority = 0;
     for (const LeveledEnemyClass& entry : table)
-        if (entry.enemyMax > 0) proirety = std::max(proirety, entry.spawnPriority);
-    currentEnemeies.clear();
+        if (entry.enemyMax > 0) priority = std::max(priority, entry.spawnPriority);
+    currentEnemies.clear();
     for (int i = 0; i < static_cast<int>(table.size()); ++i)
-        if (table[i].spawnPriority == proirety && table[i].enemyMax > 0) currentEnemeies.push_back(i);
-    if (enemiesInScene <= Record().maxEnemyCount && !currentEnemeies.empty()) SpawnEnemy();
+        if (table[i].spawnPriority == priority && table[i].enemyMax > 0) currentEnemies.push_back(i);
+    if (enemiesInScene <= Record().maxEnemyCount && !currentEnemies.empty()) SpawnEnemy();
 }
 
 void LevelManager::SpawnEnemy() {
     std::vector<LeveledEnemyClass>& table = Record().enemies;
-    randomChance = Random::RandInt(0, static_cast<int>(currentEnemeies.size()));
-    const int chosen = currentEnemeies[static_cast<std::size_t>(randomChance)];
+    randomChance = Random::RandInt(0, static_cast<int>(currentEnemies.size()));
+    const int chosen = currentEnemies[static_cast<std::size_t>(randomChance)];
     const EnemyTypes kind = table[static_cast<std::size_t>(chosen)].enemyType;
     // A spawn from a one-off group uses one count of every member of the group.
-    for (int candidate : currentEnemeies) {
+    for (int candidate : currentEnemies) {
         LeveledEnemyClass& entry = table[static_cast<std::size_t>(candidate)];
         if (entry.useOnce || candidate == chosen) entry.enemyMax -= 1;
     }
@@ -194,8 +194,8 @@ void LevelManager::SpawnEnemy() {
     enemiesInLevel.push_back(arrived);
     if (IsTree(kind)) PlaceTree(*spawned, kind);
     if (IsCloud(kind)) PlaceCloud(*spawned);
-    currentEnemeies.clear();
-    proirety = 0;
+    currentEnemies.clear();
+    priority = 0;
     enemy.Reset();
     if (enemiesInScene < Record().startingEnemyCount) {
         // Arrivals that came already make room, so the list stays within the level's caps.
@@ -257,17 +257,17 @@ void LevelManager::PlaceCloud(GameObject& spawned) {
 
 // The chosen entry cannot be placed: close it and try the others at once.
 void LevelManager::GiveUp() {
-    const int chosen = currentEnemeies[static_cast<std::size_t>(randomChance)];
+    const int chosen = currentEnemies[static_cast<std::size_t>(randomChance)];
     Record().enemies[static_cast<std::size_t>(chosen)].enemyMax = 0;
     enemiesInScene -= 1;
-    currentEnemeies.clear();
-    proirety = 0;
+    currentEnemies.clear();
+    priority = 0;
     MakeEnemy();
 }
 
 void LevelManager::FirstSighting(CatalogueObjects catalogueObject) {
-    if (DataStorage::GetCatalogueShownStatus(catalogueObject)) return;
-    DataStorage::SetCatalogueShownStatus(catalogueObject);
+    if (Saved().GetCatalogueShownStatus(catalogueObject)) return;
+    Saved().SetCatalogueShownStatus(catalogueObject);
     if (gameManager) gameManager->ShowCatalogue(catalogueObject);
 }
 
@@ -326,7 +326,7 @@ void LevelManager::NextLevel() {
     RefillSpawnPoints();
     currentLevel_ += 1;
     levelSelector = currentLevel_;
-    DataStorage::SaveLastLevel(currentLevel_);
+    Saved().SaveLastLevel(currentLevel_);
     levelSelector = std::min(levelSelector, static_cast<int>(Levels.size()) - 1);
     // Room again for twice the busiest moment so far: a wave bigger than any before takes its
     // memory here, between levels, rather than in the middle of the fight.

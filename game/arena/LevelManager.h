@@ -17,8 +17,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "game/arena/ArenaEnemy.h"
-#include "game/arena/LevelClass.h"
 #include "game/common/CatalogueObjects.h"
+#include "game/levels/LevelClass.h"
 
 namespace skyrun {
 
@@ -60,7 +60,7 @@ public:
     int enemiesInScene = 0;
     int starRemoved = 0;
     int levelSelector = 0;
-    int proirety = 0;
+    int priority = 0;
     int cloudRange = 0;
     int cloudCount = 0;
     int treeRange = 0;
@@ -68,7 +68,7 @@ public:
     std::vector<int> cloudSpawnInLevel;
     std::vector<int> treeSpawnInLevel;
     // Indices into the level record's spawn table.
-    std::vector<int> currentEnemeies;
+    std::vector<int> currentEnemies;
     std::vector<Ref<ArenaEnemy>> enemiesInLevel;
     bool invertCountDown = false;
     bool isLootInvert = false;

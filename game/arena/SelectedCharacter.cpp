@@ -3,20 +3,17 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun {
 
 CharacterNames SelectedCharacter::Owned() {
     constexpr auto kRobot = static_cast<int>(CharacterNames::Robot);
     // Read as stored: the facade turns a number out of range into Alien, which may be owned.
-    const int stored =
-        Platform::Prefs().GetInt(PrefsNames::SELECTED_PLAYER_CHARACTER_INDEX, kRobot);
+    const int stored = Saved().LoadSelectedCharacterAsStored();
     const auto character = static_cast<CharacterNames>(stored);
     if (stored == kRobot) return CharacterNames::Robot;
-    if (stored >= 0 && stored < kCharacterCount && DataStorage::IsCharacterPurchased(character))
+    if (stored >= 0 && stored < kCharacterCount && Saved().IsCharacterPurchased(character))
         return character;
     Log::Warning("selected character " + std::to_string(stored) +
                  " is not one the player owns; showing the Robot");

@@ -15,10 +15,10 @@
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
-#include "game/frontend/MainMenuButton.h"
-#include "game/frontend/MainMenuManager.h"
 #include "game/autoplay/HeadFlight.h"
 #include "game/autoplay/TutorialCoach.h"
+#include "game/menu/MainMenuButton.h"
+#include "game/menu/MainMenuManager.h"
 
 namespace skyrun {
 

@@ -15,12 +15,12 @@
 #include "game/enemies/AirForceEnemyAI.h"
 #include "game/enemies/AirPlaneRocket.h"
 #include "game/enemies/CloudAIBase.h"
-#include "game/enemies/CloudClloiderEvents.h"
+#include "game/enemies/CloudColliderEvents.h"
 #include "game/enemies/ExplodingMissile.h"
 #include "game/enemies/SniperBullet.h"
 #include "game/enemies/SniperEnemyAI.h"
 #include "game/enemies/SteeredProjectile.h"
-#include "game/enemies/TreeCanibalEnemyAI.h"
+#include "game/enemies/TreeCannibalEnemyAI.h"
 #include "game/enemies/TreeColliderEvents.h"
 #include "game/enemies/TreeVacuumEnemyAIBase.h"
 #include "game/enemies/VacuumColliderEvents.h"
@@ -164,8 +164,8 @@ void HazardScan::AddEnemies(const LevelManager& level, HeadFlight& flight) {
             if (Shown(sniper->aimMarker) && shot && !shot->activeSelf()) AddZone(shot, true, 1.0f);
         } else if (auto* cloud = dynamic_cast<CloudAIBase*>(live)) {
             AddCloud(*cloud);
-        } else if (auto* canibal = dynamic_cast<TreeCanibalEnemyAI*>(live)) {
-            AddCanibalTree(*canibal);
+        } else if (auto* cannibal = dynamic_cast<TreeCannibalEnemyAI*>(live)) {
+            AddCannibalTree(*cannibal);
         } else if (auto* vacuum = dynamic_cast<TreeVacuumEnemyAIBase*>(live)) {
             AddVacuumTree(*vacuum, flight);
         }
@@ -173,7 +173,7 @@ void HazardScan::AddEnemies(const LevelManager& level, HeadFlight& flight) {
 }
 
 void HazardScan::AddCloud(const CloudAIBase& cloud) {
-    const auto* events = cloud.gameObject().GetComponent<CloudClloiderEvents>();
+    const auto* events = cloud.gameObject().GetComponent<CloudColliderEvents>();
     if (!events || !cloud.enemyAnimator) return;
     const Animator& look = *cloud.enemyAnimator;
     const bool longStrike = look.IsName("LongStrike");
@@ -186,7 +186,7 @@ void HazardScan::AddCloud(const CloudAIBase& cloud) {
     AddZone(bolt, true, 1.0f, bolt && bolt->activeSelf() ? 0.0f : kBoltSoonest);
 }
 
-void HazardScan::AddCanibalTree(const TreeCanibalEnemyAI& tree) {
+void HazardScan::AddCannibalTree(const TreeCannibalEnemyAI& tree) {
     const auto* zones = tree.gameObject().GetComponent<TreeColliderEvents>();
     if (!zones) return;
     // Asleep it bites no one: a star by its mouth may be eaten before it wakes.

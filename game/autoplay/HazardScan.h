@@ -16,7 +16,7 @@ class Collider2D;
 class HeadFlight;
 class GameObject;
 class LevelManager;
-class TreeCanibalEnemyAI;
+class TreeCannibalEnemyAI;
 class TreeVacuumEnemyAIBase;
 
 class HazardScan {
@@ -53,7 +53,7 @@ private:
     void AddBomb(GameObject& shot, Hazard flight);
     void AddEnemies(const LevelManager& level, HeadFlight& flight);
     void AddCloud(const CloudAIBase& cloud);
-    void AddCanibalTree(const TreeCanibalEnemyAI& tree);
+    void AddCannibalTree(const TreeCannibalEnemyAI& tree);
     void AddVacuumTree(const TreeVacuumEnemyAIBase& tree, HeadFlight& flight);
     void AddZone(const GameObject* zone, bool deadly, float weight, float from = 0.0f);
     static void AddPull(const GameObject* zone, HeadFlight& flight);

@@ -7,8 +7,9 @@
 #include "game/arena/SelectedCharacter.h"
 #include "game/characters/ItemSelectionManager.h"
 #include "game/common/EnumNames.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/StoreProducts.h"
+#include "game/save/DataStorage.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -22,18 +23,18 @@ void CharacterCardScript::Start() {
 }
 
 bool CharacterCardScript::IsHandOverTarget() const {
-    return ItemSelectionManager::showLastAvailableCharacter &&
-           ItemSelectionManager::lastAvailableCharacter == characterName;
+    return Session().showLastAvailableCharacter &&
+           Session().lastAvailableCharacter == characterName;
 }
 
 void CharacterCardScript::OnEnable() {
-    const bool purchased = DataStorage::IsCharacterPurchased(characterName);
+    const bool purchased = Saved().IsCharacterPurchased(characterName);
     ShowPurchased(purchased);
     Flip(purchased || IsHandOverTarget());
     // The card of the character shown, which damaged data may have turned into the Robot.
     if (SelectedCharacter::Owned() == characterName) {
         Select(false);
-        if (!ItemSelectionManager::showLastAvailableCharacter && itemSelectionManager)
+        if (!Session().showLastAvailableCharacter && itemSelectionManager)
             itemSelectionManager->SetScrollViewPosition(horizontalPosition);
     } else {
         UnSelect();
@@ -51,7 +52,7 @@ void CharacterCardScript::Purchase() {
 }
 
 void CharacterCardScript::Select(bool needToSpawn) {
-    DataStorage::SaveSelectedCharacter(characterName);
+    Saved().SaveSelectedCharacter(characterName);
     if (needToSpawn)
         if (ItemSelectionManager* screen = itemSelectionManager.Get()) {
             screen->SpawnPlayer(true);

@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/arena/FollowerController.h"
 #include "game/characters/ItemSelectionManager.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/StoreProducts.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
 
 namespace skyrun {
@@ -21,11 +21,11 @@ void FollowerCardScript::Start() {
 }
 
 void FollowerCardScript::OnEnable() {
-    const bool purchased = DataStorage::IsFollowerPurchased(followerName);
+    const bool purchased = Saved().IsFollowerPurchased(followerName);
     ShowPurchased(purchased);
     Flip(purchased);
     // A choice of a follower never bought is no choice: its card stays a price card.
-    if (purchased && DataStorage::LoadSelectedFollower() == static_cast<int>(followerName)) {
+    if (purchased && Saved().LoadSelectedFollower() == static_cast<int>(followerName)) {
         Select(false);
         if (itemSelectionManager)
             itemSelectionManager->SetFollowerScrollViewPosition(horizontalPosition);
@@ -44,7 +44,7 @@ void FollowerCardScript::Purchase() {
 }
 
 void FollowerCardScript::Select(bool needToSpawn) {
-    DataStorage::SaveSelectedFollower(followerName);
+    Saved().SaveSelectedFollower(followerName);
     if (needToSpawn)
         if (ItemSelectionManager* screen = itemSelectionManager.Get())
             screen->SaveSelectedFollower(followerName);

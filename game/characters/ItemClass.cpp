@@ -1,17 +1,17 @@
 #include "game/characters/ItemClass.h"
 
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun {
 
 bool ItemClass::IsAssigned(CharacterNames ownerName) {
-    assigned = DataStorage::LoadAssignedItem(ownerName, itemName);
+    assigned = Saved().LoadAssignedItem(ownerName, itemName);
     return assigned;
 }
 
 bool ItemClass::IsUnLocked(CharacterNames ownerName) {
-    locked = DataStorage::LoadUnLockedItem(ownerName, itemName);
-    return locked;
+    unlocked = Saved().LoadUnLockedItem(ownerName, itemName);
+    return unlocked;
 }
 
 }  // namespace skyrun

@@ -18,14 +18,13 @@ struct ItemClass {
     // Not read by any rule: unlocking costs the item manager's eraser price.
     float Price = 0.0f;
     bool assigned = false;
-    // Holds true when the item IS unlocked, whatever its name says.
-    bool locked = false;
+    bool unlocked = false;
     // A worn necessary item is only ever replaced, never simply taken off.
     bool isNecessary = false;
 
     // Reads the worn state of this item of `ownerName` into `assigned` and returns it.
     bool IsAssigned(CharacterNames ownerName);
-    // Reads the unlock state of this item of `ownerName` into `locked` and returns it.
+    // Reads the unlock state of this item of `ownerName` into `unlocked` and returns it.
     bool IsUnLocked(CharacterNames ownerName);
 };
 

@@ -5,18 +5,17 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/platform/IPreferenceStore.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "game/characters/CharacterItemManagerBase.h"
 #include "game/characters/ItemManager.h"
 #include "game/characters/ItemSelectionManager.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/StoreManager.h"
-#include "game/frontend/Initialize.h"
-#include "game/frontend/MusicManager.h"
+#include "game/rewards/StoreManager.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
+#include "game/sound/MusicManager.h"
 
 namespace skyrun {
 
@@ -61,8 +60,7 @@ void ItemIconScript::ShowCheckMark(bool shown) {
 
 bool ItemIconScript::CanAffordUnlock() const {
     const int price = itemManager ? itemManager->currentUnlockPrice : ItemManager::kUnlockPrice;
-    return Initialize::IS_UNLIMITED ||
-           DataStorage::GetCurrencyBalance(CurrencyName::Eraser) >= price;
+    return Session().unlimitedCurrency || Saved().GetCurrencyBalance(CurrencyName::Eraser) >= price;
 }
 
 void ItemIconScript::ShowEraserWarning() const {
@@ -105,15 +103,15 @@ void ItemIconScript::ClearScratch() {
     }
     {
         // The item and the erasers paid for it are saved together or not at all.
-        PreferenceTransaction purchase(Platform::Prefs());
-        DataStorage::SaveAssignedItem(Owner(), itemClass_.itemName, true);
-        if (!Initialize::IS_UNLIMITED) {
+        PreferenceTransaction purchase = Saved().WritesTogether();
+        Saved().SaveAssignedItem(Owner(), itemClass_.itemName, true);
+        if (!Session().unlimitedCurrency) {
             const int price =
                 itemManager ? itemManager->currentUnlockPrice : ItemManager::kUnlockPrice;
-            DataStorage::AddCurrencyItem(CurrencyName::Eraser, -price);
+            Saved().AddCurrencyItem(CurrencyName::Eraser, -price);
         }
     }
-    itemClass_.locked = true;
+    itemClass_.unlocked = true;
     if (StoreManager* store = Store()) {
         store->UpdateCurrencyBalances(CurrencyName::Eraser);
         store->PlayEraserScratchSound();
@@ -149,11 +147,11 @@ void ItemIconScript::OnVideoUnlock(bool success) {
     isRewarded = true;
     const CharacterNames owner = Owner();
     {
-        PreferenceTransaction reward(Platform::Prefs());
-        DataStorage::SaveAssignedItem(owner, itemClass_.itemName, true);
-        DataStorage::SetCharacterUsedVideos(owner, DataStorage::GetCharacterUsedVideos(owner) + 1);
+        PreferenceTransaction reward = Saved().WritesTogether();
+        Saved().SaveAssignedItem(owner, itemClass_.itemName, true);
+        Saved().SetCharacterUsedVideos(owner, Saved().GetCharacterUsedVideos(owner) + 1);
     }
-    itemClass_.locked = true;
+    itemClass_.unlocked = true;
     SetShown(videoIcon, false);
     SetShown(eraserButton, true);
     if (GameObject* eraser = eraserButton.Get())
@@ -192,7 +190,7 @@ void ItemIconScript::AssignItem() {
         if (other->Owner() == owner && other->itemClass_.IsAssigned(owner))
             other->UnAssignItem(true);
     }
-    DataStorage::SaveAssignedItem(owner, itemClass_.itemName, true);
+    Saved().SaveAssignedItem(owner, itemClass_.itemName, true);
     itemClass_.assigned = true;
     if (CharacterItemManagerBase* manager = characterItemManager_.Get())
         manager->AssignItem(itemClass_);
@@ -207,7 +205,7 @@ void ItemIconScript::RefreshScreenToggles() const {
 
 void ItemIconScript::UnAssignItem(bool replaced) {
     if (!replaced && itemClass_.isNecessary) return;
-    DataStorage::SaveAssignedItem(Owner(), itemClass_.itemName, false);
+    Saved().SaveAssignedItem(Owner(), itemClass_.itemName, false);
     itemClass_.assigned = false;
     if (CharacterItemManagerBase* manager = characterItemManager_.Get())
         manager->UnAssignItem(itemClass_);

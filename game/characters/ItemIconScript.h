@@ -7,7 +7,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "game/characters/ItemClass.h"
-#include "game/frontend/MainMenuMusicState.h"
+#include "game/sound/MainMenuMusicState.h"
 
 namespace skyrun {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/characters/CharacterItemManagerBase.h"
 #include "game/characters/ItemIconScript.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun {
 
@@ -66,9 +66,9 @@ void ItemManager::PlaceAllItems(CharacterItemManagerBase& manager) {
 
 int ItemManager::OwnedSelectedFollower() {
     // The facade already reads a number out of range as no follower.
-    const int selected = DataStorage::LoadSelectedFollower();
+    const int selected = Saved().LoadSelectedFollower();
     if (selected < 0) return -1;
-    if (!DataStorage::IsFollowerPurchased(static_cast<FollowerNames>(selected))) {
+    if (!Saved().IsFollowerPurchased(static_cast<FollowerNames>(selected))) {
         Log::Warning("selected follower " + std::to_string(selected) +
                      " is not one the player owns; playing without a follower");
         return -1;

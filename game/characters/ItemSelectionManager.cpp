@@ -17,14 +17,14 @@
 #include "game/characters/CharacterItemManagerBase.h"
 #include "game/characters/ItemManager.h"
 #include "game/common/EnumNames.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PhraseText.h"
-#include "game/economy/StoreManager.h"
-#include "game/frontend/Initialize.h"
-#include "game/frontend/MusicManager.h"
-#include "game/frontend/WarningPopup.h"
+#include "game/common/PhraseText.h"
+#include "game/rewards/StoreManager.h"
+#include "game/save/DataStorage.h"
 #include "game/services/MessagePopup.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
+#include "game/sound/MusicManager.h"
+#include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
 
@@ -46,7 +46,7 @@ void ItemSelectionManager::Start() {
         const bool hasFollower =
             static_cast<bool>(itemManager && itemManager->GetAssignedFollower());
         SetShown(hasFollower ? addFollowerButton : changeFollowerButton, false);
-        if (showLastAvailableCharacter) StartRoutine(OpenCharacterList());
+        if (Session().showLastAvailableCharacter) StartRoutine(OpenCharacterList());
         SetMusic(gameObject().world(), MainMenuMusicState::LowPass);
         for (const Ref<GameObject>& hidden : hiddenAtStart) SetShown(hidden, false);
     }
@@ -57,7 +57,7 @@ Routine ItemSelectionManager::OpenCharacterList() {
     co_await Seconds{kOpenListDelay};
     // Opened for the hand-over only: not on the panel stack, so back leaves the screen.
     SetShown(characterSelectionList, true);
-    showLastAvailableCharacter = false;
+    Session().showLastAvailableCharacter = false;
 }
 
 void ItemSelectionManager::Update() {
@@ -170,8 +170,8 @@ bool ItemSelectionManager::CanSpend(int price) {
         Log::Warning("refusing a purchase at the negative price " + std::to_string(price));
         return false;
     }
-    if (Initialize::IS_UNLIMITED ||
-        DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin) >= price) {
+    if (Session().unlimitedCurrency ||
+        Saved().GetCurrencyBalance(CurrencyName::KiroCoin) >= price) {
         wantedCoins_ = 0;
         return true;
     }
@@ -183,7 +183,7 @@ bool ItemSelectionManager::CanSpend(int price) {
 void ItemSelectionManager::ShowCoinsNeeded() {
     Text* line = coinsNeededText.Get();
     if (!line) return;
-    const int missing = wantedCoins_ - DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);
+    const int missing = wantedCoins_ - Saved().GetCurrencyBalance(CurrencyName::KiroCoin);
     line->gameObject().SetActive(missing > 0);
     if (missing <= 0) return;
     // Read every frame while the panel is open: the label is laid out again only on a change.
@@ -209,16 +209,16 @@ void ItemSelectionManager::ShowGetMoreErasersPanel() {
 }
 
 void ItemSelectionManager::Spend(int price) {
-    if (!Initialize::IS_UNLIMITED) DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, -price);
+    if (!Session().unlimitedCurrency) Saved().AddCurrencyItem(CurrencyName::KiroCoin, -price);
 }
 
 bool ItemSelectionManager::PurchaseCharacter(CharacterNames characterName, int price) {
     if (!CanSpend(price)) return false;
     {
         // Coins down, the character owned and chosen: saved together or not at all.
-        PreferenceTransaction purchase(Platform::Prefs());
+        PreferenceTransaction purchase = Saved().WritesTogether();
         Spend(price);
-        DataStorage::PurchasedCharacter(characterName);
+        Saved().PurchasedCharacter(characterName);
         SaveSelectedCharacter(characterName);
     }
     Platform::Analytics().LogEvent("Purchase Character",
@@ -229,9 +229,9 @@ bool ItemSelectionManager::PurchaseCharacter(CharacterNames characterName, int p
 bool ItemSelectionManager::PurchaseFollower(FollowerNames followerName, int price) {
     if (!CanSpend(price)) return false;
     {
-        PreferenceTransaction purchase(Platform::Prefs());
+        PreferenceTransaction purchase = Saved().WritesTogether();
         Spend(price);
-        DataStorage::PurchaseFollower(followerName);
+        Saved().PurchaseFollower(followerName);
     }
     SaveSelectedFollower(followerName);
     Platform::Analytics().LogEvent("Purchase Follower",
@@ -240,7 +240,7 @@ bool ItemSelectionManager::PurchaseFollower(FollowerNames followerName, int pric
 }
 
 void ItemSelectionManager::SaveSelectedCharacter(CharacterNames characterName) {
-    DataStorage::SaveSelectedCharacter(characterName);
+    Saved().SaveSelectedCharacter(characterName);
     SetShown(characterSelectionList, false);
     Remove(characterSelectionList);
     SpawnPlayer(true);
@@ -312,7 +312,7 @@ void ItemSelectionManager::HideGetMoreCoinsPanel() {
 void ItemSelectionManager::HideGetMoreErasersPanel() {
     Hide(getMoreErasersPanel);
 }
-void ItemSelectionManager::HideEraserWarining() {
+void ItemSelectionManager::HideEraserWarning() {
     Hide(eraserWarningPanel);
 }
 void ItemSelectionManager::HideCoinWarning() {

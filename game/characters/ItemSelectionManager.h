@@ -14,7 +14,7 @@
 #include "game/common/CharacterNames.h"
 #include "game/common/CurrencyName.h"
 #include "game/common/FollowerNames.h"
-#include "game/economy/CharacterHandOver.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -31,11 +31,6 @@ public:
     static constexpr float kMenuScale = 0.6f;
     static constexpr Vec3 kMenuPosition{-4.8f, -0.45f, 0.25f};
     static constexpr float kOpenListDelay = 0.5f;
-
-    // The game-over panel points the player at a character to buy next; the list opens on it.
-    static inline bool& showLastAvailableCharacter = CharacterHandOver::showLastAvailableCharacter;
-    static inline CharacterNames& lastAvailableCharacter =
-        CharacterHandOver::lastAvailableCharacter;
 
     bool mainMenu = false;
     // In the reduced mode: the model stands at this object's origin (else at kMenuPosition).
@@ -84,7 +79,7 @@ public:
     void HideFollowerSelectionList();
     void HideGetMoreCoinsPanel();
     void HideGetMoreErasersPanel();
-    void HideEraserWarining();
+    void HideEraserWarning();
     void HideCoinWarning();
     // The shared message popup, over every other panel.
     void ShowWarningPopup();

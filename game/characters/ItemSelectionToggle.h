@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/characters/ItemToggleTypes.h"
 #include "game/common/CharacterNames.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun {
 
@@ -32,9 +32,9 @@ public:
     void OnEnable() override { Refresh(); }
     // Green while the item is worn; only an unlocked item's toggle takes taps.
     void Refresh() {
-        ShowOn(DataStorage::LoadAssignedItem(Owner, itemName));
+        ShowOn(Saved().LoadAssignedItem(Owner, itemName));
         // A locked item is unlocked on the scratch card, never by a toggle.
-        const bool unlocked = DataStorage::LoadUnLockedItem(Owner, itemName);
+        const bool unlocked = Saved().LoadUnLockedItem(Owner, itemName);
         if (Button* target = button.Get()) target->SetInteractable(unlocked);
         if (GameObject* shown = picture.Get()) shown->SetActive(unlocked);
     }

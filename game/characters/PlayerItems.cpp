@@ -3,14 +3,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
-#include "game/economy/PrefsNames.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun {
 
 void PlayerItems::Start() {
-    selectedTopAccessoryIndex = Platform::Prefs().GetInt(PrefsNames::SELECTED_TOP_ACCESSORY_INDEX);
+    selectedTopAccessoryIndex = Saved().LoadSelectedTopAccessory();
     if (selectedTopAccessoryIndex < 0 ||
         selectedTopAccessoryIndex >= static_cast<int>(topAccessories.size())) {
         // Damaged or outdated saved data: show nothing rather than read past the list.
@@ -23,7 +22,7 @@ void PlayerItems::Start() {
 }
 
 void PlayerItems::SelectTopAccessory(int index) {
-    Platform::Prefs().SetInt(PrefsNames::SELECTED_TOP_ACCESSORY_INDEX, index);
+    Saved().SaveSelectedTopAccessory(index);
 }
 
 }  // namespace skyrun

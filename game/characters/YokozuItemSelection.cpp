@@ -47,12 +47,12 @@ void YokozuItemSelection::AssignItem(int itemIndex, bool isAssigned) {
     if (itemIndex >= 0 && itemIndex < static_cast<int>(kItems.size())) {
         const YokozuItem& item = kItems[static_cast<std::size_t>(itemIndex)];
         // Wearing also unlocks in the saved data: a locked item must be paid for first.
-        if (isAssigned && !DataStorage::LoadUnLockedItem(kOwner, item.name)) {
+        if (isAssigned && !Saved().LoadUnLockedItem(kOwner, item.name)) {
             Log::Warning(std::string("Yokozu's \"") + item.name +
                          "\" is locked; its toggle stays off");
             return;
         }
-        DataStorage::SaveAssignedItem(kOwner, item.name, isAssigned);
+        Saved().SaveAssignedItem(kOwner, item.name, isAssigned);
         TurnOffOtherItems(item.type);
     }
     ShowOn(isAssigned);
@@ -67,7 +67,7 @@ void YokozuItemSelection::TurnOffOtherItems(YokozuItemType type) {
 void YokozuItemSelection::TurnOffToggle() {
     if (!buttonIsOn) return;
     ShowOn(false);
-    DataStorage::SaveAssignedItem(kOwner, itemName, false);
+    Saved().SaveAssignedItem(kOwner, itemName, false);
 }
 
 }  // namespace skyrun

@@ -1,16 +1,18 @@
 #pragma once
 // Every enemy kind; indexes the level director's enemy templates and tags each spawned enemy.
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace skyrun {
 
 enum class EnemyTypes : std::int32_t {
-    Soldior = 0,
-    Assult = 1,
+    Soldier = 0,
+    Assault = 1,
     Sniper = 2,
     Big = 3,
     Robot = 4,
-    CanibalTree = 5,
+    CannibalTree = 5,
     VacuumTree = 6,
     AirPlane = 7,
     wind = 8,
@@ -20,5 +22,11 @@ enum class EnemyTypes : std::int32_t {
 };
 
 inline constexpr int kEnemyTypeCount = 12;
+
+// Each kind's name as the levels files and the enemy templates ("Enemy/<name>") store it; the
+// old spellings are data and stay as they are.
+inline constexpr std::array<std::string_view, kEnemyTypeCount> kEnemyTypeNames{
+    "Soldior",    "Assult",   "Sniper", "Big",     "Robot",   "CanibalTree",
+    "VacuumTree", "AirPlane", "wind",   "Cloud01", "Cloud02", "Cloud03"};
 
 }  // namespace skyrun

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/ui/Text.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun {
 
@@ -13,8 +13,7 @@ void CurrencyBalance::Start() {
 
 void CurrencyBalance::UpdateBalance() {
     if (balanceText)
-        balanceText->SetText(
-            Format(DataStorage::GetCurrencyBalance(currencyName), defaultStringFormat));
+        balanceText->SetText(Format(Saved().GetCurrencyBalance(currencyName), defaultStringFormat));
 }
 
 std::string CurrencyBalance::Format(int balance, const std::string& format) {

@@ -7,10 +7,14 @@ namespace skyrun {
 LootItemsClass::LootItemsClass() : LootItemsClass(FromRoll(Random::Value())) {}
 
 LootItemsClass LootItemsClass::FromRoll(float roll) {
-    if (roll < 0.25f) return {LootItemType::Null, 1};
-    if (roll < 0.35f) return {LootItemType::Score, Random::RandInt(500, 2400)};
-    if (roll < 0.6f) return {LootItemType::Eraser, Random::RandInt(5, 25)};
-    return {LootItemType::Score, Random::RandInt(1000, 4500)};
+    for (const LootBand& band : kBands) {
+        const bool last = &band == &kBands.back();
+        if (roll >= band.rollBelow && !last) continue;
+        // A fixed amount draws nothing, so the generator's sequence stays as it was.
+        if (band.least == band.most) return {band.type, band.least};
+        return {band.type, Random::RandInt(band.least, band.most + 1)};
+    }
+    return {};
 }
 
 }  // namespace skyrun

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -36,16 +36,16 @@ int ReadAmount(const IRemoteSettings& remoteSettings, std::string_view key, int 
 
 int StoreProducts::GetCharacterPrice(CharacterNames characterName) {
     const auto index = static_cast<int>(characterName);
-    return index >= 0 && index < kCharacterCount ? characterPrices_[index] : 0;
+    return index >= 0 && index < kCharacterCount ? Session().prices.characters[index] : 0;
 }
 
 int StoreProducts::GetFollowerPrice(FollowerNames followerName) {
     const auto index = static_cast<int>(followerName);
-    return index >= 0 && index < kFollowerCount ? followerPrices_[index] : 0;
+    return index >= 0 && index < kFollowerCount ? Session().prices.followers[index] : 0;
 }
 
 void StoreProducts::InitializeStoreProducts() {
-    if (PluginManager::targetAppStore == TargetAppstore::Morvex) ApplyMorvexPrices();
+    if (Session().targetAppStore == TargetAppstore::Morvex) ApplyMorvexPrices();
 }
 
 void StoreProducts::SetProductsInfo(TargetAppstore targetAppstore,
@@ -68,28 +68,27 @@ void StoreProducts::SetProductsInfo(TargetAppstore targetAppstore,
 }
 
 void StoreProducts::ResetToInitialValues() {
-    FREE_ERASER_PACK_AMOUNT = kInitialFreeEraserAmount;
-    FREE_COIN_PACK_AMOUNT = kInitialFreeCoinAmount;
-    characterPrices_ = kInitialCharacterPrices;
-    followerPrices_ = kInitialFollowerPrices;
+    Session().prices = StorePrices{};
 }
 
 void StoreProducts::ApplyMorvexPrices() {
+    StorePrices& prices = Session().prices;
     for (int i = 0; i < kCharacterCount; ++i)
-        if (i != kRobotIndex) characterPrices_[i] = kMorvexCharacterPrices[i];
-    followerPrices_ = kMorvexFollowerPrices;
+        if (i != kRobotIndex) prices.characters[i] = kMorvexCharacterPrices[i];
+    prices.followers = kMorvexFollowerPrices;
 }
 
 void StoreProducts::ApplyRemoteSettings(const IRemoteSettings& remoteSettings) {
-    FREE_ERASER_PACK_AMOUNT = ReadAmount(remoteSettings, "FreeErasersByVideo", 40);
-    FREE_COIN_PACK_AMOUNT = ReadAmount(remoteSettings, "FreeCoinsByVideo", 1000);
+    const StorePrices initial;
+    StorePrices& prices = Session().prices;
+    prices.freeEraserPack = ReadAmount(remoteSettings, "FreeErasersByVideo", 40);
+    prices.freeCoinPack = ReadAmount(remoteSettings, "FreeCoinsByVideo", 1000);
     for (int i = 0; i < kCharacterCount; ++i)
         if (i != kRobotIndex)
-            characterPrices_[i] =
-                ReadAmount(remoteSettings, kCharacterPriceKeys[i], kInitialCharacterPrices[i]);
+            prices.characters[i] =
+                ReadAmount(remoteSettings, kCharacterPriceKeys[i], initial.characters[i]);
     for (int i = 0; i < kFollowerCount; ++i)
-        followerPrices_[i] =
-            ReadAmount(remoteSettings, kFollowerPriceKeys[i], kInitialFollowerPrices[i]);
+        prices.followers[i] = ReadAmount(remoteSettings, kFollowerPriceKeys[i], initial.followers[i]);
 }
 
 }  // namespace skyrun

@@ -1,56 +1,45 @@
 #pragma once
-// The process-wide coin prices of characters and followers and the amounts the two free
-// videos pay, set per target store and from remote settings.
-#include <array>
-
+// The coin prices of characters and followers and the amounts the two free videos pay, set per
+// target store and from remote settings; the values live in the session.
 #include "engine/platform/IRemoteSettings.h"
 #include "engine/platform/Platform.h"
 
 #include "game/common/CharacterNames.h"
 #include "game/common/FollowerNames.h"
 #include "game/common/TargetAppstore.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
 class StoreProducts {
-private:
-    // Declared before the named fields, which refer into them.
-    static constexpr std::array<int, kCharacterCount> kInitialCharacterPrices{
-        15000, 20000, 28500, 39500, 52000, 0, 650000, 90000, 100000};
-    static constexpr std::array<int, kFollowerCount> kInitialFollowerPrices{
-        6000, 15579, 28549, 18823, 44000, 78565, 11445, 38795, 86156, 66622};
-    static inline std::array<int, kCharacterCount> characterPrices_ = kInitialCharacterPrices;
-    static inline std::array<int, kFollowerCount> followerPrices_ = kInitialFollowerPrices;
-    static constexpr int kInitialFreeEraserAmount = 20;
-    static constexpr int kInitialFreeCoinAmount = 500;
-
 public:
+    // The session's price fields (GameSession::prices), by the names the price tables use.
     // Erasers and coins paid by the two free videos.
-    static inline int FREE_ERASER_PACK_AMOUNT = kInitialFreeEraserAmount;
-    static inline int FREE_COIN_PACK_AMOUNT = kInitialFreeCoinAmount;
+    static int& FREE_ERASER_PACK_AMOUNT() { return Session().prices.freeEraserPack; }
+    static int& FREE_COIN_PACK_AMOUNT() { return Session().prices.freeCoinPack; }
 
     // Character prices in coins, by CharacterNames order (Robot is owned from the start).
-    static inline int& ALIEN_PRICE = characterPrices_[0];
-    static inline int& ANGEL_PRICE = characterPrices_[1];
-    static inline int& CAESAR_PRICE = characterPrices_[2];
-    static inline int& COWBOY_PRICE = characterPrices_[3];
-    static inline int& MOZART_PRICE = characterPrices_[4];
-    static inline int& ROBOT_PRICE = characterPrices_[5];
-    static inline int& VAMPIRE_PRICE = characterPrices_[6];
-    static inline int& VIKING_PRICE = characterPrices_[7];
-    static inline int& YOKOZU_PRICE = characterPrices_[8];
+    static int& ALIEN_PRICE() { return Session().prices.characters[0]; }
+    static int& ANGEL_PRICE() { return Session().prices.characters[1]; }
+    static int& CAESAR_PRICE() { return Session().prices.characters[2]; }
+    static int& COWBOY_PRICE() { return Session().prices.characters[3]; }
+    static int& MOZART_PRICE() { return Session().prices.characters[4]; }
+    static int& ROBOT_PRICE() { return Session().prices.characters[5]; }
+    static int& VAMPIRE_PRICE() { return Session().prices.characters[6]; }
+    static int& VIKING_PRICE() { return Session().prices.characters[7]; }
+    static int& YOKOZU_PRICE() { return Session().prices.characters[8]; }
 
     // Follower prices in coins, by FollowerNames order.
-    static inline int& FOLLOWER_ALIEN_PRICE = followerPrices_[0];
-    static inline int& FOLLOWER_HAPPY_PRICE = followerPrices_[1];
-    static inline int& FOLLOWER_PIRATE_PRICE = followerPrices_[2];
-    static inline int& FOLLOWER_GHOST_PRICE = followerPrices_[3];
-    static inline int& FOLLOWER_COOL_PRICE = followerPrices_[4];
-    static inline int& FOLLOWER_DEVIL_PRICE = followerPrices_[5];
-    static inline int& FOLLOWER_CUTE_PRICE = followerPrices_[6];
-    static inline int& FOLLOWER_POOP_PRICE = followerPrices_[7];
-    static inline int& FOLLOWER_KISS_PRICE = followerPrices_[8];
-    static inline int& FOLLOWER_DUMB_PRICE = followerPrices_[9];
+    static int& FOLLOWER_ALIEN_PRICE() { return Session().prices.followers[0]; }
+    static int& FOLLOWER_HAPPY_PRICE() { return Session().prices.followers[1]; }
+    static int& FOLLOWER_PIRATE_PRICE() { return Session().prices.followers[2]; }
+    static int& FOLLOWER_GHOST_PRICE() { return Session().prices.followers[3]; }
+    static int& FOLLOWER_COOL_PRICE() { return Session().prices.followers[4]; }
+    static int& FOLLOWER_DEVIL_PRICE() { return Session().prices.followers[5]; }
+    static int& FOLLOWER_CUTE_PRICE() { return Session().prices.followers[6]; }
+    static int& FOLLOWER_POOP_PRICE() { return Session().prices.followers[7]; }
+    static int& FOLLOWER_KISS_PRICE() { return Session().prices.followers[8]; }
+    static int& FOLLOWER_DUMB_PRICE() { return Session().prices.followers[9]; }
 
     // The character's current price; 0 for a value that is not a character.
     static int GetCharacterPrice(CharacterNames characterName);
@@ -63,7 +52,7 @@ public:
     // stores, the Morvex tables for Morvex, nothing for the others.
     static void SetProductsInfo(TargetAppstore targetAppstore,
                                 const IRemoteSettings& remoteSettings = Platform::RemoteSettings());
-    // Back to the values the process starts with.
+    // Back to the values a process starts with.
     static void ResetToInitialValues();
 
 private:

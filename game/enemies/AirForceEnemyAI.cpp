@@ -11,7 +11,7 @@
 #include "game/common/Tags.h"
 #include "game/enemies/IPlaneRocket.h"
 #include "game/enemies/ProjectileBase.h"
-#include "game/frontend/AudioManager.h"
+#include "game/sound/AudioManager.h"
 
 namespace skyrun {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
-#include "game/frontend/AudioManager.h"
+#include "game/sound/AudioManager.h"
 
 namespace skyrun {
 

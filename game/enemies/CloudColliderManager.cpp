@@ -21,8 +21,8 @@ struct StrikeReward {
 
 StrikeReward RewardFor(EnemyTypes type) {
     switch (type) {
-        case EnemyTypes::Soldior: return {GameManager::SOLDIER_KILL_POINT, 1.5f};
-        case EnemyTypes::Assult: return {GameManager::ASSULT_KILL_POINT, 1.5f};
+        case EnemyTypes::Soldier: return {GameManager::SOLDIER_KILL_POINT, 1.5f};
+        case EnemyTypes::Assault: return {GameManager::ASSAULT_KILL_POINT, 1.5f};
         case EnemyTypes::Sniper: return {GameManager::SNIPER_KILL_POINT, 1.5f};
         case EnemyTypes::Big: return {GameManager::BIG_KILL_POINT, 2.5f};
         case EnemyTypes::Robot: return {GameManager::ROBOT_KILL_POINT, 3.0f};

@@ -37,8 +37,8 @@ void EnemyRewards::CountKill(GameManager& game) {
 int EnemyRewards::EatenScore(EnemyTypes type) {
     switch (type) {
         case EnemyTypes::Sniper: return GameManager::SNIPER_KILL_POINT;
-        case EnemyTypes::Assult: return GameManager::ASSULT_KILL_POINT;
-        case EnemyTypes::Soldior: return GameManager::SOLDIER_KILL_POINT;
+        case EnemyTypes::Assault: return GameManager::ASSAULT_KILL_POINT;
+        case EnemyTypes::Soldier: return GameManager::SOLDIER_KILL_POINT;
         default: return 0;
     }
 }

@@ -1,7 +1,7 @@
 #include "game/enemies/RobotEnemyAI.h"
 
 #include "engine/core/Random.h"
-#include "game/enemies/MissileMovment.h"
+#include "game/enemies/MissileMovement.h"
 
 namespace skyrun {
 
@@ -42,8 +42,8 @@ Routine RobotEnemyAI::AttackSequence(float delay, int missileType, int missileIn
     if (index >= missilesSpawnPoints.size() || !missilesSpawnPoints[index]) co_return;
     const Vec3 mount = missilesSpawnPoints[index]->transform().position();
     GameObject* missile = Instantiate(missileTemplate, mount, IdentityQuat());
-    if (auto* steered = missile->GetComponent<MissileMovment>())
-        steered->initBullet(static_cast<MissileMovment::MissileType>(missileType), this);
+    if (auto* steered = missile->GetComponent<MissileMovement>())
+        steered->initBullet(static_cast<MissileMovement::MissileType>(missileType), this);
     PlayAttackSound();
 }
 

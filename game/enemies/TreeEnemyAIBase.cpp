@@ -5,7 +5,7 @@
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
-#include "game/frontend/AudioManager.h"
+#include "game/sound/AudioManager.h"
 
 namespace skyrun {
 

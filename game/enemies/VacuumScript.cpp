@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/common/Tags.h"
-#include "game/frontend/AudioManager.h"
+#include "game/sound/AudioManager.h"
 
 namespace skyrun {
 

@@ -7,11 +7,11 @@
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
-#include "game/arena/LevelsJson.h"
 #include "game/arena/LootScript.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/common/Tags.h"
-#include "game/economy/DataStorage.h"
+#include "game/levels/LevelsJson.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun {
 
@@ -33,7 +33,7 @@ void AutoplayRunLog::Update() {
         // A new run (the arena was loaded again): its coins and boxes count from here.
         game_ = game;
         reported_ = false;
-        balanceAtStart_ = DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);
+        balanceAtStart_ = Saved().GetCurrencyBalance(CurrencyName::KiroCoin);
         opened_.clear();
         boxes_ = 0;
     }
@@ -62,7 +62,7 @@ void AutoplayRunLog::Report(const GameManager& game) {
     result.score = game.PlayerScore();
     result.death = game.deathType;
     if (game.playerController) result.killer = game.playerController->killer;
-    result.coins = DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin) - balanceAtStart_;
+    result.coins = Saved().GetCurrencyBalance(CurrencyName::KiroCoin) - balanceAtStart_;
     result.boxes = boxes_;
     std::printf("%s\n", Summary(runs_, result).c_str());
     std::fflush(stdout);

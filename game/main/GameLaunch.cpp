@@ -5,11 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "game/frontend/FPSDisplay.h"
-#include "game/frontend/FontSettings.h"
-#include "game/frontend/NotificationPump.h"
-#include "game/scenes/CatalogueScene.h"
 #include "game/arena/GameManager.h"
+#include "game/devtools/FPSDisplay.h"
+#include "game/scenes/CatalogueScene.h"
 #include "game/scenes/CreditsScene.h"
 #include "game/scenes/DodgerScene.h"
 #include "game/scenes/ItemSelectionScene.h"
@@ -21,8 +19,11 @@
 #include "game/scenes/TutorialScene.h"
 #include "game/services/DemoAdsPlugin.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
+#include "game/startup/NotificationPump.h"
 #include "game/templates/DemoAdPanelTemplate.h"
 #include "game/templates/GameServicesPanelTemplate.h"
+#include "game/texts/FontSettings.h"
 
 namespace skyrun {
 
@@ -48,7 +49,7 @@ void ChooseAdService(const GameOptions& options) {
 void GameLaunch::RegisterScenes(const GameOptions& options) {
     // Debug builds and --dev get the testing options and the developer keys.
     const bool developer = options.dev || kDebugBuild;
-    GameManager::DEVELOPER_KEYS = developer;
+    Session().developerKeys = developer;
     StartupScene::Register(
         {.targetAppStore = options.store, .developer = options.dev, .debugBuild = developer});
     MainMenuScene::Register();

@@ -34,6 +34,8 @@ std::string ParseOwn(const std::vector<std::string>& args, GameOptions& options)
         const std::string& arg = args[i];
         if (arg == "--dev") {
             options.dev = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--touch") {
@@ -77,7 +79,8 @@ std::string GameUsage() {
            "  --ads none|demo         rewarded-video service (default none)\n"
            "  --touch                 played on a touch screen: hints name no keys or mouse\n"
            "  --runs R                with --autoplay: print a summary as each run ends, stop after R\n"
-           "  --state-out FILE        at exit, write what is on show and what is saved as JSON\n" +
+           "  --state-out FILE        at exit, write what is on show and what is saved as JSON\n"
+           "  --version               print the game's version and exit\n" +
            AppUsage();
 }
 

@@ -16,7 +16,7 @@
 #include "game/arena/TutorialManager.h"
 #include "game/frontend/MainMenuCameraController.h"
 #include "game/common/EnumNames.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun {
 
@@ -107,17 +107,17 @@ void GameStateSummary::AddSaved(nlohmann::ordered_json& summary) {
     nlohmann::ordered_json balances;
     for (CurrencyName currency :
          {CurrencyName::KiroCoin, CurrencyName::Eraser, CurrencyName::SpinnerTicket})
-        balances[EnumName(currency)] = DataStorage::GetCurrencyBalance(currency);
+        balances[EnumName(currency)] = Saved().GetCurrencyBalance(currency);
     summary["balances"] = balances;
     nlohmann::ordered_json owned = nlohmann::ordered_json::array();
     for (int i = 0; i < kCharacterCount; ++i) {
         const auto character = static_cast<CharacterNames>(i);
-        if (DataStorage::IsCharacterPurchased(character)) owned.push_back(EnumName(character));
+        if (Saved().IsCharacterPurchased(character)) owned.push_back(EnumName(character));
     }
     summary["ownedCharacters"] = owned;
     summary["selectedCharacter"] =
-        EnumName(static_cast<CharacterNames>(DataStorage::LoadSelectedCharacter()));
-    const int follower = DataStorage::LoadSelectedFollower();
+        EnumName(static_cast<CharacterNames>(Saved().LoadSelectedCharacter()));
+    const int follower = Saved().LoadSelectedFollower();
     summary["selectedFollower"] = nullptr;
     if (follower >= 0) summary["selectedFollower"] = EnumName(static_cast<FollowerNames>(follower));
 }

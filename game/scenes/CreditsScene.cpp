@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/CreditsManager.h"
+#include "game/menu/CreditsManager.h"
 #include "game/scenes/StartupScene.h"
 #include "game/templates/EconomyUi.h"
 #include "game/templates/UiFactory.h"

@@ -21,8 +21,7 @@
 #include "game/characters/ItemSelectionManager.h"
 #include "game/common/Tags.h"
 #include "game/economy/CurrencyBalance.h"
-#include "game/economy/StoreManager.h"
-#include "game/frontend/WarningPopup.h"
+#include "game/rewards/StoreManager.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/StartupScene.h"
 #include "game/templates/ArenaControllers.h"
@@ -32,6 +31,7 @@
 #include "game/templates/ItemToggleBar.h"
 #include "game/templates/SelectionCards.h"
 #include "game/templates/UiFactory.h"
+#include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
 
@@ -148,9 +148,9 @@ void BuildWarnings(GameObject& canvas, Screen& screen) {
                  });
     screen.eraserWarningPanel =
         &Warning(canvas, "Eraser Warning", Phrase("Item Selection/Not Enough Erasers"),
-                 On(screen, &Screen::HideEraserWarining), [ref] {
+                 On(screen, &Screen::HideEraserWarning), [ref] {
                      if (!ref) return;
-                     ref->HideEraserWarining();
+                     ref->HideEraserWarning();
                      ref->ShowGetMoreErasersPanel();
                  });
 }

@@ -14,14 +14,14 @@
 #include "game/arena/CameraController.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
-#include "game/arena/LevelsJson.h"
 #include "game/arena/MenuNavigationSwitch.h"
 #include "game/characters/ItemCatalogue.h"
 #include "game/characters/ItemManager.h"
 #include "game/common/Tags.h"
 #include "game/enemies/EnemyAIBase.h"
-#include "game/frontend/AudioManager.h"
-#include "game/frontend/KLVInit.h"
+#include "game/levels/LevelsJson.h"
+#include "game/session/GameSession.h"
+#include "game/sound/AudioManager.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/ArenaPanels.h"
 #include "game/templates/CharacterDressing.h"
@@ -63,7 +63,7 @@ void SetUpLevels(LevelManager& level, GameManager& game) {
     level.handOver = [run](ArenaEnemy& enemy) {
         if (auto* ai = dynamic_cast<EnemyAIBase*>(&enemy)) ai->gameManager = run;
     };
-    level.godMode = KLVInit::IS_GOD_MODE;
+    level.godMode = Session().godMode;
     const auto& names = EnemyTemplateNames::All();
     for (std::size_t i = 0; i < names.size(); ++i) level.enemyTemplates[i] = Template::Find(names[i]);
     level.starTemplate = Template::Find(StarTemplate::kName);

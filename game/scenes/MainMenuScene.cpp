@@ -19,23 +19,22 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/Tags.h"
-#include "game/economy/DailyRewardManager.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
-#include "game/frontend/MainMenuButton.h"
-#include "game/frontend/MainMenuCameraController.h"
-#include "game/frontend/MainMenuManager.h"
-#include "game/frontend/MusicManager.h"
-#include "game/frontend/PanelAnimEvents.h"
-#include "game/frontend/SettingsManager.h"
+#include "game/menu/MainMenuButton.h"
+#include "game/menu/MainMenuCameraController.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/rewards/DailyRewardManager.h"
+#include "game/save/DataStorage.h"
 #include "game/scenes/StartupScene.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
 #include "game/services/ReviewManager.h"
+#include "game/settings/SettingsManager.h"
+#include "game/sound/MusicManager.h"
 #include "game/templates/EconomyUi.h"
 #include "game/templates/MenuCharacterPreview.h"
 #include "game/templates/MenuPanels.h"
 #include "game/templates/UiFactory.h"
+#include "game/widgets/PanelAnimEvents.h"
 
 namespace skyrun {
 
@@ -44,7 +43,7 @@ using UF = UiFactory;
 
 // The sticky-note labels under the diorama's objects: canvas size and world units per canvas
 // unit, and the gap between an object and its label.
-constexpr Vec2 kLabelSize{500.0f, 130.0f};
+constexpr Vec2 kLabelSize{580.0f, 130.0f};
 constexpr float kLabelUnit = 0.0085f;
 constexpr float kLabelGap = 0.45f;
 // The selected character's size on its podium over its size in the reduced mode, and how far
@@ -74,9 +73,12 @@ Text* AddWorldLabel(World& world, GameObject& owner, const std::string& name, fl
     Canvas* canvas = UF::WorldCanvas(world, name, kLabelSize, kLabelUnit);
     canvas->transform().SetParent(&owner.transform(), false);
     canvas->transform().SetLocalPosition({0.0f, -below, -0.01f});
-    UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = kLabelSize})
-        ->raycastTarget = false;
-    Text* text = UF::AddText(canvas->gameObject(), "Label", "", {.size = {480, 120}}, 52, true);
+    // The note takes taps for its object: a finger on the label opens what the drawing does.
+    UF::AddImage(canvas->gameObject(), "Note", "ui/sticky_button", {.size = kLabelSize});
+    // Sized for the farthest objects to read at 11 points on a phone held sideways.
+    Text* text = UF::AddText(canvas->gameObject(), "Label", "", {.size = {560, 130}}, 58, true);
+    text->minFontSize = 56;
+    text->lineSpacing = 0.92f;
     text->raycastTarget = false;
     return text;
 }
@@ -93,16 +95,9 @@ MainMenuButton* AddWorldButton(World& world, MainMenuManager& menu, const MenuBu
 
 // Rate and never keep the panel away for good; remind later asks again on a later visit.
 bool RatingDue() {
-    return DataStorage::GetCurrentPlayedRound() >= MainMenuScene::kRoundsBeforeRating &&
-           !DataStorage::LoadRateRequestStatus() &&
-           Platform::Prefs().GetInt(PrefsNames::STORE_REVIEW_DISPLAYED, 0) != 1;
-}
-
-void SaveRatingAnswer(int displayed, bool rated) {
-    IPreferenceStore& prefs = Platform::Prefs();
-    PreferenceTransaction together(prefs);
-    prefs.SetInt(PrefsNames::STORE_REVIEW_DISPLAYED, displayed);
-    if (rated) DataStorage::SaveRateRequestStatus(true);
+    return Saved().GetCurrentPlayedRound() >= MainMenuScene::kRoundsBeforeRating &&
+           !ReviewManager::IsRated() &&
+           !Saved().IsRateRequestDisplayed();
 }
 
 void AddAnswers(GameObject& box, ReviewManager& review) {
@@ -129,12 +124,11 @@ ReviewManager* BuildRatePanel(World& world) {
         Color{0.16f, 0.16f, 0.2f, 0.45f};
     GameObject& box = UF::Box(root, "Box", {.size = {1100, 620}})->gameObject();
     UF::AddImage(box, "Paper", "ui/panel", {.size = {1100, 620}});
-    UF::AddText(box, "Title", Phrase("Rating/Title"), {.position = {0, 210}, .size = {1000, 110}},
+    UF::AddText(box, "Title", Phrase("Rating/Title"), {.position = {0, 210}, .size = {900, 110}},
                 72);
     UF::AddText(box, "Message", Phrase("Rating/Message"), {.position = {0, 50}, .size = {960, 200}},
                 48);
     auto* review = root.AddComponent<ReviewManager>();
-    review->saveAnswer = SaveRatingAnswer;
     AddAnswers(box, *review);
     review->pleaseWait = &UF::AddText(box, "Please Wait", Phrase("General/Please Wait"),
                                       {.position = {0, -170}, .size = {800, 120}}, 56)
@@ -156,8 +150,6 @@ ReviewManager* BuildRatePanel(World& world) {
 void BuildNotifications(World& world) {
     auto* reminders =
         world.CreateObject("Push Notifications")->AddComponent<PushNotificationInitializer>();
-    reminders->loadNotificationStatus = &DataStorage::LoadNotificationStatus;
-    reminders->saveNotificationStatus = &DataStorage::SaveNotificationStatus;
     reminders->spinnerWaitSeconds =
         Platform::RemoteSettings().GetInt("Spinner_wait_seconds", reminders->spinnerWaitSeconds);
     reminders->InitializePushNotification();

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -13,14 +14,15 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/economy/SpinerScript.h"
-#include "game/economy/SpinnerAnimationEvents.h"
-#include "game/economy/SpinnerHandleScript.h"
-#include "game/economy/SpinnerSlotItem.h"
-#include "game/frontend/PanelAnimEvents.h"
+#include "game/rewards/SpinnerAnimationEvents.h"
+#include "game/rewards/SpinnerHandleScript.h"
+#include "game/rewards/SpinnerOdds.h"
+#include "game/rewards/SpinnerScript.h"
+#include "game/rewards/SpinnerSlotItem.h"
 #include "game/scenes/StartupScene.h"
 #include "game/templates/EconomyUi.h"
 #include "game/templates/UiFactory.h"
+#include "game/widgets/PanelAnimEvents.h"
 
 namespace skyrun {
 
@@ -37,12 +39,12 @@ void BuildSlot(GameObject& root) {
     auto* rect = root.AddComponent<RectTransform>();
     rect->SetSizeDelta({kSlotWidth, 170});
     auto* slot = root.AddComponent<SpinnerSlotItem>();
-    slot->rectTransfrom = rect;
+    slot->rectTransform = rect;
     UF::AddImage(root, "Card", "ui/slot_card", {.size = {kSlotWidth - 8.0f, 165}});
     slot->image = UF::AddImage(root, "Icon", "", {.size = {100, 100}});
 }
 
-void BuildStrip(GameObject& machine, SpinerScript& spinner) {
+void BuildStrip(GameObject& machine, SpinnerScript& spinner) {
     // The window is centred on the marker and the mask clips the strip to it; its half width
     // stays inside the wrap point, so a slot always fills it.
     RectTransform* window =
@@ -57,7 +59,7 @@ void BuildStrip(GameObject& machine, SpinerScript& spinner) {
     spinner.slotItemTemplate = Template::Find(SpinnerScene::kSlotTemplate);
 }
 
-void BuildMachine(GameObject& root, SpinerScript& spinner) {
+void BuildMachine(GameObject& root, SpinnerScript& spinner) {
     // The animators move their objects about the origin, so each sits in a placed holder.
     RectTransform* spot =
         UF::Box(root, "Machine Spot", {.position = kMachineAt, .size = {1000, 620}});
@@ -71,7 +73,18 @@ void BuildMachine(GameObject& root, SpinerScript& spinner) {
     spinner.spinnerMachineAnimator = EconomyUi::Animated(body, "spinner_machine");
 }
 
-void BuildCharacter(GameObject& root, SpinerScript& spinner) {
+// What each slot pays and how likely it is, under the machine.
+void BuildOdds(GameObject& root) {
+    Text* odds = UF::AddText(root, "Odds", Phrase("Spinner/Odds/Title"),
+                             {.position = {-100, -445}, .size = {1500, 120}}, 32);
+    odds->SetPhraseFilter([](std::string title) {
+        return title + "\n" + SpinnerOdds::Line([](std::string_view key) {
+                   return Platform::Localization().Translate(key);
+               });
+    });
+}
+
+void BuildCharacter(GameObject& root, SpinnerScript& spinner) {
     RectTransform* spot =
         UF::Box(root, "Character Spot", {.position = {-770, -230}, .size = {300, 300}});
     Image* head = UF::AddImage(spot->gameObject(), "Character", "characters/robot/head",
@@ -109,7 +122,7 @@ void BuildSkip(GameObject& panel, SpinnerHandleScript& lever) {
     lever.skipArrow = &arrow->gameObject();
 }
 
-void BuildLever(World& world, SpinerScript& spinner) {
+void BuildLever(World& world, SpinnerScript& spinner) {
     Canvas* canvas = UF::ScreenCanvas(world, "Lever", 20);
     auto* shade =
         UF::Fill(canvas->gameObject(), "White Screen")->gameObject().AddComponent<Image>();
@@ -134,8 +147,8 @@ void BuildLever(World& world, SpinerScript& spinner) {
     BindDrag(head->gameObject(), *lever);
     lever->spinnerTimeText =
         UF::AddText(panel, "Time", "", {.position = {0, 300}, .size = {340, 90}}, 60, true);
-    UF::AddText(panel, "Hint", Phrase("Spinner/Pull"), {.position = {0, -200}, .size = {340, 70}},
-                36);
+    lever->hintText = UF::AddText(panel, "Hint", Phrase("Spinner/Pull"),
+                                  {.position = {0, -190}, .size = {340, 130}}, 36);
     BuildSkip(panel, *lever);
     lever->audioSource = EconomyUi::Player(panel, "");
     lever->spinnerHanldeDownSound = SoundBank::Get("spinner_handle_down");
@@ -143,7 +156,7 @@ void BuildLever(World& world, SpinerScript& spinner) {
     spinner.spinnerHandle = lever;
 }
 
-void BuildRewardPanel(World& world, SpinerScript& spinner) {
+void BuildRewardPanel(World& world, SpinnerScript& spinner) {
     Canvas* canvas = UF::ScreenCanvas(world, "Reward Panel", 40);
     GameObject& root = canvas->gameObject();
     RectTransform* box = UF::Box(root, "Box", {.size = {760, 620}});
@@ -154,7 +167,7 @@ void BuildRewardPanel(World& world, SpinerScript& spinner) {
         UF::AddImage(box->gameObject(), "Icon", "", {.position = {0, 50}, .size = {220, 220}});
     spinner.rewardDescription = UF::AddText(box->gameObject(), "Description", "",
                                             {.position = {0, -110}, .size = {700, 100}}, 64, true);
-    Ref<SpinerScript> ref = &spinner;
+    Ref<SpinnerScript> ref = &spinner;
     UF::AddButton(box->gameObject(), "OK", Phrase("General/OK"),
                   {.position = {0, -230}, .size = {280, 110}}, [ref] {
                       if (!ref) return;
@@ -166,7 +179,7 @@ void BuildRewardPanel(World& world, SpinerScript& spinner) {
     root.SetActive(false);
 }
 
-void SetSounds(GameObject& root, SpinerScript& spinner) {
+void SetSounds(GameObject& root, SpinnerScript& spinner) {
     spinner.audioSource = EconomyUi::Player(root, "spinner_machine", true);
     GameObject* effects = root.world().CreateObject("Spinner Effects", &root.transform());
     spinner.effectsSource = EconomyUi::Player(*effects, "");
@@ -192,15 +205,17 @@ void SpinnerScene::Build(World& world) {
     StartupScene::BuildPaperBackdrop(root);
     UF::AddText(root, "Title", Phrase("Spinner/Title"),
                 {.position = {0, -80}, .size = {1200, 130}, .anchor = {0.5f, 1}}, 96);
-    auto* spinner = root.AddComponent<SpinerScript>();
+    auto* spinner = root.AddComponent<SpinnerScript>();
     BuildMachine(root, *spinner);
     BuildCharacter(root, *spinner);
+    BuildOdds(root);
     SetSounds(root, *spinner);
-    Ref<SpinerScript> ref = spinner;
-    EconomyUi::BackButton(root, [ref] {
+    BuildLever(world, *spinner);
+    // Above the lever's dimming screen, which would otherwise take every tap meant for Back.
+    Ref<SpinnerScript> ref = spinner;
+    EconomyUi::BackButton(UF::ScreenCanvas(world, "Back Bar", 30)->gameObject(), [ref] {
         if (ref) ref->GoMainMenu();
     });
-    BuildLever(world, *spinner);
     BuildRewardPanel(world, *spinner);
     spinner->loadingImage = EconomyUi::BuildLoadingCover(world);
 }

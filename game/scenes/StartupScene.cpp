@@ -1,7 +1,7 @@
 #include "game/scenes/StartupScene.h"
 
-#include "engine/app/StillPictureRate.h"
 #include "engine/anim/Animator.h"
+#include "engine/app/StillPictureRate.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -13,16 +13,17 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/Tags.h"
+#include "game/devtools/DeveloperStart.h"
+#include "game/devtools/MemoryReadout.h"
 #include "game/economy/StoreProducts.h"
-#include "game/frontend/Initialize.h"
-#include "game/frontend/KLVInit.h"
-#include "game/frontend/MemoryReadout.h"
-#include "game/frontend/UpdateManager.h"
 #include "game/scenes/DodgerScene.h"
 #include "game/services/AdsManager.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
 #include "game/services/TestPluginsManager.h"
+#include "game/session/GameSession.h"
+#include "game/startup/Initialize.h"
+#include "game/startup/UpdateManager.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun {
@@ -116,7 +117,7 @@ Toggle* AddToggle(GameObject& parent, const char* name, const Phrase& label, flo
 }
 
 // The service checks and the dodger practice, in a column beside the toggles.
-void AddDeveloperTools(GameObject& root, KLVInit& panel) {
+void AddDeveloperTools(GameObject& root, DeveloperStart& panel) {
     auto* tests = root.AddComponent<TestPluginsManager>();
     auto* ads = root.AddComponent<AdsManager>();
     const UiBox column{.position = {700, 240}, .size = {460, 120}};
@@ -143,19 +144,19 @@ void AddDeveloperTools(GameObject& root, KLVInit& panel) {
 void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator* cover) {
     // The developer scene has no Initialize: the registry and frame rate are set up here.
     Time::SetTargetFrameRate(60);
-    Initialize::DEBUG_BUILD = settings.debugBuild;
+    Session().developerBuild = settings.debugBuild;
     PluginManager{settings.targetAppStore, &StoreProducts::InitializeStoreProducts};
     Canvas* canvas = UF::ScreenCanvas(world, "Developer Panel", 0);
     GameObject& root = canvas->gameObject();
     StartupScene::BuildPaperBackdrop(root);
     UF::AddText(root, "Title", Phrase("Settings/Developer Start"),
                 {.position = {0, 360}, .size = {1200, 140}}, 96);
-    auto* panel = root.AddComponent<KLVInit>();
+    auto* panel = root.AddComponent<DeveloperStart>();
     panel->godModeToggle = AddToggle(root, "God mode", Phrase("Settings/God Mode"), 180);
     panel->unlimitedToggle =
         AddToggle(root, "Unlimited currency", Phrase("Settings/Unlimited"), 30);
     panel->freshGameToggle = AddToggle(root, "Fresh game", Phrase("Settings/Fresh Game"), -120);
-    panel->loadinImage = cover;
+    panel->loadingImage = cover;
     // The toggles take effect only when SetOptions runs before the menu loads.
     Button* start =
         UF::AddButton(root, "Start", "", {.position = {0, -330}, .size = {420, 160}}, [panel] {

@@ -13,12 +13,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencyBalance.h"
-#include "game/economy/StoreManager.h"
-#include "game/frontend/BackKey.h"
-#include "game/frontend/WarningPopup.h"
+#include "game/rewards/StoreManager.h"
 #include "game/scenes/StartupScene.h"
 #include "game/templates/EconomyUi.h"
 #include "game/templates/UiFactory.h"
+#include "game/widgets/BackKey.h"
+#include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
 

@@ -5,8 +5,8 @@
 #include "game/arena/GameManager.h"
 #include "game/arena/TutorialManager.h"
 #include "game/characters/ItemManager.h"
-#include "game/frontend/AudioManager.h"
 #include "game/scenes/LevelScene.h"
+#include "game/sound/AudioManager.h"
 #include "game/templates/ArenaPanels.h"
 #include "game/templates/TutorialPanels.h"
 

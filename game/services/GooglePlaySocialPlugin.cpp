@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/save/DataStorage.h"
 #include "game/services/SocialCatalogue.h"
 
 namespace skyrun {
@@ -13,9 +14,8 @@ const char* TrueFalse(bool value) {
 }
 }  // namespace
 
-GooglePlaySocialPlugin::GooglePlaySocialPlugin(IGameServices& services, StoredBest storedBest,
-                                               bool autoSignIn)
-    : services_(services), storedBest_(std::move(storedBest)), autoSignIn_(autoSignIn) {}
+GooglePlaySocialPlugin::GooglePlaySocialPlugin(IGameServices& services, bool autoSignIn)
+    : services_(services), autoSignIn_(autoSignIn) {}
 
 void GooglePlaySocialPlugin::Initialize(bool autoSignIn) {
     if (autoSignIn && autoSignIn_) SignIn(nullptr);
@@ -27,7 +27,8 @@ void GooglePlaySocialPlugin::SignIn(std::function<void(bool)> callback) {
         if (alive.expired()) return;
         Log::Info(std::string("Authentication result: ") + TrueFalse(signedIn));
         // A best made while signed out would otherwise never reach the board.
-        if (signedIn && storedBest_ && storedBest_() > 0) Report(storedBest_());
+        const int storedBest = Saved().GetHighscore();
+        if (signedIn && storedBest > 0) Report(storedBest);
         if (callback) callback(signedIn);
     });
 }
@@ -47,7 +48,7 @@ void GooglePlaySocialPlugin::SumbitScoreToLeaderboard(int score) {
     }
     SignIn([this, score](bool signedIn) {
         // Signing in has just reported the stored best; report this score only if it differs.
-        const bool reported = storedBest_ && storedBest_() == score;
+        const bool reported = Saved().GetHighscore() == score;
         if (signedIn && !reported) Report(score);
     });
 }

@@ -12,11 +12,8 @@ namespace skyrun {
 
 class GooglePlaySocialPlugin final : public ISocialPlugin {
 public:
-    using StoredBest = std::function<int()>;
-
-    // `services` must outlive the plugin; `storedBest` reads the player's saved high score
-    // (unset: nothing is reported again after a sign-in).
-    GooglePlaySocialPlugin(IGameServices& services, StoredBest storedBest, bool autoSignIn = true);
+    // `services` must outlive the plugin; the stored best is the saved high score.
+    explicit GooglePlaySocialPlugin(IGameServices& services, bool autoSignIn = true);
 
     // Signs in silently when `autoSignIn` is set.
     void Initialize(bool autoSignIn) override;
@@ -50,7 +47,6 @@ private:
     void Unlock(const char* id) { services_.UnlockAchievement(id); }
 
     IGameServices& services_;
-    StoredBest storedBest_;
     bool autoSignIn_ = true;
     // Answers that arrive after the plugin is replaced find this gone and do nothing.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -12,6 +12,7 @@
 #include "game/services/GooglePlayRatingPlugin.h"
 #include "game/services/GooglePlaySocialPlugin.h"
 #include "game/services/OwnedServiceSlot.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -49,7 +50,7 @@ std::unique_ptr<IStoreRating> PluginManager::RatingFor(TargetAppstore store) {
 std::unique_ptr<ISocialPlugin> PluginManager::SocialFor(TargetAppstore store) {
     if (store != TargetAppstore::GooglePlay || !gameServices_)
         return std::make_unique<EmptySocialPlugin>();
-    auto googlePlay = std::make_unique<GooglePlaySocialPlugin>(*gameServices_, storedBest_);
+    auto googlePlay = std::make_unique<GooglePlaySocialPlugin>(*gameServices_);
     // Nothing else signs in, and without it nothing would be reported or shown.
     googlePlay->Initialize(true);
     return googlePlay;
@@ -57,7 +58,7 @@ std::unique_ptr<ISocialPlugin> PluginManager::SocialFor(TargetAppstore store) {
 
 PluginManager::PluginManager(TargetAppstore targetAppstore,
                              const std::function<void()>& initializeStoreProducts) {
-    targetAppStore = targetAppstore;
+    Session().targetAppStore = targetAppstore;
     if (initializeStoreProducts) initializeStoreProducts();
     Log::Info("plugin manager started.");
     if (static_cast<int>(targetAppstore) < static_cast<int>(TargetAppstore::CafeBazaar))
@@ -101,9 +102,8 @@ bool PluginManager::SocialServiceIsEmpty() {
     return dynamic_cast<EmptySocialPlugin*>(&socialPlugin()) != nullptr;
 }
 
-void PluginManager::UseGameServices(IGameServices* services, std::function<int()> storedBest) {
+void PluginManager::UseGameServices(IGameServices* services) {
     gameServices_ = services;
-    storedBest_ = std::move(storedBest);
 }
 
 void PluginManager::UseActivityStarter(IActivityStarter* activities) {
@@ -111,7 +111,6 @@ void PluginManager::UseActivityStarter(IActivityStarter* activities) {
 }
 
 void PluginManager::Reset() {
-    targetAppStore = TargetAppstore::Appstore;
     pleaseWaitAnimator.Reset();
     warningPopup.Reset();
     ads.Install(nullptr);
@@ -120,7 +119,6 @@ void PluginManager::Reset() {
     push.Install(nullptr);
     adsFactory_ = nullptr;
     gameServices_ = nullptr;
-    storedBest_ = nullptr;
     activities_ = nullptr;
 }
 

@@ -20,7 +20,7 @@ class MessagePopup;
 
 class PluginManager {
 public:
-    // Fills the registry for `targetAppstore`: records the store, runs
+    // Fills the registry for `targetAppstore`: records the store in the session, runs
     // `initializeStoreProducts` (the per-store prices, which live outside this folder), logs,
     // and installs a fresh social service (the game-services one for GooglePlay when an
     // account is in use, else the empty one, which signs in at once), a fresh ads service
@@ -29,8 +29,6 @@ public:
     explicit PluginManager(TargetAppstore targetAppstore,
                            const std::function<void()>& initializeStoreProducts = {});
 
-    // The store this build targets.
-    static inline TargetAppstore targetAppStore = TargetAppstore::Appstore;
     // The active scene's please-wait overlay and warning popup (borrowed from that scene).
     static inline Ref<Animator> pleaseWaitAnimator;
     static inline Ref<MessagePopup> warningPopup;
@@ -60,15 +58,14 @@ public:
     // True when the social slot holds the empty service (its buttons are then hidden).
     static bool SocialServiceIsEmpty();
 
-    // The game-services account a GooglePlay registry reports to (borrowed; nullptr: none),
-    // and how it reads the player's stored best score.
-    static void UseGameServices(IGameServices* services, std::function<int()> storedBest = {});
+    // The game-services account a GooglePlay registry reports to (borrowed; nullptr: none).
+    static void UseGameServices(IGameServices* services);
     // Starts Android activities for the rating services that need them (borrowed; nullptr:
     // none, as on a desktop).
     static void UseActivityStarter(IActivityStarter* activities);
 
-    // Back to the state before any construction: empty slots, Appstore, no UI objects, no
-    // ads factory, no game-services account, no activity starter.
+    // Back to the state before any construction: empty slots, no UI objects, no ads factory,
+    // no game-services account, no activity starter. The recorded store is the session's.
     static void Reset();
 
 private:
@@ -77,7 +74,6 @@ private:
 
     static inline AdsFactory adsFactory_;
     static inline IGameServices* gameServices_ = nullptr;
-    static inline std::function<int()> storedBest_;
     static inline IActivityStarter* activities_ = nullptr;
 };
 

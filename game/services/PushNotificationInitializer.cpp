@@ -7,7 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TimeText.h"
+#include "game/save/DataStorage.h"
 #include "game/services/ReminderTimes.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -44,10 +46,10 @@ Routine PushNotificationInitializer::SetUpAfterDelay() {
 void PushNotificationInitializer::SetUpNotifications() {
     Log::Info("Init push notifications");
     Platform::Notifications().RegisterChannel(notificationChannel());
-    if (scheduledThisProcess_) return;
-    scheduledThisProcess_ = true;
+    if (Session().remindersSetUp) return;
+    Session().remindersSetUp = true;
     const TimeStamp now = TimeStamp::Now();
-    const bool scheduledBefore = loadNotificationStatus && loadNotificationStatus();
+    const bool scheduledBefore = Saved().LoadNotificationStatus();
     if (scheduledBefore) {
         ScheduleLoginReminders(now);
         return;
@@ -65,7 +67,7 @@ void PushNotificationInitializer::ScheduleFirstBatch(TimeStamp now) {
         Log::Warning("The first reminders could not be scheduled; trying again next launch");
         return;
     }
-    if (saveNotificationStatus) saveNotificationStatus(true);
+    Saved().SaveNotificationStatus(true);
 }
 
 void PushNotificationInitializer::ScheduleLoginReminders(TimeStamp now) {

@@ -2,7 +2,6 @@
 // Brings the player back with local reminders: sets up the notification channel, schedules the
 // first batch on the first launch (four weekly login reminders, the daily reward and the
 // spinner), and lets the daily reward and the spinner replace or cancel their own reminder.
-#include <functional>
 #include <string>
 
 #include "engine/platform/Notification.h"
@@ -28,10 +27,6 @@ public:
     // The one channel every reminder is shown on.
     static const NotificationChannel& notificationChannel();
 
-    // Scene-configured: the saved "first batch scheduled" flag, kept with the player's
-    // progress (unset reads as not scheduled and saves nothing).
-    std::function<bool()> loadNotificationStatus;
-    std::function<void(bool)> saveNotificationStatus;
     // Scene-configured: how long after the first launch the spinner is ready again.
     int spinnerWaitSeconds = 3 * 60 * 60;
 
@@ -53,17 +48,12 @@ public:
     // A reminder 10 s from now for checking the device's notifications.
     static void GenerateTestNotification();
 
-    // Forgets that this process has set up its reminders (a fresh process, for tests).
-    static void ResetProcessState() { scheduledThisProcess_ = false; }
-
 private:
     Routine SetUpAfterDelay();
     void ScheduleFirstBatch(TimeStamp now);
     static void ScheduleLoginReminders(TimeStamp now);
     static bool FirstBatchPending();
     static void Send(int id, const std::string& text, TimeStamp fireTime, bool weekly = false);
-
-    static inline bool scheduledThisProcess_ = false;
 };
 
 }  // namespace skyrun

@@ -6,7 +6,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 
@@ -15,6 +17,11 @@ void Show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 }  // namespace
+
+bool ReviewManager::IsRated() {
+    if (Session().targetAppStore == TargetAppstore::Tarvino_Android) return true;
+    return Saved().LoadRateRequestStatus();
+}
 
 void ReviewManager::OnEnable() {
     Show(buttonsGroup, true);
@@ -60,7 +67,9 @@ Routine ReviewManager::ShowDoneButtonLater() {
 }
 
 void ReviewManager::Save(int displayed, bool rated) {
-    if (saveAnswer) saveAnswer(displayed, rated);
+    PreferenceTransaction together = Saved().WritesTogether();
+    Saved().SaveRateRequestDisplayed(displayed);
+    if (rated) Saved().SaveRateRequestStatus(true);
 }
 
 }  // namespace skyrun

@@ -2,8 +2,6 @@
 // The rate-request panel: rate now, remind later or never. Rate now asks the store's rating
 // service and keeps the panel open, first waiting and then, 7 real seconds later, with a close
 // button for when the player comes back from the store.
-#include <functional>
-
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -25,9 +23,10 @@ public:
     Ref<GameObject> buttonsGroup;
     Ref<GameObject> pleaseWait;
     Ref<GameObject> doneButton;
-    // Keeps the answer with the player's progress: `displayed` is the "store_review_displayed"
-    // value (1 asked no more, 0 ask again later) and `rated` whether the game was rated.
-    std::function<void(int displayed, bool rated)> saveAnswer;
+
+    // Whether the player counts as having rated the game: Tarvino_Android builds always do,
+    // so they never show the review request; elsewhere the saved answer says.
+    static bool IsRated();
 
     // Every showing starts with the three answers.
     void OnEnable() override;
@@ -36,6 +35,8 @@ public:
 
 private:
     void RateNow();
+    // Keeps the answer with the player's progress: `displayed` 1 asks no more, 0 asks again
+    // later; `rated` whether the game was rated.
     void Save(int displayed, bool rated);
     Routine ShowDoneButtonLater();
 };

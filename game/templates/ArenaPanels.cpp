@@ -11,12 +11,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/CatalogueView.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/GameOverScript.h"
+#include "game/catalogue/CatalogueView.h"
+#include "game/templates/ArenaControllers.h"
 #include "game/templates/CataloguePagePanel.h"
 #include "game/templates/GameOverPanel.h"
-#include "game/templates/ArenaControllers.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun {

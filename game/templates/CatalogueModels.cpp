@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
-#include "game/frontend/EnemyCatalogScript.h"
+#include "game/catalogue/EnemyCatalogScript.h"
 
 namespace skyrun::CatalogueModels {
 

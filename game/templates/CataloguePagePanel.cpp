@@ -10,9 +10,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/arena/GameManager.h"
-#include "game/frontend/CatalogueView.h"
-#include "game/frontend/PanelAnimEvents.h"
+#include "game/catalogue/CatalogueView.h"
 #include "game/templates/UiFactory.h"
+#include "game/widgets/PanelAnimEvents.h"
 
 namespace skyrun {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/CatalogManager.h"
-#include "game/frontend/CatalogueTabsAndButtons.h"
+#include "game/catalogue/CatalogManager.h"
+#include "game/catalogue/CatalogueTabsAndButtons.h"
 #include "game/templates/CatalogueModels.h"
 #include "game/templates/UiFactory.h"
 

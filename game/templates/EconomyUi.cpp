@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/PanelAnimEvents.h"
-#include "game/frontend/WarningPopup.h"
 #include "game/templates/UiFactory.h"
+#include "game/widgets/PanelAnimEvents.h"
+#include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
 

@@ -3,10 +3,11 @@
 namespace skyrun::EnemyTemplateNames {
 
 const std::array<std::string, kEnemyTypeCount>& All() {
-    static const std::array<std::string, kEnemyTypeCount> names{
-        "Enemy/Soldior",  "Enemy/Assult",      "Enemy/Sniper",     "Enemy/Big",
-        "Enemy/Robot",    "Enemy/CanibalTree", "Enemy/VacuumTree", "Enemy/AirPlane",
-        "Enemy/wind",     "Enemy/Cloud01",     "Enemy/Cloud02",    "Enemy/Cloud03"};
+    static const std::array<std::string, kEnemyTypeCount> names = [] {
+        std::array<std::string, kEnemyTypeCount> made;
+        for (int i = 0; i < kEnemyTypeCount; ++i) made[i] = "Enemy/" + std::string(kEnemyTypeNames[i]);
+        return made;
+    }();
     return names;
 }
 

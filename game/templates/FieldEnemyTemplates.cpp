@@ -19,10 +19,10 @@
 #include "game/common/Tags.h"
 #include "game/enemies/AirForceEnemyAI.h"
 #include "game/enemies/CloudAIBase.h"
-#include "game/enemies/CloudClloiderEvents.h"
+#include "game/enemies/CloudColliderEvents.h"
 #include "game/enemies/CloudColliderManager.h"
-#include "game/enemies/TreeCanibalCollisionDetection.h"
-#include "game/enemies/TreeCanibalEnemyAI.h"
+#include "game/enemies/TreeCannibalCollisionDetection.h"
+#include "game/enemies/TreeCannibalEnemyAI.h"
 #include "game/enemies/TreeColliderEvents.h"
 #include "game/enemies/TreeVacuumColliderDetection.h"
 #include "game/enemies/TreeVacuumEnemyAIBase.h"
@@ -71,29 +71,29 @@ Animator* AddAnimator(GameObject& root, const char* controller) {
 // The man-eating tree: root at the planted spot, the drawing raised so its trunk meets the
 // ground; wake-up ring, attack reach and mouth. The mouth is the low part of the crown: low
 // enough to take walking soldiers, never beside the bare trunk where no bite is drawn.
-void BuildCanibalTree(GameObject& root) {
+void BuildCannibalTree(GameObject& root) {
     root.SetTag(Tags::kEnemy);
     GameObject* art = Sprite(root, "Art", {0.0f, 1.4f, 0.0f},
                              {.sprite = "enemies/tree_canibal", .size = {2.5f, 3.5f},
                               .pivot = {0.5f, 0.0f}, .sortingOrder = kTreeOrder});
     Sprite(*art, "Face", {0.0f, 2.3f, 0.0f},
            {.sprite = "enemies/tree_canibal_sleep", .size = {1.8f, 1.8f}, .sortingOrder = kTreeOrder + 1});
-    auto* tree = root.AddComponent<TreeCanibalEnemyAI>();
-    tree->enemyType = EnemyTypes::CanibalTree;
+    auto* tree = root.AddComponent<TreeCannibalEnemyAI>();
+    tree->enemyType = EnemyTypes::CannibalTree;
     tree->enemyAnimator = AddAnimator(root, "tree_canibal");
     tree->attackSounds = {"tree_bite"};
     tree->eatingSound = "tree_eat";
     tree->sleepSound = "tree_sleep";
     tree->wakeSound = "tree_wake";
     auto* events = root.AddComponent<TreeColliderEvents>();
-    const auto zone = [&](const char* name, TreeCanibalCollisionDetection::TriggerType type, Vec3 at) {
+    const auto zone = [&](const char* name, TreeCannibalCollisionDetection::TriggerType type, Vec3 at) {
         GameObject* object = Child(root, name, at);
-        auto* detection = object->AddComponent<TreeCanibalCollisionDetection>();
+        auto* detection = object->AddComponent<TreeCannibalCollisionDetection>();
         detection->triggerType = type;
         detection->tree = tree;
         return object;
     };
-    using Type = TreeCanibalCollisionDetection::TriggerType;
+    using Type = TreeCannibalCollisionDetection::TriggerType;
     events->WakeUpCollider = zone("WakeZone", Type::Wakeup, {0.0f, 3.5f, 0.0f});
     Zone<CircleCollider2D>(*events->WakeUpCollider, 3.8f);
     events->AttackCollider = zone("AttackZone", Type::Attack, {0.0f, 3.5f, 0.0f});
@@ -178,7 +178,7 @@ void BuildCloud(GameObject& root, const char* look) {
     cloud->enemyAnimator = AddAnimator(root, "cloud_thunder");
     cloud->attackSounds = {"thunder_1", "thunder_2", "thunder_long"};
     cloud->bumpSound = "cloud_bump";
-    auto* events = root.AddComponent<CloudClloiderEvents>();
+    auto* events = root.AddComponent<CloudColliderEvents>();
     events->cloud = cloud;
     GameObject* bodyZone = Child(root, "BodyZone", {0.0f, 0.0f, 0.0f});
     Zone<BoxCollider2D>(*bodyZone, Vec2(2.6f, 1.1f), false);
@@ -282,7 +282,7 @@ void BuildBonusScore(GameObject& root) {
 }  // namespace
 
 void Register() {
-    Template::Register("Enemy/CanibalTree", BuildCanibalTree);
+    Template::Register("Enemy/CanibalTree", BuildCannibalTree);
     Template::Register("Enemy/VacuumTree", BuildVacuumTree);
     Template::Register("Enemy/Cloud01", [](GameObject& root) { BuildCloud(root, "enemies/cloud_01"); });
     Template::Register("Enemy/Cloud02", [](GameObject& root) { BuildCloud(root, "enemies/cloud_02"); });

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
-#include "game/enemies/AssultEnemyAI.h"
+#include "game/enemies/AssaultEnemyAI.h"
 #include "game/enemies/BigSoldierAI.h"
 #include "game/enemies/RobotEnemyAI.h"
 #include "game/enemies/SniperBullet.h"
@@ -73,15 +73,15 @@ GameObject* BuildRifleman(GameObject& root, GroundEnemyAIBase& soldier, const Ri
 
 void BuildSoldier(GameObject& root) {
     auto* soldier = root.AddComponent<GroundEnemyAIBase>();
-    soldier->enemyType = EnemyTypes::Soldior;
+    soldier->enemyType = EnemyTypes::Soldier;
     soldier->bulletTemplate = Template::Find("Projectile/Bullet");
     BuildRifleman(root, *soldier, {"soldier_torso", "soldier_rifle", {1.0f, 0.25f}}, "soldier",
                   "shot_rifle");
 }
 
 void BuildAssault(GameObject& root) {
-    auto* soldier = root.AddComponent<AssultEnemyAI>();
-    soldier->enemyType = EnemyTypes::Assult;
+    auto* soldier = root.AddComponent<AssaultEnemyAI>();
+    soldier->enemyType = EnemyTypes::Assault;
     soldier->bulletTemplate = Template::Find("Projectile/Bullet");
     BuildRifleman(root, *soldier, {"soldier_assault_torso", "soldier_assault_gun", {1.0f, 0.25f}},
                   "soldier", "shot_assault");

@@ -14,16 +14,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/economy/DailyRewardManager.h"
-#include "game/economy/PhraseText.h"
-#include "game/frontend/FPSDisplay.h"
-#include "game/frontend/PanelAnimEvents.h"
-#include "game/frontend/SettingsManager.h"
-#include "game/frontend/WarningPopup.h"
+#include "game/common/PhraseText.h"
+#include "game/devtools/FPSDisplay.h"
+#include "game/rewards/DailyRewardManager.h"
 #include "game/services/ISocialPlugin.h"
 #include "game/services/PluginManager.h"
+#include "game/settings/SettingsManager.h"
 #include "game/templates/EconomyUi.h"
 #include "game/templates/UiFactory.h"
+#include "game/widgets/PanelAnimEvents.h"
+#include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
 
@@ -204,7 +204,7 @@ void DayMarker(GameObject& path, DailyRewardManager& manager, int day) {
     UF::AddImage(marker, "Icon", coins ? manager.coinSprite : manager.eraserSprite,
                  {.position = {0, 10}, .size = {120, 120}});
     manager.rewardValueTexts[static_cast<std::size_t>(day)] =
-        UF::AddText(marker, "Amount", "", {.position = {0, -95}, .size = {210, 60}}, 27, true);
+        UF::AddText(marker, "Amount", "", {.position = {0, -100}, .size = {200, 80}}, 32, true);
     UF::AddImage(marker, "Check", "ui/check_mark", {.position = {50, -20}, .size = {140, 140}});
     manager.transforms[static_cast<std::size_t>(day)] = EconomyUi::Animated(marker, "daily_marker");
 }

@@ -11,7 +11,7 @@
 #include "game/common/Tags.h"
 #include "game/enemies/AirPlaneRocket.h"
 #include "game/enemies/ExplodingMissile.h"
-#include "game/enemies/MissileMovment.h"
+#include "game/enemies/MissileMovement.h"
 #include "game/enemies/SniperBullet.h"
 #include "game/templates/SoldierRig.h"
 
@@ -89,7 +89,7 @@ void BuildBullet(GameObject& root) {
 }
 
 void BuildMissile(GameObject& root) {
-    auto* missile = root.AddComponent<MissileMovment>();
+    auto* missile = root.AddComponent<MissileMovement>();
     BuildSteered(root, *missile, "projectile_missile", {0.3f, 0.75f});
 }
 

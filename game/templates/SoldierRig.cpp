@@ -11,7 +11,7 @@
 #include "game/enemies/EnemyAnimFlip.h"
 #include "game/enemies/EnemyAnimSounds.h"
 #include "game/enemies/GroundEnemyAIBase.h"
-#include "game/frontend/AudioManager.h"
+#include "game/sound/AudioManager.h"
 
 namespace skyrun::SoldierRig {
 

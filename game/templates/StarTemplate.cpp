@@ -14,8 +14,8 @@
 #include "game/arena/Star.h"
 #include "game/arena/StarManager.h"
 #include "game/common/Tags.h"
-#include "game/economy/DataStorage.h"
-#include "game/frontend/AudioManager.h"
+#include "game/save/DataStorage.h"
+#include "game/sound/AudioManager.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun::StarTemplate {
@@ -45,7 +45,7 @@ Text* AddIndex(GameObject& root) {
 AudioSource* AddEatingSound(GameObject& root) {
     GameObject* sound = root.world().CreateObject("Eating Sound", &root.transform());
     AudioSourceDef def{.clip = SoundBank::Get("star_eating"), .loop = true};
-    def.volume = DataStorage::GetSettings(DataStorage::SettingSections::SFX);
+    def.volume = Saved().GetSettings(DataStorage::SettingSections::SFX);
     if (AudioSystem* system = AudioSystem::Current())
         def.output = system->Mixer(AudioManager::kSfxMixer)->master();
     return sound->AddComponent<AudioSource>(std::move(def));

@@ -1,5 +1,7 @@
 #include "game/templates/UiFactory.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -101,6 +103,8 @@ Text* UiFactory::AddText(GameObject& parent, const std::string& name, const std:
     else
         text->SetPhrase(key);
     text->fontSize = fontSize;
+    // A translation longer than the box it was laid out for draws smaller, never unreadable.
+    text->minFontSize = std::min(fontSize, kSmallestText);
     text->font = kFont;
     text->color = Ink();
     text->raycastTarget = false;
@@ -124,14 +128,17 @@ Button* UiFactory::AddButton(GameObject& parent, const std::string& name, const 
     Image* image = AddImage(parent, name, sprite, box);
     auto* button = image->gameObject().AddComponent<Button>();
     button->targetGraphic = image;
+    image->minHitSize = {kSmallestTap, kSmallestTap};
     button->onClick.AddListener([player = ClickPlayer(parent.world())] {
         if (player) player->PlayOneShot(player->clip());
     });
     // A button whose action is bound later (the popup's) must not call an empty one.
     if (onClick) button->onClick.AddListener(std::move(onClick));
     if (!key.empty()) {
-        UiBox label{.size = box.size};
-        AddText(image->gameObject(), "Label", key, label, static_cast<int>(box.size.y * 0.32f));
+        // Clear of the paper's edges, so the longest translation still reads on the button.
+        UiBox label{.size = {box.size.x * 0.88f, box.size.y * 0.8f}};
+        AddText(image->gameObject(), "Label", key, label,
+                std::max(kSmallestText, static_cast<int>(box.size.y * 0.32f)));
     }
     return button;
 }

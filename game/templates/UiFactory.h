@@ -36,6 +36,10 @@ struct UiBox {
 class UiFactory {
 public:
     static constexpr const char* kFont = "DejaVu Sans:bold";
+    // Canvas units of the smallest text a label shrinks to and of the smallest fingertip a
+    // control takes: 11 and 44 points on a phone held sideways (its 390 points tall).
+    static constexpr int kSmallestText = 31;
+    static constexpr float kSmallestTap = 122.0f;
     // The click every button plays, through the menus' effects mixer, from one player object
     // per scene at the root (so a button that closes its own panel is still heard).
     static constexpr const char* kClickSound = "button_click";

@@ -10,18 +10,18 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Template.h"
-#include "game/autoplay/AutoPilotInput.h"
-#include "game/autoplay/HazardScan.h"
-#include "game/enemies/CloudAIBase.h"
-#include "game/enemies/TreeCanibalEnemyAI.h"
-#include "game/enemies/TreeColliderEvents.h"
-#include "game/enemies/TreeVacuumEnemyAIBase.h"
-#include "game/enemies/VacuumColliderEvents.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/StarManager.h"
-#include "game/economy/DataStorage.h"
 #include "game/arena/TutorialManager.h"
+#include "game/autoplay/AutoPilotInput.h"
+#include "game/autoplay/HazardScan.h"
+#include "game/enemies/CloudAIBase.h"
+#include "game/enemies/TreeCannibalEnemyAI.h"
+#include "game/enemies/TreeColliderEvents.h"
+#include "game/enemies/TreeVacuumEnemyAIBase.h"
+#include "game/enemies/VacuumColliderEvents.h"
+#include "game/save/DataStorage.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/TutorialScene.h"
 
@@ -175,7 +175,7 @@ TEST_F(ArenaAutoPilotTest, KeepsOutOfATreesMouthBesideItsStar) {
             tree->colliders->TrunONVacuumCollider();
             mouth = tree->colliders->eatCollider.Get();
         } else {
-            auto* tree = Spawn<TreeCanibalEnemyAI>("Enemy/CanibalTree", EnemyTypes::CanibalTree, {0.0f, 0.0f, 0.0f});
+            auto* tree = Spawn<TreeCannibalEnemyAI>("Enemy/CanibalTree", EnemyTypes::CannibalTree, {0.0f, 0.0f, 0.0f});
             tree->WakeUp();
             auto* zones = tree->gameObject().GetComponent<TreeColliderEvents>();
             zones->TrunONAttackCollider();
@@ -295,7 +295,7 @@ TEST_F(ArenaAutoPilotTest, LeavesTheMenuForTheArena) {
     // is not there, so the pilot loads the arena itself.
     for (const int playedRounds : {1, 0}) {
         SCOPED_TRACE(playedRounds);
-        DataStorage::SetCurrentPlayedRound(playedRounds);
+        Saved().SetCurrentPlayedRound(playedRounds);
         MainMenuScene::Register();
         UsePilot();
         ASSERT_TRUE(world().LoadSceneNow(MainMenuScene::kName));

@@ -9,7 +9,7 @@
 #include "game/arena/LevelFixture.h"
 #include "game/characters/RobotItemManager.h"
 #include "game/characters/VampireItemManager.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun::test {
 namespace {
@@ -20,12 +20,12 @@ protected:
 };
 
 TEST_F(ArenaCharacterTest, TheChosenCharacterFliesDressedWithItsFollowerAndBonus) {
-    DataStorage::PurchasedCharacter(CharacterNames::Vampire);
-    DataStorage::SaveSelectedCharacter(CharacterNames::Vampire);
-    DataStorage::SaveAssignedItem(CharacterNames::Vampire, "Bat Hat", true);
-    DataStorage::SaveAssignedItem(CharacterNames::Vampire, "Leather Cape", true);
-    DataStorage::PurchaseFollower(FollowerNames::Devil);
-    DataStorage::SaveSelectedFollower(FollowerNames::Devil);
+    Saved().PurchasedCharacter(CharacterNames::Vampire);
+    Saved().SaveSelectedCharacter(CharacterNames::Vampire);
+    Saved().SaveAssignedItem(CharacterNames::Vampire, "Bat Hat", true);
+    Saved().SaveAssignedItem(CharacterNames::Vampire, "Leather Cape", true);
+    Saved().PurchaseFollower(FollowerNames::Devil);
+    Saved().SaveSelectedFollower(FollowerNames::Devil);
     StartLevel();
     Frames(1);
     EXPECT_EQ(player->characterName, CharacterNames::Vampire);
@@ -49,8 +49,8 @@ TEST_F(ArenaCharacterTest, TheChosenCharacterFliesDressedWithItsFollowerAndBonus
 }
 
 TEST_F(ArenaCharacterTest, ACharacterNotBoughtPlaysAsTheRobotAndNoFollowerMeansNone) {
-    DataStorage::SaveSelectedCharacter(CharacterNames::Viking);
-    DataStorage::SaveAssignedItem(CharacterNames::Robot, "Propler", true);
+    Saved().SaveSelectedCharacter(CharacterNames::Viking);
+    Saved().SaveAssignedItem(CharacterNames::Robot, "Propler", true);
     StartLevel();
     Frames(1);
     EXPECT_EQ(player->characterName, CharacterNames::Robot);

@@ -6,13 +6,13 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/frontend/AudioManager.h"
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelManager.h"
 #include "game/common/Tags.h"
 #include "game/enemies/ProjectileBase.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
+#include "game/sound/AudioManager.h"
 
 namespace skyrun::test {
 namespace {
@@ -284,8 +284,8 @@ TEST_F(ArenaPlayerTest, ThreeHeartsShakeHitHitDangerAndTheFourthHitKills) {
 }
 
 TEST_F(ArenaPlayerTest, FourHeartsFromTheDevilShakeHitHitHitDangerAndTheFifthKills) {
-    DataStorage::PurchaseFollower(FollowerNames::Devil);
-    DataStorage::SaveSelectedFollower(FollowerNames::Devil);
+    Saved().PurchaseFollower(FollowerNames::Devil);
+    Saved().SaveSelectedFollower(FollowerNames::Devil);
     StartLevel();
     ASSERT_EQ(player->maxHealth, 4);
     EXPECT_NEAR(player->healthRegenerationTime, 5.4f, 1e-4);

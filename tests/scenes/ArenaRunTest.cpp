@@ -8,14 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/arena/AnimationCustomEvents.h"
-#include "game/frontend/AudioManager.h"
-#include "game/frontend/CatalogueView.h"
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/GameOverScript.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelManager.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
+#include "game/catalogue/CatalogueView.h"
+#include "game/save/DataStorage.h"
+#include "game/save/PrefsNames.h"
+#include "game/sound/AudioManager.h"
 #include "game/templates/ArenaControllers.h"
 
 namespace skyrun::test {
@@ -183,7 +183,7 @@ TEST_F(ArenaRunTest, OnlyTheFirstAnswerToTheReviveOfferCounts) {
         ads->available = true;
         ads->shows = 0;
         StartLevel();
-        const int erasers = DataStorage::GetCurrencyBalance(CurrencyName::Eraser);
+        const int erasers = Saved().GetCurrencyBalance(CurrencyName::Eraser);
         const int failed = Events("Level Failed", "Level");
         game->erasersCollected = 2;
         game->AddScore(600);
@@ -196,7 +196,7 @@ TEST_F(ArenaRunTest, OnlyTheFirstAnswerToTheReviveOfferCounts) {
         EXPECT_EQ(player->IsDead(), !c.revived);
         EXPECT_EQ(ResultsShown(), !c.revived);
         EXPECT_EQ(Events("Level Failed", "Level") - failed, c.revived ? 0 : 1);
-        EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser) - erasers,
+        EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::Eraser) - erasers,
                   c.revived ? 0 : 2)
             << "the run pays once";
     }
@@ -365,7 +365,7 @@ TEST_F(ArenaRunTest, AStartedRunAsksForAVideoWhenNoneIsReady) {
     StartLevel();
     EXPECT_EQ(ads->requests, 1);
     EXPECT_EQ(game->currentPlayedRound, 1);
-    EXPECT_EQ(DataStorage::GetCurrentPlayedRound(), 1);
+    EXPECT_EQ(Saved().GetCurrentPlayedRound(), 1);
 }
 
 TEST_F(ArenaRunTest, EscapePausesAndResumesAndAfterDeathLeavesToTheMainMenu) {
@@ -468,7 +468,7 @@ TEST_F(ArenaRunTest, PausePanelSitsAtTheHeadAndMovesRightFarLeft) {
 }
 
 TEST_F(ArenaRunTest, PassingTheHighScoreShowsNewBestOnceAndStoresIt) {
-    DataStorage::SaveHighscore(1000);
+    Saved().SaveHighscore(1000);
     StartLevel();
     Animator& sub = *game->playerScoreSubAnimator;
     game->AddScore(1000);
@@ -484,7 +484,7 @@ TEST_F(ArenaRunTest, PassingTheHighScoreShowsNewBestOnceAndStoresIt) {
     EXPECT_EQ(game->playerScoreText->text(), "1100");
     Kill();
     Seconds(0.5f);
-    EXPECT_EQ(DataStorage::GetHighscore(), 1100);
+    EXPECT_EQ(Saved().GetHighscore(), 1100);
 }
 
 TEST_F(ArenaRunTest, ExperienceCarriesOverModulo10000) {
@@ -495,32 +495,32 @@ TEST_F(ArenaRunTest, ExperienceCarriesOverModulo10000) {
     Seconds(0.5f);
     EXPECT_EQ(prefs.GetInt(PrefsNames::REMAINED_XP), 500);
     EXPECT_EQ(game->remainedScore, 500);
-    EXPECT_EQ(DataStorage::GetHighscore(), 700);
+    EXPECT_EQ(Saved().GetHighscore(), 700);
 }
 
 TEST_F(ArenaRunTest, LastLevelIsStoredOnlyWhenTheRunExceedsIt) {
-    DataStorage::SaveLastLevel(3);
+    Saved().SaveLastLevel(3);
     StartLevel();
     EXPECT_EQ(game->levelManager->CurrentLevel(), 3) << "the run starts at the stored level";
     game->levelManager->SetCurrentLevel(2);
     game->XpCounter();
-    EXPECT_EQ(DataStorage::GetLastLevel(), 3);
+    EXPECT_EQ(Saved().GetLastLevel(), 3);
     game->levelManager->SetCurrentLevel(5);
     game->XpCounter();
-    EXPECT_EQ(DataStorage::GetLastLevel(), 5);
+    EXPECT_EQ(Saved().GetLastLevel(), 5);
 }
 
 TEST_F(ArenaRunTest, CollectedErasersAndCoinsAreCreditedWithTheResults) {
     StartLevel();
-    const int erasers = DataStorage::GetCurrencyBalance(CurrencyName::Eraser);
-    const int coins = DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);
+    const int erasers = Saved().GetCurrencyBalance(CurrencyName::Eraser);
+    const int coins = Saved().GetCurrencyBalance(CurrencyName::KiroCoin);
     game->erasersCollected = 3;
     game->coinsCollected = 40;
     Kill();
     Kill();  // a second kill while dead must not end the run twice
     Seconds(0.5f);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), erasers + 3);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), coins + 40);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::Eraser), erasers + 3);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), coins + 40);
     EXPECT_EQ(Events("Level Failed", "Level"), 1);
 }
 

@@ -12,8 +12,8 @@
 #include "game/arena/LevelFixture.h"
 #include "game/arena/StarManager.h"
 #include "game/arena/TutorialManager.h"
-#include "game/economy/DataStorage.h"
 #include "game/enemies/ProjectileBase.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun::test {
 namespace {
@@ -40,7 +40,7 @@ TEST_F(ArenaStarTest, RestingOnAStarEatsItInOneSecondAndPaysTheLevelsStarPoints)
     };
     for (const Case c : {Case{0, 50}, Case{4, 250}}) {
         SCOPED_TRACE(c.level);
-        DataStorage::SaveLastLevel(c.level);
+        Saved().SaveLastLevel(c.level);
         levels.assign(6, QuietLevels().front());
         StartLevel();
         EXPECT_EQ(Current().indexText->text(), "3");
@@ -59,6 +59,46 @@ TEST_F(ArenaStarTest, RestingOnAStarEatsItInOneSecondAndPaysTheLevelsStarPoints)
         ASSERT_NE(level->Star(), nullptr);
         EXPECT_EQ(Current().indexText->text(), "2") << "the next star shows the stars left";
     }
+}
+
+TEST_F(ArenaStarTest, TheLevelsEatTimeSetsHowLongAStarTakesAndNoneMeansOneSecond) {
+    struct Case {
+        float levelEatTime;
+        float eats;
+    };
+    for (const Case c : {Case{2.0f, 2.0f}, Case{0.5f, 0.5f}, Case{0.0f, 1.0f}}) {
+        SCOPED_TRACE(c.levelEatTime);
+        starEatTime = c.levelEatTime;
+        StartLevel();
+        StarManager& star = Current();
+        star.SetOnStar(true);
+        Seconds(c.eats * 0.9f);
+        EXPECT_EQ(StarState(star), "Fill");
+        Seconds(c.eats * 0.2f);
+        EXPECT_EQ(StarState(star), "Burst");
+    }
+}
+
+TEST_F(ArenaStarTest, AContactAfterTheBurstStartsNoFillAgain) {
+    StartLevel();
+    StarOnHead();
+    Ref<StarManager> star = &Current();
+    Seconds(1.1f);
+    ASSERT_EQ(StarState(*star), "Burst");
+    const int hums = heard->CountStarts("star_eating");
+    const int score = game->PlayerScore();
+    // The head leaves the bursting star and comes straight back.
+    const Vec3 at = star->transform().position();
+    player->transform().SetPosition({at.x + 5.0f, at.y, 0.0f});
+    Frames(2);
+    player->transform().SetPosition(at);
+    player->myRigidBody->SetVelocity({0.0f, 0.0f});
+    Frames(2);
+    EXPECT_EQ(heard->CountStarts("star_eating"), hums) << "the eating hum did not start again";
+    EXPECT_EQ(StarState(*star), "Burst");
+    Seconds(0.7f);
+    EXPECT_FALSE(star) << "gone after its burst";
+    EXPECT_EQ(game->PlayerScore(), score) << "paid once";
 }
 
 TEST_F(ArenaStarTest, ALeftStarRunsBackThreeTimesSlowerAndStopsAtIdle) {

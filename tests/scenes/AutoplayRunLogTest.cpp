@@ -13,7 +13,7 @@
 #include "game/enemies/IPlaneRocket.h"
 #include "game/enemies/ProjectileBase.h"
 #include "game/enemies/SniperEnemyAI.h"
-#include "game/enemies/TreeCanibalEnemyAI.h"
+#include "game/enemies/TreeCannibalEnemyAI.h"
 #include "game/enemies/TreeVacuumEnemyAIBase.h"
 #include "game/main/AutoplayRunLog.h"
 
@@ -89,8 +89,8 @@ TEST_F(AutoplayRunLogTest, NamesTheDeathAndTheEnemyEachKillerDeals) {
             sniper->shotObject->transform().SetPosition(Head());
         } else if (killer == "Enemy/CanibalTree") {
             GameObject* tree = Instantiate(Template::Find(c.killer), Head(), IdentityQuat());
-            tree->GetComponent<TreeCanibalEnemyAI>()->gameManager = game;
-            tree->GetComponent<TreeCanibalEnemyAI>()->EatPlayer();
+            tree->GetComponent<TreeCannibalEnemyAI>()->gameManager = game;
+            tree->GetComponent<TreeCannibalEnemyAI>()->EatPlayer();
         } else if (killer == "Enemy/VacuumTree") {
             GameObject* tree = Instantiate(Template::Find(c.killer), Head(), IdentityQuat());
             tree->GetComponent<TreeVacuumEnemyAIBase>()->gameManager = game;

@@ -10,8 +10,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "game/frontend/CatalogueView.h"
 #include "game/arena/LevelFixture.h"
+#include "game/catalogue/CatalogueView.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun::test {

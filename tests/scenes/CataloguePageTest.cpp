@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "game/arena/LevelFixture.h"
-#include "game/frontend/CatalogueView.h"
+#include "game/catalogue/CatalogueView.h"
 
 namespace skyrun::test {
 namespace {

@@ -17,8 +17,8 @@ class CharacterToArenaTest : public CharacterScreenFixture {};
 
 TEST_F(CharacterToArenaTest, WhatIsBoughtAndWornOnTheScreenFliesInTheArena) {
     LevelScene::Register();
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 60000);
-    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 30);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 60000);
+    Saved().AddCurrencyItem(CurrencyName::Eraser, 30);
     Open();
     screen->ShowCharacterSelectionList();
     Frames(1);
@@ -29,7 +29,7 @@ TEST_F(CharacterToArenaTest, WhatIsBoughtAndWornOnTheScreenFliesInTheArena) {
     Icon("Glasses02")->SelectItem();
     Icon("Glasses02")->ClearScratch();
     Seconds(2.0f);
-    EXPECT_TRUE(DataStorage::LoadAssignedItem(CharacterNames::Angel, "Glasses02"));
+    EXPECT_TRUE(Saved().LoadAssignedItem(CharacterNames::Angel, "Glasses02"));
     screen->ShowFollowerSelectionList();
     Frames(1);
     for (FollowerCardScript* card : world().FindObjectsOfType<FollowerCardScript>())
@@ -56,8 +56,8 @@ TEST_F(CharacterToArenaTest, WhatIsBoughtAndWornOnTheScreenFliesInTheArena) {
     EXPECT_LT(apart, 2.0f) << "it trails the head down from where it was made";
     EXPECT_GT(apart, 0.85f) << "and keeps its distance";
     EXPECT_EQ(head->maxHealth, 4);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 0);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 60000 - 20000 - 15579);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::Eraser), 0);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 60000 - 20000 - 15579);
 }
 
 }  // namespace

@@ -117,19 +117,19 @@ TEST_P(CloudKillTest, LightningKillsGroundSoldiersForTheirScoreAndIgnoresTheRest
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, CloudKillTest,
-    ::testing::Values(KillCase{EnemyTypes::Soldior, 150, nullptr},
-                      KillCase{EnemyTypes::Assult, 250, nullptr},
+    ::testing::Values(KillCase{EnemyTypes::Soldier, 150, nullptr},
+                      KillCase{EnemyTypes::Assault, 250, nullptr},
                       KillCase{EnemyTypes::Sniper, 350, "IncrementSniperHunter"},
                       KillCase{EnemyTypes::Big, 600, "IncrementBigGuyHunter"},
                       KillCase{EnemyTypes::Robot, 800, nullptr},
-                      KillCase{EnemyTypes::CanibalTree, 0, nullptr},
+                      KillCase{EnemyTypes::CannibalTree, 0, nullptr},
                       KillCase{EnemyTypes::AirPlane, 0, nullptr}));
 
 TEST_F(CloudSceneTest, LightningKillsOneSoldierPerBumpOfTheHead) {
     cloud->maxThunder = 3;
     std::vector<Ref<EnemyAIBase>> soldiers;
     for (int i = 0; i < 3; ++i)
-        soldiers.emplace_back(Soldier(EnemyTypes::Soldior, kCloudAt.x + 0.1f * static_cast<float>(i)));
+        soldiers.emplace_back(Soldier(EnemyTypes::Soldier, kCloudAt.x + 0.1f * static_cast<float>(i)));
     const auto alive = [&soldiers] {
         int count = 0;
         for (const Ref<EnemyAIBase>& soldier : soldiers) count += Alive(soldier) ? 1 : 0;
@@ -154,8 +154,8 @@ TEST_F(CloudSceneTest, LightningKillsOneSoldierPerBumpOfTheHead) {
 }
 
 TEST_F(CloudSceneTest, WithoutABumpTheLightningKillsNoSecondSoldier) {
-    Ref<EnemyAIBase> first = Soldier(EnemyTypes::Soldior, kCloudAt.x);
-    Ref<EnemyAIBase> second = Soldier(EnemyTypes::Assult, kCloudAt.x + 0.1f);
+    Ref<EnemyAIBase> first = Soldier(EnemyTypes::Soldier, kCloudAt.x);
+    Ref<EnemyAIBase> second = Soldier(EnemyTypes::Assault, kCloudAt.x + 0.1f);
     RunTo(8.0f);
     EXPECT_NE(Alive(first), Alive(second));
     EXPECT_EQ(game->enemiesKilled, 1);

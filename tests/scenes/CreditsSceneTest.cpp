@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/frontend/CreditsManager.h"
+#include "game/menu/CreditsManager.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {

@@ -3,6 +3,7 @@
 
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelFixture.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun::test {
 namespace {
@@ -13,7 +14,7 @@ TEST_F(DeveloperKeyTest, KEndsTheRunOnlyWithDeveloperKeys) {
     for (const bool developer : {false, true}) {
         SCOPED_TRACE(developer ? "developer keys" : "player build");
         StartLevel();
-        GameManager::DEVELOPER_KEYS = developer;
+        Session().developerKeys = developer;
         PressKey(Key::K);
         EXPECT_EQ(player->IsDead(), developer);
     }

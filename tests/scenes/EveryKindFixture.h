@@ -22,9 +22,9 @@ protected:
     };
     // Trees sink into the ground as the level director plants them.
     static constexpr Placement kPlacements[] = {
-        {EnemyTypes::Soldior, {-8.0f, 0.0f, 0.0f}},     {EnemyTypes::Assult, {-3.5f, 0.0f, 0.0f}},
+        {EnemyTypes::Soldier, {-8.0f, 0.0f, 0.0f}},     {EnemyTypes::Assault, {-3.5f, 0.0f, 0.0f}},
         {EnemyTypes::Sniper, {-0.5f, 0.0f, 0.0f}},      {EnemyTypes::Big, {2.5f, 0.0f, 0.0f}},
-        {EnemyTypes::Robot, {7.5f, 0.0f, 0.0f}},        {EnemyTypes::CanibalTree, {-6.0f, -1.55f, 0.0f}},
+        {EnemyTypes::Robot, {7.5f, 0.0f, 0.0f}},        {EnemyTypes::CannibalTree, {-6.0f, -1.55f, 0.0f}},
         {EnemyTypes::VacuumTree, {5.0f, -0.35f, 0.0f}}, {EnemyTypes::AirPlane, {9.0f, 8.5f, -0.25f}},
         {EnemyTypes::Cloud01, {-5.0f, 10.0f, 0.0f}},    {EnemyTypes::Cloud02, {1.0f, 10.5f, 0.0f}},
         {EnemyTypes::Cloud03, {6.5f, 10.0f, 0.0f}},

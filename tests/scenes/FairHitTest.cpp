@@ -12,10 +12,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/enemies/CloudClloiderEvents.h"
+#include "game/enemies/CloudColliderEvents.h"
+#include "game/enemies/EnemyFixture.h"
 #include "game/enemies/ExplodingMissile.h"
 #include "game/enemies/SniperEnemyAI.h"
-#include "game/enemies/EnemyFixture.h"
 #include "game/enemies/TreeColliderEvents.h"
 #include "scenes/DrawnInk.h"
 
@@ -73,7 +73,7 @@ protected:
     }
     GameObject* Lightning(bool longStrike) {
         GameObject* cloud = Instantiate(Template::Find("Enemy/Cloud01"), {0.0f, 9.5f, 0.0f}, IdentityQuat());
-        auto* events = cloud->GetComponent<CloudClloiderEvents>();
+        auto* events = cloud->GetComponent<CloudColliderEvents>();
         GameObject* bolt = longStrike ? events->longThunderCollider.Get() : events->thunderCollider.Get();
         bolt->SetActive(true);
         return bolt;
@@ -167,7 +167,7 @@ TEST_F(FairHitTest, TheMouthStillTakesASoldierWalkingPastTheTree) {
     GameObject* tree = Instantiate(Template::Find("Enemy/CanibalTree"), {0.0f, -1.4f, 0.0f}, IdentityQuat());
     tree->GetComponent<EnemyAIBase>()->gameManager = game;
     auto* soldier = Spawn("Enemy/Soldior", {0.0f, 0.0f, 0.0f});
-    soldier->enemyType = EnemyTypes::Soldior;
+    soldier->enemyType = EnemyTypes::Soldier;
     level->enemiesInLevel.emplace_back(soldier);
     Frames(2);
     tree->GetComponent<TreeColliderEvents>()->TrunONEatingCollider();

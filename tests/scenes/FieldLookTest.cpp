@@ -31,7 +31,7 @@ protected:
 TEST_F(FieldLookTest, EveryFieldEnemyIsDrawnFromItsOwnArtAndAnimations) {
     LogCapture log;
     PlaceHead({-1.0f, 6.5f, 0.0f});
-    Spawn("Enemy/CanibalTree", EnemyTypes::CanibalTree, {-6.0f, -1.5f, 0.0f});
+    Spawn("Enemy/CanibalTree", EnemyTypes::CannibalTree, {-6.0f, -1.5f, 0.0f});
     Spawn("Enemy/VacuumTree", EnemyTypes::VacuumTree, {5.5f, -0.3f, 0.0f});
     Spawn("Enemy/Cloud01", EnemyTypes::Cloud01, {-4.0f, 9.5f, 0.0f});
     Spawn("Enemy/Cloud02", EnemyTypes::Cloud02, {0.5f, 10.0f, 0.0f});

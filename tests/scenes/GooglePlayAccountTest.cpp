@@ -9,14 +9,14 @@
 #include <system_error>
 
 #include "engine/platform/desktop/LocalGameServices.h"
-#include "engine/render/CapturedImage.h"
 #include "engine/platform/desktop/SqlitePreferenceStore.h"
+#include "engine/render/CapturedImage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/arena/LevelFixture.h"
-#include "game/economy/DataStorage.h"
-#include "game/frontend/MainMenuButton.h"
-#include "game/frontend/MainMenuManager.h"
+#include "game/menu/MainMenuButton.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/save/DataStorage.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/GameServicesPanel.h"
 #include "game/services/PushNotificationInitializer.h"
@@ -52,7 +52,6 @@ protected:
         fs::create_directories(folder);
         MainMenuScene::Register();
         GameServicesPanelTemplate::Register();
-        PushNotificationInitializer::ResetProcessState();
     }
     ~GooglePlayAccountTest() override {
         launch.reset();
@@ -65,7 +64,7 @@ protected:
         launch = std::make_unique<Launch>(folder);
         Platform::SetPrefs(&launch->prefs);
         PluginManager::Reset();
-        PluginManager::UseGameServices(&launch->account, &DataStorage::GetHighscore);
+        PluginManager::UseGameServices(&launch->account);
         PluginManager registry(TargetAppstore::GooglePlay);
     }
     void Run(int score) {

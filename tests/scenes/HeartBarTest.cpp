@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/arena/EnergyBarController.h"
 #include "game/arena/LevelFixture.h"
-#include "game/economy/DataStorage.h"
 #include "game/enemies/ProjectileBase.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun::test {
 namespace {
@@ -59,8 +59,8 @@ TEST_F(HeartBarTest, HeartsGoFromTheLastOneDownAndTheLastStartsTheCountdown) {
     };
     for (const Case c : {Case{"no follower", -1, 3, "12.00"}, Case{"Devil", 5, 4, "5.40"}}) {
         SCOPED_TRACE(c.name);
-        if (c.follower >= 0) DataStorage::PurchaseFollower(static_cast<FollowerNames>(c.follower));
-        DataStorage::SaveSelectedFollower(c.follower);
+        if (c.follower >= 0) Saved().PurchaseFollower(static_cast<FollowerNames>(c.follower));
+        Saved().SaveSelectedFollower(c.follower);
         StartLevel();
         Seconds(0.2f);
         ASSERT_EQ(static_cast<int>(Bar().hearts.size()), c.hearts);

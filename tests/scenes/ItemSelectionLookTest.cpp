@@ -64,8 +64,8 @@ protected:
 
 TEST_P(ItemSelectionLookTest, AWholeVisitIsDrawnOnEveryWindowShape) {
     LevelScene::Register();
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 60000);
-    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 40);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 60000);
+    Saved().AddCurrencyItem(CurrencyName::Eraser, 40);
     Open();
     Frames(30);
     Shot("items_robot");
@@ -91,7 +91,7 @@ TEST_P(ItemSelectionLookTest, AWholeVisitIsDrawnOnEveryWindowShape) {
     Icon("Halo03")->SelectItem();
     Frames(30);
     Shot("items_eraser_warning");
-    screen->HideEraserWarining();
+    screen->HideEraserWarning();
     screen->ShowGetMoreErasersPanel();
     Frames(30);
     Shot("items_get_more_erasers");

@@ -22,11 +22,12 @@
 #include "game/characters/RobotItemManager.h"
 #include "game/characters/YokozuItemManager.h"
 #include "game/characters/YokozuItemSelection.h"
-#include "game/economy/PhraseText.h"
-#include "game/economy/StoreManager.h"
+#include "game/common/PhraseText.h"
 #include "game/economy/StoreProducts.h"
-#include "game/frontend/MusicManager.h"
+#include "game/rewards/StoreManager.h"
 #include "game/services/MessagePopup.h"
+#include "game/session/GameSession.h"
+#include "game/sound/MusicManager.h"
 #include "game/templates/CharacterDressing.h"
 #include "game/templates/FollowerTemplates.h"
 #include "game/templates/MenuCharacterPreview.h"
@@ -36,10 +37,8 @@ namespace {
 
 class ItemSelectionSceneTest : public CharacterScreenFixture {
 protected:
-    int Coins() const { return DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin); }
-    void SetCoins(int coins) {
-        DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, coins - Coins());
-    }
+    int Coins() const { return Saved().GetCurrencyBalance(CurrencyName::KiroCoin); }
+    void SetCoins(int coins) { Saved().AddCurrencyItem(CurrencyName::KiroCoin, coins - Coins()); }
 
     CharacterNames Shown() const { return screen->characterItemManager->myName; }
 
@@ -78,14 +77,14 @@ TEST_F(ItemSelectionSceneTest, AlienCostsItsFullPriceAndIsShownOnceBought) {
     EXPECT_TRUE(CharacterScreenFixture::Shown(screen->coinWarningPanel));
     EXPECT_EQ(screen->panelTransformList.back(), screen->coinWarningPanel);
     EXPECT_EQ(Coins(), 14999);
-    EXPECT_FALSE(DataStorage::IsCharacterPurchased(CharacterNames::Alien));
+    EXPECT_FALSE(Saved().IsCharacterPurchased(CharacterNames::Alien));
     EXPECT_EQ(Shown(), CharacterNames::Robot);
     SetCoins(15000);
     alien->Purchase();
     Frames(2);
     EXPECT_EQ(Coins(), 0);
-    EXPECT_TRUE(DataStorage::IsCharacterPurchased(CharacterNames::Alien));
-    EXPECT_EQ(DataStorage::LoadSelectedCharacter(), static_cast<int>(CharacterNames::Alien));
+    EXPECT_TRUE(Saved().IsCharacterPurchased(CharacterNames::Alien));
+    EXPECT_EQ(Saved().LoadSelectedCharacter(), static_cast<int>(CharacterNames::Alien));
     EXPECT_EQ(Shown(), CharacterNames::Alien);
     EXPECT_TRUE(alien->selectedText->activeSelf());
     EXPECT_FALSE(alien->buyButton->activeSelf());
@@ -100,14 +99,14 @@ TEST_F(ItemSelectionSceneTest, NoPriceCanTurnAPurchaseIntoAPayOut) {
     EXPECT_FALSE(screen->PurchaseCharacter(CharacterNames::Angel, -5000));
     EXPECT_FALSE(screen->PurchaseFollower(FollowerNames::Kiss, -1));
     EXPECT_EQ(Coins(), 100);
-    EXPECT_FALSE(DataStorage::IsCharacterPurchased(CharacterNames::Angel));
-    EXPECT_FALSE(DataStorage::IsFollowerPurchased(FollowerNames::Kiss));
+    EXPECT_FALSE(Saved().IsCharacterPurchased(CharacterNames::Angel));
+    EXPECT_FALSE(Saved().IsFollowerPurchased(FollowerNames::Kiss));
     EXPECT_TRUE(screen->PurchaseFollower(FollowerNames::Kiss, 0)) << "a free one is fine";
 }
 
 TEST_F(ItemSelectionSceneTest, EachPurchaseReachesTheDiskInOneWrite) {
     SetCoins(200000);
-    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 30);
+    Saved().AddCurrencyItem(CurrencyName::Eraser, 30);
     Open();
     const int before = prefs.SyncCount();
     EXPECT_TRUE(screen->PurchaseCharacter(CharacterNames::Angel, 20000));
@@ -179,14 +178,14 @@ TEST_F(ItemSelectionSceneTest, BackClosesTheTopmostPanelFirstThenLeavesForTheMai
 }
 
 TEST_F(ItemSelectionSceneTest, FromTheGameOverTheListOpensOnTheCharacterToBuyAfterHalfASecond) {
-    ItemSelectionManager::showLastAvailableCharacter = true;
-    ItemSelectionManager::lastAvailableCharacter = CharacterNames::Vampire;
+    Session().showLastAvailableCharacter = true;
+    Session().lastAvailableCharacter = CharacterNames::Vampire;
     Open();
     Seconds(0.4f);
     EXPECT_FALSE(CharacterScreenFixture::Shown(screen->characterSelectionList));
     Seconds(0.15f);
     ASSERT_TRUE(CharacterScreenFixture::Shown(screen->characterSelectionList));
-    EXPECT_FALSE(ItemSelectionManager::showLastAvailableCharacter);
+    EXPECT_FALSE(Session().showLastAvailableCharacter);
     Frames(20);
     CharacterCardScript* vampire = CardOf<CharacterCardScript>(CharacterNames::Vampire);
     EXPECT_TRUE(vampire->myAnimator->IsName("Front"));
@@ -252,10 +251,10 @@ TEST_F(ItemSelectionSceneTest, EveryLabelIncludingTheCardNamesUsesAKnownPhrase) 
 }
 
 TEST_F(ItemSelectionSceneTest, YokozusTogglesSwitchItsItemsAndTurnOffTheirGroupOnThePreview) {
-    DataStorage::PurchasedCharacter(CharacterNames::Yokozu);
-    DataStorage::SaveSelectedCharacter(CharacterNames::Yokozu);
-    DataStorage::SaveAssignedItem(CharacterNames::Yokozu, "Hair01", true);
-    DataStorage::SaveAssignedItem(CharacterNames::Yokozu, "Hat02", false);
+    Saved().PurchasedCharacter(CharacterNames::Yokozu);
+    Saved().SaveSelectedCharacter(CharacterNames::Yokozu);
+    Saved().SaveAssignedItem(CharacterNames::Yokozu, "Hair01", true);
+    Saved().SaveAssignedItem(CharacterNames::Yokozu, "Hat02", false);
     Open();
     ASSERT_EQ(Shown(), CharacterNames::Yokozu);
     for (int c = 0; c < kCharacterCount; ++c) {
@@ -273,7 +272,7 @@ TEST_F(ItemSelectionSceneTest, YokozusTogglesSwitchItsItemsAndTurnOffTheirGroupO
     Frames(2);
     EXPECT_TRUE(hat->buttonIsOn);
     EXPECT_FALSE(hair->buttonIsOn) << "hats and hair are one group";
-    EXPECT_FALSE(DataStorage::LoadAssignedItem(CharacterNames::Yokozu, "Hair01"));
+    EXPECT_FALSE(Saved().LoadAssignedItem(CharacterNames::Yokozu, "Hair01"));
     auto* yokozu = static_cast<YokozuItemManager*>(screen->characterItemManager.Get());
     EXPECT_EQ(Pieces(yokozu->hairTransform),
               std::vector<std::string>{PieceOf(CharacterNames::Yokozu, "Hat02")})
@@ -283,7 +282,7 @@ TEST_F(ItemSelectionSceneTest, YokozusTogglesSwitchItsItemsAndTurnOffTheirGroupO
 }
 
 TEST_F(ItemSelectionSceneTest, TheTogglesFollowWhatTheGridPutsOnAndTakesOff) {
-    DataStorage::SaveAssignedItem(CharacterNames::Robot, "Dish", false);
+    Saved().SaveAssignedItem(CharacterNames::Robot, "Dish", false);
     Open();
     auto toggle = [this](const char* item) {
         for (RobotItemSelection* t : world().FindObjectsOfType<RobotItemSelection>())
@@ -310,10 +309,10 @@ TEST_F(ItemSelectionSceneTest, TheGetMorePanelsOfferTheVideosAndOpenFromBalances
     StoreManager* store = screen->itemManager->storeManager.Get();
     EXPECT_EQ(store->coinAdTitle->text(),
               PhraseText::Replaced("Item Selection/Coin Packs/Free N Coins",
-                                   StoreProducts::FREE_COIN_PACK_AMOUNT));
+                                   StoreProducts::FREE_COIN_PACK_AMOUNT()));
     EXPECT_EQ(store->eraserAdTitle->text(),
               PhraseText::Replaced("Item Selection/Eraser Packs/Free N Erasers",
-                                   StoreProducts::FREE_ERASER_PACK_AMOUNT));
+                                   StoreProducts::FREE_ERASER_PACK_AMOUNT()));
     EXPECT_TRUE(store->coinAdTitle->transform().IsChildOf(screen->getMoreCoinsPanel->transform()));
     EXPECT_TRUE(
         store->eraserAdTitle->transform().IsChildOf(screen->getMoreErasersPanel->transform()));
@@ -337,7 +336,7 @@ TEST_F(ItemSelectionSceneTest, TheGetMorePanelsOfferTheVideosAndOpenFromBalances
     ads->start(true);
     ads->done(true);
     Frames(1);
-    const int paid = StoreProducts::FREE_COIN_PACK_AMOUNT;
+    const int paid = StoreProducts::FREE_COIN_PACK_AMOUNT();
     EXPECT_EQ(Coins(), 14000 + paid);
     if (paid < 1000)
         EXPECT_EQ(screen->coinsNeededText->text(),
@@ -366,7 +365,7 @@ TEST_F(ItemSelectionSceneTest, TheGetMorePanelsOfferTheVideosAndOpenFromBalances
 }
 
 TEST_F(ItemSelectionSceneTest, AFollowerNeverBoughtIsNotShownAndReadsAsNone) {
-    DataStorage::SaveSelectedFollower(FollowerNames::Devil);
+    Saved().SaveSelectedFollower(FollowerNames::Devil);
     LogCapture log;
     Open();
     EXPECT_TRUE(world().FindObjectsOfType<FollowerController>().empty());
@@ -382,8 +381,8 @@ TEST_F(ItemSelectionSceneTest, AFollowerNeverBoughtIsNotShownAndReadsAsNone) {
 
 // The main menu's small preview: the chosen character dressed, without follower or grid.
 TEST_F(ItemSelectionSceneTest, OnTheMainMenuTheCharacterIsSmallDressedAndAlone) {
-    DataStorage::PurchaseFollower(FollowerNames::Ghost);
-    DataStorage::SaveSelectedFollower(FollowerNames::Ghost);
+    Saved().PurchaseFollower(FollowerNames::Ghost);
+    Saved().SaveSelectedFollower(FollowerNames::Ghost);
     World::RegisterScene("Main Menu", [](World& w) {
         auto* preview = w.CreateObject("Preview")->AddComponent<ItemSelectionManager>();
         preview->mainMenu = true;
@@ -409,11 +408,11 @@ TEST_F(ItemSelectionSceneTest, OnTheMainMenuTheCharacterIsSmallDressedAndAlone) 
 }
 
 TEST_F(ItemSelectionSceneTest, TheMenuPreviewStandsDressedUnderTheSlotItIsGiven) {
-    DataStorage::PurchasedCharacter(CharacterNames::Cowboy);
-    DataStorage::SaveSelectedCharacter(CharacterNames::Cowboy);
-    DataStorage::SaveAssignedItem(CharacterNames::Cowboy, "Hat02", true);
-    DataStorage::PurchaseFollower(FollowerNames::Ghost);
-    DataStorage::SaveSelectedFollower(FollowerNames::Ghost);
+    Saved().PurchasedCharacter(CharacterNames::Cowboy);
+    Saved().SaveSelectedCharacter(CharacterNames::Cowboy);
+    Saved().SaveAssignedItem(CharacterNames::Cowboy, "Hat02", true);
+    Saved().PurchaseFollower(FollowerNames::Ghost);
+    Saved().SaveSelectedFollower(FollowerNames::Ghost);
     World::RegisterScene("Main Menu", [](World& w) {
         GameObject* slot = w.CreateObject("Character Preview");
         slot->transform().SetPosition({-1.2f, 1.9f, 8.0f});

@@ -14,17 +14,17 @@
 #include "engine/platform/TempDir.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
-#include "game/frontend/CatalogueView.h"
-#include "game/frontend/KLVInit.h"
 #include "engine/ui/Text.h"
-#include "game/arena/LevelDesignFile.h"
 #include "game/arena/LevelFixture.h"
-#include "game/arena/LevelGenerator.h"
 #include "game/arena/StarManager.h"
+#include "game/catalogue/CatalogueView.h"
 #include "game/enemies/EnemyAIBase.h"
-#include "game/economy/DataStorage.h"
+#include "game/levels/LevelDesignFile.h"
+#include "game/levels/LevelGenerator.h"
+#include "game/save/DataStorage.h"
 #include "game/services/ISocialPlugin.h"
 #include "game/services/SilentSocialPlugin.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun::test {
 namespace {
@@ -80,7 +80,7 @@ protected:
     // `count` levels of the same record, starting at the stored level `at`.
     void PlayLevels(const LevelClass& record, int count, int at) {
         levels.assign(static_cast<std::size_t>(count), record);
-        DataStorage::SaveLastLevel(at);
+        Saved().SaveLastLevel(at);
         StartLevel();
     }
     // Eats every star left in the level, as their bursts would.
@@ -131,7 +131,7 @@ TEST(LevelGeneratorTest, DrawsStayInsideTheirTierRanges) {
             EXPECT_EQ(level.enemies[1].spawnPriority, 8);
             EXPECT_GE(level.enemies[0].enemyMax, 1);
             // At tier 0 the counts drawn from [1, t + 2) are always 1.
-            if (t == 0 && level.enemies[0].enemyType != E::Soldior) {
+            if (t == 0 && level.enemies[0].enemyType != E::Soldier) {
                 EXPECT_EQ(level.enemies[0].enemyMax, 1);
             }
             EXPECT_EQ(level.enemies[9].enemyType, E::Cloud01);
@@ -155,7 +155,7 @@ TEST_F(LevelDirectorTest, WithThirtyRecordsLevel28IsDesignedAndLevel29Generated)
 
 TEST_F(LevelDirectorTest, ASpawnFromTheOneOffGroupUsesACountOfEveryMember) {
     const LevelClass record = Record(5, 10, 2, false,
-                                     {Entry(E::CanibalTree, 2, 6, true),
+                                     {Entry(E::CannibalTree, 2, 6, true),
                                       Entry(E::VacuumTree, 2, 6, true), Entry(E::Cloud01, 2, 6, true),
                                       Entry(E::AirPlane, 1, 2, true)});
     PlayLevels(record, 3, 0);
@@ -170,7 +170,7 @@ TEST_F(LevelDirectorTest, ASpawnFromTheOneOffGroupUsesACountOfEveryMember) {
 }
 
 TEST_F(LevelDirectorTest, TheFifthTreeOfALevelIsNeverPlacedAndTheCountStartsAgainNextLevel) {
-    PlayLevels(Record(1, 10, 6, false, {Entry(E::CanibalTree, 6, 5), Entry(E::Soldior, 3, 1)}), 3,
+    PlayLevels(Record(1, 10, 6, false, {Entry(E::CannibalTree, 6, 5), Entry(E::Soldier, 3, 1)}), 3,
                0);
     Seconds(3.0f * 5 + 0.5f);
     EXPECT_EQ(level->treeCount, 4);
@@ -178,11 +178,11 @@ TEST_F(LevelDirectorTest, TheFifthTreeOfALevelIsNeverPlacedAndTheCountStartsAgai
     EXPECT_EQ(level->CurrentRecord().enemies[0].enemyMax, 0) << "the tree entry is closed";
     int trees = 0, soldiers = 0;
     for (const Ref<ArenaEnemy>& e : level->enemiesInLevel)
-        (e->enemyType == E::CanibalTree ? trees : soldiers) += 1;
+        (e->enemyType == E::CannibalTree ? trees : soldiers) += 1;
     EXPECT_EQ(trees, 4);
     EXPECT_EQ(soldiers, 2) << "the fifth and sixth arrivals are soldiers instead";
     for (const Ref<ArenaEnemy>& e : level->enemiesInLevel) {
-        if (e->enemyType != E::CanibalTree) continue;
+        if (e->enemyType != E::CannibalTree) continue;
         const float x = e->transform().position().x;
         EXPECT_EQ(e->transform().localScale().x < 0.0f, x > 0.0f) << "trees on the right face left";
     }
@@ -202,7 +202,7 @@ TEST_F(LevelDirectorTest, ALastWaveShowsHalfTheLevelNumberAndLastsHalfASecondPer
     for (const Case c : {Case{9, "Last wave! Hold on for 5 s", 5.0f},
                          Case{10, "Last wave! Hold on for 5 s", 5.5f}}) {
         SCOPED_TRACE(c.currentLevel);
-        PlayLevels(Record(1, 3, 2, true, {Entry(E::Soldior, 3, 1)}), 20, c.currentLevel);
+        PlayLevels(Record(1, 3, 2, true, {Entry(E::Soldier, 3, 1)}), 20, c.currentLevel);
         Seconds(3.1f);
         ASSERT_EQ(level->enemiesInLevel.size(), 2u);
         EatAllStars();
@@ -224,12 +224,12 @@ TEST_F(LevelDirectorTest, ALastWaveShowsHalfTheLevelNumberAndLastsHalfASecondPer
         Seconds(3.0f);
         EXPECT_EQ(level->CurrentLevel(), c.currentLevel + 1);
         EXPECT_EQ(game->PlayerScore() - score, GameManager::LEVEL_POINT * (c.currentLevel + 1));
-        EXPECT_EQ(DataStorage::GetLastLevel(), c.currentLevel + 1);
+        EXPECT_EQ(Saved().GetLastLevel(), c.currentLevel + 1);
     }
 }
 
 TEST_F(LevelDirectorTest, AMysteryBoxInvertLastsFiveSecondsAndKeepsTheEnemies) {
-    PlayLevels(Record(3, 3, 2, false, {Entry(E::Soldior, 3, 1)}), 3, 0);
+    PlayLevels(Record(3, 3, 2, false, {Entry(E::Soldier, 3, 1)}), 3, 0);
     Seconds(3.1f);
     level->Reverse(true);
     EXPECT_EQ(Enemy(0).reverses, 1);
@@ -248,7 +248,7 @@ TEST_F(LevelDirectorTest, AMysteryBoxInvertLastsFiveSecondsAndKeepsTheEnemies) {
 }
 
 TEST_F(LevelDirectorTest, EachEnemyIsFrenziedOnceAndOnlyAFrenziedOneIsCalmed) {
-    PlayLevels(Record(3, 5, 1, true, {Entry(E::Soldior, 5, 1)}), 3, 0);
+    PlayLevels(Record(3, 5, 1, true, {Entry(E::Soldier, 5, 1)}), 3, 0);
     ASSERT_EQ(level->enemiesInLevel.size(), 1u);
     level->Reverse(true);
     level->RemoveStar();
@@ -316,7 +316,7 @@ TEST_F(LevelDirectorTest, ADeathWhileTheLevelClearsHoldsTheNextLevelUntilTheRevi
 }
 
 TEST_F(LevelDirectorTest, ArrivalsStillOnTheirWayAreCancelledWhenTheLastStarIsEaten) {
-    PlayLevels(Record(1, 3, 3, false, {Entry(E::Soldior, 9, 1)}), 3, 0);
+    PlayLevels(Record(1, 3, 3, false, {Entry(E::Soldier, 9, 1)}), 3, 0);
     EatAllStars();
     Seconds(3.5f);
     ASSERT_EQ(level->CurrentLevel(), 1);
@@ -342,7 +342,7 @@ TEST_F(LevelDirectorTest, NoHitFlagEarnsTheAchievementOnlyWhenTheNextLevelStarts
 }
 
 TEST_F(LevelDirectorTest, SkipLevelCancelsWhatIsPendingAndStartsTheNextLevelAfterItsTitle) {
-    PlayLevels(Record(3, 3, 3, false, {Entry(E::Soldior, 9, 1)}), 3, 0);
+    PlayLevels(Record(3, 3, 3, false, {Entry(E::Soldier, 9, 1)}), 3, 0);
     Ref<GameObject> star = level->Star();
     level->SkipLevel();
     Frames(1);
@@ -355,9 +355,9 @@ TEST_F(LevelDirectorTest, SkipLevelCancelsWhatIsPendingAndStartsTheNextLevelAfte
 }
 
 TEST_F(LevelDirectorTest, InGodModeTheSkipButtonEndsTheLevel) {
-    KLVInit::IS_GOD_MODE = true;
+    Session().godMode = true;
     PlayLevels(Record(3, 0, 1, false, {}), 3, 0);
-    KLVInit::IS_GOD_MODE = false;
+    Session().godMode = false;
     auto* skip = level->skipLevelButton->GetComponent<Button>();
     ASSERT_TRUE(level->skipLevelButton->activeSelf());
     skip->Submit();
@@ -372,14 +372,14 @@ TEST_F(LevelDirectorTest, TheFirstSightingOfAKindOpensItsPageOnceEver) {
         CatalogueObjects page;
     };
     for (const Case c : {Case{E::AirPlane, CatalogueObjects::AirPlane},
-                         Case{E::CanibalTree, CatalogueObjects::Tree},
+                         Case{E::CannibalTree, CatalogueObjects::Tree},
                          Case{E::Cloud02, CatalogueObjects::Cloud}}) {
         SCOPED_TRACE(static_cast<int>(c.page));
         for (const bool first : {true, false}) {
             PlayLevels(Record(2, 3, 1, false, {Entry(c.kind, 3, 1)}), 3, 0);
             EXPECT_EQ(game->cataloguePanel->gameObject().activeSelf(), first);
             EXPECT_EQ(Time::timeScale(), first ? 0.0f : 1.0f) << "the page freezes the game";
-            EXPECT_TRUE(DataStorage::GetCatalogueShownStatus(c.page));
+            EXPECT_TRUE(Saved().GetCatalogueShownStatus(c.page));
             if (first) game->cataloguePanel->Hide();
         }
     }
@@ -387,7 +387,7 @@ TEST_F(LevelDirectorTest, TheFirstSightingOfAKindOpensItsPageOnceEver) {
 
 TEST_F(LevelDirectorTest, EverySpawnedEnemyKnowsTheRunAndItsDifficulty) {
     counting = false;
-    PlayLevels(Record(3, 3, 3, false, {Entry(E::Soldior, 1, 3), Entry(E::CanibalTree, 1, 2),
+    PlayLevels(Record(3, 3, 3, false, {Entry(E::Soldier, 1, 3), Entry(E::CannibalTree, 1, 2),
                                        Entry(E::AirPlane, 1, 1)}),
                20, 6);
     Seconds(6.1f);
@@ -461,7 +461,7 @@ TEST_F(LevelDesignToolsTest, SavedLevelsLoadBackTheSame) {
 }
 
 TEST_F(LevelDesignToolsTest, AMissingOrDamagedFileLeavesTheLevelsAsTheyAre) {
-    PlayLevels(Record(2, 3, 1, false, {Entry(E::Soldior, 2, 1)}), 3, 0);
+    PlayLevels(Record(2, 3, 1, false, {Entry(E::Soldier, 2, 1)}), 3, 0);
     const std::vector<LevelClass> before = level->Levels;
     LogCapture log;
     level->Load();

@@ -13,9 +13,9 @@
 #include "game/arena/GameOverScript.h"
 #include "game/arena/LevelFixture.h"
 #include "game/characters/ItemManager.h"
-#include "game/economy/DataStorage.h"
 #include "game/enemies/AirForceEnemyAI.h"
 #include "game/enemies/VacuumScript.h"
+#include "game/save/DataStorage.h"
 #include "game/templates/EnemyTemplateNames.h"
 
 #include "support/PixelCount.h"
@@ -26,7 +26,7 @@ namespace {
 class LevelSceneTest : public LevelFixture {};
 
 TEST_F(LevelSceneTest, StartsWithTheRobotHeadAtItsSpawnPointAndTheDisplayReady) {
-    DataStorage::SaveSelectedCharacter(CharacterNames::Robot);  // as the first launch leaves it
+    Saved().SaveSelectedCharacter(CharacterNames::Robot);  // as the first launch leaves it
     ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
     Frames(1);
     game = world().FindObjectOfType<GameManager>();
@@ -56,7 +56,7 @@ TEST_F(LevelSceneTest, StartsWithTheRobotHeadAtItsSpawnPointAndTheDisplayReady) 
 
 TEST_F(LevelSceneTest, VignetteFollowsTheGraphicsSetting) {
     for (const float quality : {0.5f, 1.0f}) {
-        DataStorage::SaveSettings(DataStorage::SettingSections::Graphics, quality);
+        Saved().SaveSettings(DataStorage::SettingSections::Graphics, quality);
         ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
         Frames(1);
         game = world().FindObjectOfType<GameManager>();
@@ -106,7 +106,7 @@ TEST_F(LevelSceneTest, MenuNavigationReturnsWhileAPanelWaitsAndAfterLeaving) {
 
 TEST_F(LevelSceneTest, DrawsThePaperArenaWithTheHeadOnIt) {
     if (!app.render().StartOffscreen(960, 540)) GTEST_SKIP() << "no offscreen renderer here";
-    DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
+    Saved().SaveSelectedCharacter(CharacterNames::Robot);
     ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
     Frames(40);
     const CapturedImage image = app.render().CaptureFrame();

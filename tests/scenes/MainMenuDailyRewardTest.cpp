@@ -13,14 +13,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/DailyRewardManager.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/EconomyFixture.h"
-#include "game/frontend/Initialize.h"
-#include "game/frontend/MainMenuManager.h"
-#include "game/frontend/WarningPopup.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/rewards/DailyRewardManager.h"
+#include "game/save/DataStorage.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/PushNotificationInitializer.h"
+#include "game/session/GameSession.h"
+#include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
 namespace {
@@ -29,16 +29,16 @@ class MainMenuDailyRewardTest : public test::EconomyFixture {
 protected:
     MainMenuDailyRewardTest() {
         Screen::SetSize(1280, 720);
-        DailyRewardManager::dailyRewardCollected = false;
-        Initialize::IS_FIRST_SESSION = false;
+        Session().dailyRewardCollected = false;
+        Session().firstSession = false;
         // The first session: day 0 stored with the install time.
-        DataStorage::SaveCurrentRewardDay(0);
-        DataStorage::SaveLastSessionTime(TimeStamp::Now());
+        Saved().SaveCurrentRewardDay(0);
+        Saved().SaveLastSessionTime(TimeStamp::Now());
         MainMenuScene::Register();
     }
     ~MainMenuDailyRewardTest() override {
-        DailyRewardManager::dailyRewardCollected = false;
-        Initialize::IS_FIRST_SESSION = false;
+        Session().dailyRewardCollected = false;
+        Session().firstSession = false;
     }
     void Open() {
         ASSERT_TRUE(world().LoadSceneNow(MainMenuScene::kName));
@@ -49,8 +49,8 @@ protected:
         ASSERT_NE(manager, nullptr);
     }
     void NextDay(int days = 1) { clock.Advance(std::chrono::hours(24 * days)); }
-    int Coins() const { return DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin); }
-    int Erasers() const { return DataStorage::GetCurrencyBalance(CurrencyName::Eraser); }
+    int Coins() const { return Saved().GetCurrencyBalance(CurrencyName::KiroCoin); }
+    int Erasers() const { return Saved().GetCurrencyBalance(CurrencyName::Eraser); }
     GameObject* Panel() const { return &manager->gameObject(); }
     bool PanelUp() const { return Panel()->activeSelf(); }
     bool CollectShown() const { return manager->collectButtons->activeSelf(); }
@@ -119,9 +119,9 @@ TEST_F(MainMenuDailyRewardTest, CollectingPaysTheDayAndClosesThePanel) {
     Press("Today/Collect Buttons/Collect");
     EXPECT_EQ(rewardReminders(), 1) << "the next reminder is set";
     EXPECT_EQ(Coins(), 600);
-    EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 1);
-    EXPECT_EQ(DataStorage::GetLastSessionTime(), 0);
-    EXPECT_TRUE(DailyRewardManager::dailyRewardCollected);
+    EXPECT_EQ(Saved().GetCurrentRewardDay(), 1);
+    EXPECT_EQ(Saved().GetLastSessionTime(), 0);
+    EXPECT_TRUE(Session().dailyRewardCollected);
     EXPECT_TRUE(PanelUp()) << "the day is checked off first";
     Seconds(DailyRewardManager::kCloseAfterPayment + 0.5f);
     EXPECT_FALSE(PanelUp());
@@ -148,7 +148,7 @@ TEST_F(MainMenuDailyRewardTest, ASecondCollectOnTheSameDayPaysNothing) {
     EXPECT_FALSE(PanelUp()) << "not offered again";
     manager->GiveReward(false);
     EXPECT_EQ(Coins(), 600);
-    EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 1);
+    EXPECT_EQ(Saved().GetCurrentRewardDay(), 1);
 }
 
 TEST_F(MainMenuDailyRewardTest, OpenedAgainWhileItClosesItStaysOpen) {
@@ -166,7 +166,7 @@ TEST_F(MainMenuDailyRewardTest, OpenedAgainWhileItClosesItStaysOpen) {
 }
 
 TEST_F(MainMenuDailyRewardTest, ClosingTakesOffOnlyThePanelAndItsPopup) {
-    DataStorage::SetCurrentPlayedRound(MainMenuScene::kRoundsBeforeRating);
+    Saved().SetCurrentPlayedRound(MainMenuScene::kRoundsBeforeRating);
     NextDay();
     Open();
     ASSERT_EQ(Stack(), (std::vector<GameObject*>{Panel(), menu->rateReviewRequest.Get()}))
@@ -205,10 +205,10 @@ TEST_F(MainMenuDailyRewardTest, FirstSessionOfferOnlyOnTheStoresThatMakeIt) {
     } cases[] = {{TargetAppstore::Tarvino_Android, true},
                  {TargetAppstore::Tarvino_iOS, true},
                  {TargetAppstore::GooglePlay, false}};
-    Initialize::IS_FIRST_SESSION = true;
+    Session().firstSession = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.store));
-        PluginManager::targetAppStore = c.store;
+        Session().targetAppStore = c.store;
         Open();
         EXPECT_EQ(PanelUp(), c.offered);
         if (c.offered) {
@@ -216,7 +216,7 @@ TEST_F(MainMenuDailyRewardTest, FirstSessionOfferOnlyOnTheStoresThatMakeIt) {
         }
     }
     manager->GiveReward(false);
-    PluginManager::targetAppStore = TargetAppstore::Tarvino_Android;
+    Session().targetAppStore = TargetAppstore::Tarvino_Android;
     Open();
     EXPECT_EQ(Coins(), 0) << "nothing due on GooglePlay's first day";
     EXPECT_TRUE(PanelUp());
@@ -227,7 +227,7 @@ TEST_F(MainMenuDailyRewardTest, FirstSessionOfferOnlyOnTheStoresThatMakeIt) {
 }
 
 TEST_F(MainMenuDailyRewardTest, EraserDaysSeventhDayAndSkippedDays) {
-    DataStorage::SaveCurrentRewardDay(1);
+    Saved().SaveCurrentRewardDay(1);
     NextDay();
     Open();
     EXPECT_EQ(manager->currentRewardText->text(), "200 Erasers");
@@ -235,17 +235,17 @@ TEST_F(MainMenuDailyRewardTest, EraserDaysSeventhDayAndSkippedDays) {
     manager->GiveReward(false);
     EXPECT_EQ(Erasers(), 200);
 
-    DataStorage::SaveCurrentRewardDay(6);
+    Saved().SaveCurrentRewardDay(6);
     NextDay(5);  // skipped days do not reset the cycle
     Open();
     EXPECT_EQ(manager->currentDayText->text(), "Day 7");
     manager->GiveReward(false);
     EXPECT_EQ(Coins(), 25000);
-    EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 7);
+    EXPECT_EQ(Saved().GetCurrentRewardDay(), 7);
     NextDay();
     Open();
     EXPECT_EQ(manager->currentDayText->text(), "Day 1");
-    EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 0);
+    EXPECT_EQ(Saved().GetCurrentRewardDay(), 0);
 }
 
 TEST_F(MainMenuDailyRewardTest, VideoCollectPaysDoubleOnceWatched) {
@@ -261,7 +261,7 @@ TEST_F(MainMenuDailyRewardTest, VideoCollectPaysDoubleOnceWatched) {
     EXPECT_EQ(ads->shows, 1);
     FinishVideo(true);
     EXPECT_EQ(Coins(), 1200);
-    EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 1);
+    EXPECT_EQ(Saved().GetCurrentRewardDay(), 1);
     Seconds(DailyRewardManager::kCloseAfterPayment + 0.5f);
     EXPECT_FALSE(PanelUp());
     EXPECT_FALSE(Popup()->gameObject().activeSelf());
@@ -280,10 +280,40 @@ TEST_F(MainMenuDailyRewardTest, VideoMissingOrClosedEarlyPaysNothingAndKeepsTheP
     Popup()->button1->onClick.Invoke();
     FinishVideo(false);
     EXPECT_EQ(Coins(), 0);
-    EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 0);
+    EXPECT_EQ(Saved().GetCurrentRewardDay(), 0);
     EXPECT_TRUE(PanelUp());
     manager->GiveReward(false);
     EXPECT_EQ(Coins(), 600);
+}
+
+TEST_F(MainMenuDailyRewardTest, TheDaysBeforeTodayAreCheckedOffAndTodayIsNot) {
+    for (const int today : {0, 3, 6}) {
+        SCOPED_TRACE(today);
+        Saved().SaveCurrentRewardDay(today);
+        NextDay();
+        Open();
+        manager->ShowDailyReward(false);
+        Frames(2);
+        for (int day = 0; day < DailyRewardManager::kDays; ++day)
+            EXPECT_EQ(manager->transforms[static_cast<std::size_t>(day)]->IsName("Collected"),
+                      day < today)
+                << "day " << day;
+    }
+}
+
+TEST_F(MainMenuDailyRewardTest, APlainCollectWhileTheVideoRunsPaysNothing) {
+    ads->available = true;
+    NextDay();
+    Open();
+    Press("Today/Collect Buttons/Collect Video");
+    Popup()->button1->onClick.Invoke();
+    ASSERT_EQ(ads->shows, 1);
+    Press("Today/Collect Buttons/Collect");
+    EXPECT_EQ(Coins(), 0) << "the video's payment is still to come";
+    EXPECT_EQ(Saved().GetCurrentRewardDay(), 0);
+    FinishVideo(true);
+    EXPECT_EQ(Coins(), 1200) << "the day is paid once, doubled";
+    EXPECT_EQ(Saved().GetCurrentRewardDay(), 1);
 }
 
 TEST(DailyRewardDays, DaysOutsideTheCyclePayNothingInCoins) {

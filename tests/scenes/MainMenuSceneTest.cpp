@@ -20,11 +20,11 @@
 #include "game/arena/FollowerController.h"
 #include "game/characters/CharacterItemManagerBase.h"
 #include "game/common/TimeStamp.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
-#include "game/frontend/MainMenuCameraController.h"
-#include "game/frontend/MainMenuManager.h"
-#include "game/frontend/MusicManager.h"
+#include "game/menu/MainMenuCameraController.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/save/DataStorage.h"
+#include "game/sound/MusicManager.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(MainMenuSceneTest, GoStartsTheTutorialUntilARoundWasPlayed) {
     for (const auto& [round, scene] : {std::pair{0, "Tutorial"}, std::pair{2, "Level"}}) {
-        DataStorage::SetCurrentPlayedRound(round);
+        Saved().SetCurrentPlayedRound(round);
         Open();
         Tap("Go Button");
         EXPECT_TRUE(menu->loadingImage->gameObject().activeInHierarchy()) << "the cover first";
@@ -107,11 +107,11 @@ TEST_F(MainMenuSceneTest, TheSelectedCharacterStandsOnThePodiumWithoutItsFollowe
         CharacterNames shown;
     } cases[] = {{CharacterNames::Cowboy, CharacterNames::Cowboy},
                  {CharacterNames::Viking, CharacterNames::Robot}};  // not owned: damaged data
-    DataStorage::PurchasedCharacter(CharacterNames::Cowboy);
-    DataStorage::PurchaseFollower(FollowerNames::Ghost);
-    DataStorage::SaveSelectedFollower(FollowerNames::Ghost);
+    Saved().PurchasedCharacter(CharacterNames::Cowboy);
+    Saved().PurchaseFollower(FollowerNames::Ghost);
+    Saved().SaveSelectedFollower(FollowerNames::Ghost);
     for (const auto& c : cases) {
-        DataStorage::SaveSelectedCharacter(c.selected);
+        Saved().SaveSelectedCharacter(c.selected);
         Open();
         const Transform& podium = menu->characterPreviewSlot->transform();
         CharacterItemManagerBase* model = nullptr;
@@ -178,7 +178,7 @@ TEST_F(MainMenuSceneTest, HighScoreShowsFiveDigitsAtLeast) {
     EXPECT_EQ(MainMenuManager::FormatHighscore(42), "00042");
     EXPECT_EQ(MainMenuManager::FormatHighscore(0), "00000");
     EXPECT_EQ(MainMenuManager::FormatHighscore(123456), "123456");
-    DataStorage::SaveHighscore(123456);
+    Saved().SaveHighscore(123456);
     Open();
     EXPECT_EQ(menu->highscoreText->text(), "123456");
 }
@@ -188,22 +188,22 @@ TimeStamp SecondsAgo(int seconds) {
 }
 
 TEST_F(MainMenuSceneTest, SpinnerCountdownRunsOutIntoTheReadyLabel) {
-    DataStorage::SaveLastSpinTime(SecondsAgo(2 * 3600 + 59 * 60 + 30));
+    Saved().SaveLastSpinTime(SecondsAgo(2 * 3600 + 59 * 60 + 30));
     Open();
     EXPECT_EQ(menu->spinnerTimeText->text(), "0:00:30");
     EXPECT_TRUE(menu->spinnerTimeText->gameObject().activeSelf());
-    DataStorage::SaveLastSpinTime(SecondsAgo(3 * 3600));
+    Saved().SaveLastSpinTime(SecondsAgo(3 * 3600));
     Seconds(1.0f);
     EXPECT_FALSE(menu->spinnerTimeText->gameObject().activeSelf());
     EXPECT_TRUE(menu->spinnerReadyText->gameObject().activeSelf());
 }
 
 TEST_F(MainMenuSceneTest, SpinnerCountdownAfterTheWaitOrWithTheClockSetBack) {
-    DataStorage::SaveLastSpinTime(SecondsAgo(4 * 3600));
+    Saved().SaveLastSpinTime(SecondsAgo(4 * 3600));
     Open();
     EXPECT_TRUE(menu->spinnerReadyText->gameObject().activeSelf()) << "ready at once";
 
-    DataStorage::SaveLastSpinTime(SecondsAgo(-3600));
+    Saved().SaveLastSpinTime(SecondsAgo(-3600));
     Open();
     EXPECT_TRUE(menu->spinnerTimeText->gameObject().activeSelf()) << "not ready";
     const std::string before = menu->spinnerTimeText->text();

@@ -16,19 +16,21 @@
 #include "engine/platform/fakes/RecordingActivityStarter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
-#include "game/frontend/MainMenuButton.h"
-#include "game/frontend/MainMenuManager.h"
+#include "game/menu/MainMenuButton.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/save/DataStorage.h"
+#include "game/save/PrefsNames.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/CafeBazaarRatingPlugin.h"
 #include "game/services/EmptySocialPlugin.h"
+#include "game/services/GameServicesPanel.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
 #include "game/services/RatingAddresses.h"
 #include "game/services/ReviewManager.h"
-#include "support/AppFixture.h"
 #include "game/services/SilentSocialPlugin.h"
+#include "game/templates/GameServicesPanelTemplate.h"
+#include "support/AppFixture.h"
 
 namespace skyrun {
 namespace {
@@ -85,14 +87,12 @@ protected:
         Screen::SetSize(1280, 720);
         Time::SetTimeScale(1.0f);
         PluginManager::Reset();
-        PushNotificationInitializer::ResetProcessState();
         Platform::SetPrefs(&prefs);
         MainMenuScene::Register();
     }
     ~MainMenuServicesTest() override {
         Time::SetTimeScale(1.0f);
         PluginManager::Reset();
-        PushNotificationInitializer::ResetProcessState();
     }
 
     void OpenMenu(TargetAppstore store, bool countingSocial = true) {
@@ -138,6 +138,23 @@ TEST_F(MainMenuServicesTest, SocialButtonsCallTheirViewsExceptOnTarvinoAndroid) 
     EXPECT_TRUE(calls.empty());
 }
 
+// One back key closes the leaderboard or achievements view and nothing else.
+TEST_F(MainMenuServicesTest, EscapeOnAServicesViewOnlyClosesTheView) {
+    GameServicesPanelTemplate::Register();
+    OpenMenu(TargetAppstore::GooglePlay);
+    auto* menu = world().FindObjectOfType<MainMenuManager>();
+    for (int view = 0; view < 2; ++view) {
+        SCOPED_TRACE(view == 0 ? "leaderboard" : "achievements");
+        ASSERT_NE(view == 0 ? GameServicesPanel::ShowScores({}) : GameServicesPanel::ShowAchievements({}),
+                  nullptr);
+        Frames(2);
+        input.KeyPress(Key::Escape);
+        Frames(60);
+        EXPECT_EQ(world().FindObjectOfType<GameServicesPanel>(), nullptr) << "the view closed";
+        EXPECT_FALSE(menu->AnyPanelOpen()) << "and the quit question stayed away";
+    }
+}
+
 TEST_F(MainMenuServicesTest, WithTheEmptySocialServiceTheButtonsAreHidden) {
     OpenMenu(TargetAppstore::Amazon, false);
     EXPECT_EQ(world().Find("Leaderboard Button"), nullptr);
@@ -161,16 +178,16 @@ TEST_F(MainMenuServicesTest, ThePanelOpensAfterEnoughRoundsUntilAnsweredForGood)
     };
     for (const Case& c : cases) {
         prefs.DeleteAll();
-        DataStorage::SetCurrentPlayedRound(c.rounds);
+        Saved().SetCurrentPlayedRound(c.rounds);
         prefs.SetInt(PrefsNames::STORE_REVIEW_DISPLAYED, c.displayed);
-        DataStorage::SaveRateRequestStatus(c.rated);
+        Saved().SaveRateRequestStatus(c.rated);
         OpenMenu(TargetAppstore::GooglePlay);
         EXPECT_EQ(Panel()->activeSelf(), c.opens) << c.what;
     }
 }
 
 TEST_F(MainMenuServicesTest, EscapeWithThePanelOnTopActsAsRemindLater) {
-    DataStorage::SetCurrentPlayedRound(5);
+    Saved().SetCurrentPlayedRound(5);
     OpenMenu(TargetAppstore::GooglePlay);
     ASSERT_TRUE(Panel()->activeSelf());
     prefs.writes.clear();
@@ -180,14 +197,14 @@ TEST_F(MainMenuServicesTest, EscapeWithThePanelOnTopActsAsRemindLater) {
     Frames(30);
     EXPECT_FALSE(Panel()->activeSelf()) << "closed through its hide animation";
     EXPECT_EQ(prefs.WritesOf(PrefsNames::STORE_REVIEW_DISPLAYED), (std::vector<int>{0}));
-    EXPECT_FALSE(DataStorage::LoadRateRequestStatus());
+    EXPECT_FALSE(Saved().LoadRateRequestStatus());
     EXPECT_EQ(world().activeSceneName(), "Main Menu");
 }
 
 TEST_F(MainMenuServicesTest, RemindLaterWritesZeroAndNeverWritesOne) {
     for (const auto& [button, value] : {std::pair{"Rating/Later", 0}, std::pair{"Rating/Never", 1}}) {
         prefs.DeleteAll();
-        DataStorage::SetCurrentPlayedRound(5);
+        Saved().SetCurrentPlayedRound(5);
         OpenMenu(TargetAppstore::GooglePlay);
         prefs.writes.clear();
         Press(button);
@@ -195,19 +212,19 @@ TEST_F(MainMenuServicesTest, RemindLaterWritesZeroAndNeverWritesOne) {
         EXPECT_EQ(prefs.WritesOf(PrefsNames::STORE_REVIEW_DISPLAYED), std::vector<int>{value})
             << button;
         EXPECT_FALSE(Panel()->activeSelf()) << button;
-        EXPECT_FALSE(DataStorage::LoadRateRequestStatus()) << button;
+        EXPECT_FALSE(Saved().LoadRateRequestStatus()) << button;
         EXPECT_TRUE(fakes.urlOpener.Opened().empty()) << button;
     }
 }
 
 TEST_F(MainMenuServicesTest, RateNowWhilePausedShowsTheDoneButtonAfterSevenRealSeconds) {
-    DataStorage::SetCurrentPlayedRound(5);
+    Saved().SetCurrentPlayedRound(5);
     OpenMenu(TargetAppstore::GooglePlay);
     Time::SetTimeScale(0.0f);
     Press("Rating/Rate Now");
     EXPECT_EQ(fakes.urlOpener.Opened(),
               std::vector<std::string>{std::string(RatingAddresses::GOOGLE_PLAY)});
-    EXPECT_TRUE(DataStorage::LoadRateRequestStatus());
+    EXPECT_TRUE(Saved().LoadRateRequestStatus());
     EXPECT_EQ(prefs.GetInt(PrefsNames::STORE_REVIEW_DISPLAYED, -1), 1);
     EXPECT_FALSE(Shown("Answers"));
     EXPECT_TRUE(Shown("Please Wait"));
@@ -239,12 +256,12 @@ TEST_F(MainMenuServicesTest, RateNowWhereNothingCanRateKeepsTheAnswerButNotAsRat
     };
     for (const Case& c : cases) {
         prefs.DeleteAll();
-        DataStorage::SetCurrentPlayedRound(5);
+        Saved().SetCurrentPlayedRound(5);
         OpenMenu(c.store);
         if (c.throws) PluginManager::SetStoreRatingPlugin(std::make_unique<ThrowingRating>());
         Press("Rating/Rate Now");
         EXPECT_EQ(prefs.GetInt(PrefsNames::STORE_REVIEW_DISPLAYED, -1), 1) << c.what;
-        EXPECT_EQ(DataStorage::LoadRateRequestStatus(), c.throws) << c.what;
+        EXPECT_EQ(Saved().LoadRateRequestStatus(), c.throws) << c.what;
         RealSeconds(7.1f);
         EXPECT_TRUE(Shown("Done")) << c.what;
     }

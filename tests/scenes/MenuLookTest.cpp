@@ -11,7 +11,7 @@
 #include "engine/render/CapturedImage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/MainMenuManager.h"
+#include "game/menu/MainMenuManager.h"
 #include "game/scenes/CreditsScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/PluginManager.h"

@@ -8,12 +8,12 @@
 #include "engine/ui/Image.h"
 #include "game/arena/LootBox.h"
 #include "game/arena/LootScript.h"
-#include "game/economy/DataStorage.h"
 #include "game/enemies/AirForceEnemyAI.h"
 #include "game/enemies/CloudAIBase.h"
 #include "game/enemies/IPlaneRocket.h"
 #include "game/enemies/ProjectileBase.h"
 #include "game/enemies/VacuumScript.h"
+#include "game/save/DataStorage.h"
 #include "game/templates/ArenaControllers.h"
 #include "scenes/FieldFixture.h"
 
@@ -307,8 +307,8 @@ struct ExitCase {
 class BoxCreditTest : public PlaneAndBoxSceneTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(BoxCreditTest, BoxItemsReachTheBalancesOnceOnEveryWayOut) {
-    const int erasers = DataStorage::GetCurrencyBalance(CurrencyName::Eraser);
-    const int coins = DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);
+    const int erasers = Saved().GetCurrencyBalance(CurrencyName::Eraser);
+    const int coins = Saved().GetCurrencyBalance(CurrencyName::KiroCoin);
     OpenFor(*Box({1.0f, 5.0f, 0.0f}), LootScript::Erasers, false);
     OpenFor(*Box({2.0f, 5.0f, 0.0f}), LootScript::Coins, false);
     OpenFor(*Box({3.0f, 5.0f, 0.0f}), LootScript::Coins, false);
@@ -317,8 +317,8 @@ TEST_P(BoxCreditTest, BoxItemsReachTheBalancesOnceOnEveryWayOut) {
     ASSERT_GE(gotCoins, 200) << "two boxes of coins add up";
     GetParam().leave(*game, *player);
     Seconds(3.0f);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), erasers + gotErasers);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), coins + gotCoins);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::Eraser), erasers + gotErasers);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), coins + gotCoins);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -126,7 +126,7 @@ protected:
 };
 
 TEST_F(SelectionCardLayoutTest, EveryPartOfEveryCardSitsOnThePaperWholeAndApart) {
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 100000);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 100000);
     Open();
     // A purchase selects what was bought and closes its list: the lists then hold cards
     // chosen, owned only and still for sale.

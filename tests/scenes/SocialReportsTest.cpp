@@ -8,7 +8,7 @@
 
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LevelManager.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 #include "game/services/SilentSocialPlugin.h"
 
 namespace skyrun::test {
@@ -48,7 +48,7 @@ TEST_F(SocialReportsTest, OneStarReportsBreak50ThenBreak150) {
 }
 
 TEST_F(SocialReportsTest, OnlyARunThatBeatsTheHighScoreSubmitsIt) {
-    DataStorage::SaveHighscore(1000);
+    Saved().SaveHighscore(1000);
     Run(300);
     EXPECT_TRUE(reports.empty()) << "a run that does not beat the best submits nothing";
     Run(1200);

@@ -9,14 +9,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/EconomyFixture.h"
+#include "game/rewards/SpinnerHandleScript.h"
+#include "game/rewards/SpinnerScript.h"
+#include "game/rewards/SpinnerSlotItem.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PushNotificationInitializer.h"
-#include "game/economy/SpinerScript.h"
-#include "game/economy/SpinnerHandleScript.h"
-#include "game/economy/SpinnerSlotItem.h"
 
 #include "support/PixelCount.h"
 
@@ -32,7 +33,7 @@ protected:
         SpinnerScene::Register();
         ASSERT_TRUE(world().LoadSceneNow(SpinnerScene::kName));
         Frames(2);
-        spinner = world().FindObjectOfType<SpinerScript>();
+        spinner = world().FindObjectOfType<SpinnerScript>();
         ASSERT_NE(spinner, nullptr);
         lever = spinner->spinnerHandle.Get();
         ASSERT_NE(lever, nullptr);
@@ -40,7 +41,7 @@ protected:
     }
     std::string TimeLabel() const { return lever->spinnerTimeText->text(); }
     void LastSpunAgo(std::chrono::seconds ago) {
-        DataStorage::SaveLastSpinTime(TimeStamp::FromInstant(clock.now() - ago));
+        Saved().SaveLastSpinTime(TimeStamp::FromInstant(clock.now() - ago));
     }
     // Pulls the lever by its drag events, then lets the machine run until it has paid.
     void PullAndRun() {
@@ -52,7 +53,7 @@ protected:
         Frames(1);
     }
 
-    SpinerScript* spinner = nullptr;
+    SpinnerScript* spinner = nullptr;
     SpinnerHandleScript* lever = nullptr;
 };
 
@@ -138,7 +139,7 @@ TEST_F(SpinnerSceneTest, PullBeforeTheWaitRefusesButKeepsTheLeverAndCountdown) {
     EXPECT_TRUE(spinner->reachSnapTarget) << "no spin";
     EXPECT_FALSE(spinner->isSpinStarted);
     EXPECT_EQ(haptics.Played().back(), HapticFeedback::Error);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 0);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 0);
 }
 
 class SpinnerSpinTest : public SpinnerSceneTest, public ::testing::WithParamInterface<unsigned> {};
@@ -154,15 +155,15 @@ TEST_P(SpinnerSpinTest, WheelEndsCentredOnTheNearestSlotAndPaysIt) {
     ASSERT_NE(paid, nullptr);
     const float wheelX = spinner->wheel->anchoredPosition().x;
     const float marker = spinner->wheelSnapPoint->anchoredPosition().x;
-    EXPECT_FLOAT_EQ(paid->rectTransfrom->anchoredPosition().x + wheelX, marker);
+    EXPECT_FLOAT_EQ(paid->rectTransform->anchoredPosition().x + wheelX, marker);
     for (const Ref<SpinnerSlotItem>& slot : spinner->slotItems)
         if (slot.Get() != paid) {
-            EXPECT_GT(std::abs(slot->rectTransfrom->anchoredPosition().x + wheelX - marker),
+            EXPECT_GT(std::abs(slot->rectTransform->anchoredPosition().x + wheelX - marker),
                       100.0f);
         }
     const LootItemsClass reward = paid->Reward();
-    const int coins = DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);
-    const int erasers = DataStorage::GetCurrencyBalance(CurrencyName::Eraser);
+    const int coins = Saved().GetCurrencyBalance(CurrencyName::KiroCoin);
+    const int erasers = Saved().GetCurrencyBalance(CurrencyName::Eraser);
     EXPECT_EQ(coins, reward.lootType == LootItemType::Score ? reward.lootValue : 0);
     EXPECT_EQ(erasers, reward.lootType == LootItemType::Eraser ? reward.lootValue : 0);
     EXPECT_EQ(Count("Spinner Machine", "Result"), 1);
@@ -187,7 +188,7 @@ TEST_F(SpinnerSceneTest, ASpinsTimeAndRewardReachTheDiskInOneCommitWhenTheWheelS
     for (int frame = 0; frame < 60 * 30 && !spinner->reachSnapTarget; ++frame) Frames(1);
     ASSERT_TRUE(spinner->reachSnapTarget);
     EXPECT_NE(prefs.GetString("last_spin_time"), before);
-    EXPECT_NEAR(DataStorage::GetSpinTime(), 0.0, 40.0);
+    EXPECT_NEAR(Saved().GetSpinTime(), 0.0, 40.0);
     EXPECT_EQ(prefs.SyncCount(), commits + 1) << "the time and the reward land together";
 }
 
@@ -197,7 +198,7 @@ TEST_F(SpinnerSceneTest, ASpinLocksTheLeverAndItsReminderFollowsTheWait) {
     Open();
     PullAndRun();
     EXPECT_FALSE(lever->isReady);
-    EXPECT_NEAR(DataStorage::GetSpinTime(), 0.0, 1.0);
+    EXPECT_NEAR(Saved().GetSpinTime(), 0.0, 1.0);
     std::vector<Notification> pending = notifications.Pending();
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].fireTime, clock.now() + 1h);
@@ -232,6 +233,109 @@ TEST_F(SpinnerSceneTest, BackKeyIsIgnoredWhileSpinningAndLeavesOtherwise) {
     Seconds(0.6f);
     Frames(2);
     EXPECT_EQ(world().activeSceneName(), "Main Menu");
+}
+
+TEST_F(SpinnerSceneTest, AnEraserSlotPaysErasersNotCoins) {
+    LastSpunAgo(4h);
+    Open();
+    lever->StartDrag(600.0f);
+    lever->DragHandle(100.0f);
+    lever->EndDrag();
+    Seconds(0.8f);
+    ASSERT_FALSE(spinner->reachSnapTarget) << "the wheel races";
+    // Wherever the wheel stops, the slot there is an eraser slot.
+    const LootItemsClass eraser = LootItemsClass::FromRoll(0.5f);
+    ASSERT_EQ(eraser.lootType, LootItemType::Eraser);
+    for (const Ref<SpinnerSlotItem>& slot : spinner->slotItems) slot->lootItems = {eraser};
+    for (int frame = 0; frame < 60 * 30 && !spinner->reachSnapTarget; ++frame) Frames(1);
+    ASSERT_TRUE(spinner->reachSnapTarget);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::Eraser), eraser.lootValue);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 0);
+    EXPECT_EQ(spinner->rewardDescription->text(),
+              std::to_string(eraser.lootValue) + " Erasers");
+    EXPECT_EQ(spinner->rewardIcon->sprite(), "ui/eraser");
+    EXPECT_EQ(Count("Spinner Machine", "Result"), 1);
+}
+
+TEST_F(SpinnerSceneTest, BackDuringTheRewardsLeadInStaysThenClosesThePanelBeforeLeaving) {
+    LastSpunAgo(4h);
+    Open();
+    PullAndRun();
+    ASSERT_TRUE(spinner->reachSnapTarget);
+    ASSERT_FALSE(spinner->currentPanelTransform) << "the reward panel comes 1.3 s later";
+    input.KeyPress(Key::Escape);
+    Seconds(1.0f);
+    EXPECT_EQ(world().activeSceneName(), SpinnerScene::kName) << "Back in the lead-in is ignored";
+    Seconds(0.5f);
+    ASSERT_TRUE(spinner->currentPanelTransform);
+    input.KeyPress(Key::Escape);
+    Seconds(1.0f);
+    EXPECT_EQ(world().activeSceneName(), SpinnerScene::kName) << "the first Back closes the panel";
+    EXPECT_FALSE(spinner->currentPanelTransform);
+    input.KeyPress(Key::Escape);
+    Seconds(0.6f);
+    Frames(2);
+    EXPECT_EQ(world().activeSceneName(), "Main Menu");
+}
+
+// A phone player has only fingers: Back answers a tap whether the spinner is locked or ready,
+// and the lever follows a finger dragged down from its head.
+class SpinnerFingerTest : public SpinnerSceneTest {
+protected:
+    Vec2 CentreOf(const RectTransform& rect) const {
+        Vec3 corners[4];
+        rect.GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+    void FingerTap(Vec2 at) {
+        input.TouchDown(0, at);
+        Frames(1);
+        input.TouchUp(0, at);
+        Frames(1);
+    }
+    void FingerDrag(Vec2 from, Vec2 to) {
+        input.TouchDown(0, from);
+        Frames(1);
+        for (int step = 1; step <= 20; ++step) {
+            input.TouchMove(0, from + (to - from) * (static_cast<float>(step) / 20.0f));
+            Frames(1);
+        }
+        input.TouchUp(0, to);
+        Frames(1);
+    }
+};
+
+TEST_F(SpinnerFingerTest, BackAnswersATapLockedOrReady) {
+    for (const auto ago : {1h, 4h}) {
+        SCOPED_TRACE(ago.count());
+        LastSpunAgo(ago);
+        Open();
+        FingerTap(CentreOf(*world().Find("Back")->GetComponent<RectTransform>()));
+        Seconds(0.6f);
+        Frames(2);
+        EXPECT_EQ(world().activeSceneName(), "Main Menu");
+    }
+}
+
+TEST_F(SpinnerFingerTest, TheLeverFollowsAFingerDownAndSpins) {
+    LastSpunAgo(4h);
+    Open();
+    Seconds(0.5f);  // the lever panel slides in
+    const Vec2 head = CentreOf(*lever->handleHead);
+    FingerDrag(head, head - Vec2{0.0f, 500.0f});
+    Seconds(1.0f);
+    EXPECT_FALSE(spinner->reachSnapTarget) << "the wheel races after a pull by finger";
+}
+
+TEST_F(SpinnerFingerTest, ALockedSpinnerSaysHowLongToWait) {
+    LastSpunAgo(1h);
+    Open();
+    const Text* hint = world().Find("Hint")->GetComponent<Text>();
+    EXPECT_EQ(hint->phraseKey(), "Spinner/Locked");
+    EXPECT_EQ(TimeLabel(), "02:00:00");
+    LastSpunAgo(3h);
+    Seconds(1.0f);
+    EXPECT_EQ(hint->phraseKey(), "Spinner/Pull") << "once ready, the hint asks for the pull";
 }
 
 TEST_F(SpinnerSceneTest, DrawsTheMachineAndThenTheRewardPanel) {

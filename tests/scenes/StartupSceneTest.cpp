@@ -9,11 +9,12 @@
 #include "engine/platform/fakes/RecordingUrlOpener.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/StorePages.h"
-#include "game/economy/DataStorage.h"
+#include "game/economy/StoreProducts.h"
 #include "game/economy/SavedDataFixture.h"
-#include "game/frontend/Initialize.h"
-#include "game/frontend/KLVInit.h"
-#include "game/frontend/UpdateManager.h"
+#include "game/save/DataStorage.h"
+#include "game/session/GameSession.h"
+#include "game/startup/Initialize.h"
+#include "game/startup/UpdateManager.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -30,8 +31,8 @@ protected:
     }
     ~StartupSceneTest() override { ResetFlags(); }
     static void ResetFlags() {
-        Initialize::IS_FIRST_SESSION = Initialize::IS_UNLIMITED = Initialize::DEBUG_BUILD = false;
-        KLVInit::IS_GOD_MODE = KLVInit::IS_FIRST_SESSION = false;
+        Session().firstSession = Session().unlimitedCurrency = Session().developerBuild = false;
+        Session().godMode = Session().developerFirstSession = false;
     }
     void Start(const StartupSettings& settings) {
         StartupScene::Register(settings);
@@ -48,9 +49,9 @@ protected:
 TEST_F(StartupSceneTest, SplashCoversTheScreenAtOneSecondAndLoadsTheMenuAt2Point1) {
     Start({.targetAppStore = TargetAppstore::Morvex});
     Frames(1);
-    EXPECT_TRUE(Initialize::IS_FIRST_SESSION);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
-    EXPECT_EQ(PluginManager::targetAppStore, TargetAppstore::Morvex);
+    EXPECT_TRUE(Session().firstSession);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
+    EXPECT_EQ(Session().targetAppStore, TargetAppstore::Morvex);
     EXPECT_EQ(StoreProducts::GetCharacterPrice(CharacterNames::Alien), 5000);
     Animator* overlay = world().Find("Initialize")->GetComponent<Initialize>()->loadingImage.Get();
     ASSERT_NE(overlay, nullptr);
@@ -67,7 +68,7 @@ TEST_F(StartupSceneTest, SplashCoversTheScreenAtOneSecondAndLoadsTheMenuAt2Point
 }
 
 TEST_F(StartupSceneTest, DeveloperPanelStartsWithTheTogglesThatWereSwitchedOn) {
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 9999);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 9999);
     prefs.SetInt("is_first_session", 1);
     Start({.targetAppStore = TargetAppstore::Morvex, .developer = true});
     Frames(1);
@@ -80,11 +81,11 @@ TEST_F(StartupSceneTest, DeveloperPanelStartsWithTheTogglesThatWereSwitchedOn) {
     Tap({640 - 380 * 2 / 3.0f, 360 - 120 * 2 / 3.0f});  // "Fresh game"
     Tap({640 - 380 * 2 / 3.0f, 360 + 180 * 2 / 3.0f});  // "God mode"
     Tap({640, 360 - 330 * 2 / 3.0f});                   // "Start"
-    EXPECT_TRUE(KLVInit::IS_GOD_MODE);
-    EXPECT_FALSE(Initialize::IS_UNLIMITED);
-    EXPECT_TRUE(KLVInit::IS_FIRST_SESSION);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 1000);
-    EXPECT_TRUE(DataStorage::LoadAssignedItem(CharacterNames::Robot, "Glasses02"));
+    EXPECT_TRUE(Session().godMode);
+    EXPECT_FALSE(Session().unlimitedCurrency);
+    EXPECT_TRUE(Session().developerFirstSession);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 1000);
+    EXPECT_TRUE(Saved().LoadAssignedItem(CharacterNames::Robot, "Glasses02"));
     Frames(32);
     EXPECT_EQ(world().activeSceneName(), "Main Menu");
 }
@@ -104,7 +105,7 @@ protected:
         updates = object->GetComponent<UpdateManager>();
         ASSERT_NE(Notice(), nullptr);
         EXPECT_FALSE(Notice()->activeSelf()) << "inactive at scene start";
-        PluginManager::targetAppStore = TargetAppstore::GooglePlay;
+        Session().targetAppStore = TargetAppstore::GooglePlay;
         updates->installedVersion = "1.0";
         updates->latest_AndroidVersion = "1.1";
         startup->SetEnabled(false);  // no plain start alongside the check
@@ -140,7 +141,7 @@ TEST_F(UpdateNoticeTest, ContinueAndSkipBothGoOnToTheMenuAndOnlySkipRemembersThe
         ASSERT_TRUE(Notice()->activeSelf()) << skip;
         Tap(skip ? kSkip : kContinue);
         EXPECT_FALSE(Notice()->activeSelf()) << skip;
-        EXPECT_EQ(DataStorage::IsSkippedThisVersion("1.1"), skip);
+        EXPECT_EQ(Saved().IsSkippedThisVersion("1.1"), skip);
         Frames(130);  // just past 2.1 s after the press
         EXPECT_EQ(world().activeSceneName(), "Main Menu") << skip;
         EXPECT_TRUE(browser.Opened().empty());

@@ -5,12 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencyBalance.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/EconomyFixture.h"
-#include "game/economy/StoreManager.h"
 #include "game/economy/StoreProducts.h"
-#include "game/frontend/WarningPopup.h"
+#include "game/rewards/StoreManager.h"
+#include "game/save/DataStorage.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
+#include "game/widgets/WarningPopup.h"
 
 namespace skyrun {
 namespace {
@@ -53,21 +54,21 @@ TEST_F(StoreSceneTest, PressingAnOfferWithoutAVideoShowsTheMessageAndPaysNothing
     EXPECT_TRUE(popup->gameObject().activeSelf());
     EXPECT_EQ(popup->button1Text->text(), "OK");
     EXPECT_FALSE(popup->button2->gameObject().activeSelf());
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 0);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 0);
     EXPECT_EQ(ads->shows, 0);
 }
 
 TEST_F(StoreSceneTest, FreeErasersVideoChangesOnlyTheEraserLabels) {
-    PluginManager::targetAppStore = TargetAppstore::GooglePlay;
+    Session().targetAppStore = TargetAppstore::GooglePlay;
     ads->available = true;
     Open();
     Frames(1);
     EXPECT_EQ(store->eraserAdTitle->text(), "Free 40 Erasers");
     EXPECT_EQ(store->coinAdTitle->text(), "Free 1000 Coins");
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 777);  // behind the labels' back
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 777);  // behind the labels' back
     store->GetErasersByVideo();
     FinishVideo(true);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 40);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::Eraser), 40);
     EXPECT_EQ(Label(CurrencyName::Eraser), "40");
     EXPECT_EQ(Label(CurrencyName::KiroCoin), "0");
     EXPECT_EQ(Count("Watch Video Ad", "Free Erasers Rewarded"), 1);
@@ -78,22 +79,22 @@ TEST_F(StoreSceneTest, VideoClosedEarlyPaysNothingAndSendsNoReward) {
     Open();
     store->GetKiroCoinsByVideo();
     FinishVideo(false);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 0);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 0);
     EXPECT_EQ(Count("Watch Video Ad", "Free Coins Request"), 1);
     EXPECT_EQ(Count("Watch Video Ad", "Free Coins Reward"), 0);
 }
 
 TEST_F(StoreSceneTest, RemotePayoutOfZeroApplies) {
-    PluginManager::targetAppStore = TargetAppstore::Appstore;
+    Session().targetAppStore = TargetAppstore::Appstore;
     remote.Set("FreeCoinsByVideo", 0);
     remote.Set("CharacterPrice_Alien", 0);
     ads->available = true;
     Open();
     Frames(1);
-    EXPECT_EQ(StoreProducts::ALIEN_PRICE, 0);
+    EXPECT_EQ(StoreProducts::ALIEN_PRICE(), 0);
     store->GetKiroCoinsByVideo();
     FinishVideo(true);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 0);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 0);
 }
 
 TEST(CurrencyBalanceFormat, PlainAndGroupedForms) {

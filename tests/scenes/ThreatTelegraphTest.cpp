@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/enemies/CloudAIBase.h"
 #include "game/enemies/ExplodingMissile.h"
-#include "game/enemies/MissileMovment.h"
+#include "game/enemies/MissileMovement.h"
 #include "game/enemies/RobotEnemyAI.h"
 #include "game/enemies/SniperEnemyAI.h"
 #include "scenes/FieldFixture.h"
@@ -131,7 +131,7 @@ TEST_F(ThreatTelegraphTest, TheRobotLightsItsMountsBeforeTheFirstMissileOfAVolle
         return true;
     };
     for (int volley = 0; volley < 2; ++volley) {
-        const float lead = LeadTime(lit, NewShot<MissileMovment>(), 14.0f);
+        const float lead = LeadTime(lit, NewShot<MissileMovement>(), 14.0f);
         EXPECT_GE(lead, kWindUp) << "volley " << volley;
         Untouchable(1.0f);  // the rest of the volley
     }

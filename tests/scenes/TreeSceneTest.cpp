@@ -2,47 +2,47 @@
 // bonus and pull, with the head held where each case needs it.
 #include <gtest/gtest.h>
 
-#include "game/enemies/TreeCanibalEnemyAI.h"
+#include "game/enemies/TreeCannibalEnemyAI.h"
 #include "game/enemies/TreeColliderEvents.h"
 #include "game/enemies/TreeVacuumEnemyAIBase.h"
 #include "game/enemies/VacuumScript.h"
-#include "game/frontend/KLVInit.h"
+#include "game/session/GameSession.h"
 #include "scenes/FieldFixture.h"
 
 namespace skyrun::test {
 namespace {
 
-constexpr Vec3 kCanibalAt{-4.0f, -1.5f, 0.0f};
+constexpr Vec3 kCannibalAt{-4.0f, -1.5f, 0.0f};
 constexpr Vec3 kVacuumAt{4.0f, -0.3f, 0.0f};
 // Near the man-eating tree: inside its wake-up ring only.
-constexpr Vec3 kNearCanibal{-4.0f, 5.5f, 0.0f};
+constexpr Vec3 kNearCannibal{-4.0f, 5.5f, 0.0f};
 // Close to its crown: attack reach and mouth.
-constexpr Vec3 kAtCanibalMouth{-4.0f, 2.6f, 0.0f};
+constexpr Vec3 kAtCannibalMouth{-4.0f, 2.6f, 0.0f};
 // Inside the vacuum tree's aim and vacuum zones, outside its mouth.
 constexpr Vec3 kNearVacuum{4.0f, 5.2f, 0.0f};
 constexpr Vec3 kFarAway{0.0f, 9.5f, 0.0f};
 
 class TreeSceneTest : public FieldFixture {
 protected:
-    ~TreeSceneTest() override { KLVInit::IS_GOD_MODE = false; }
+    ~TreeSceneTest() override { Session().godMode = false; }
 
-    TreeCanibalEnemyAI* Canibal() {
-        return Spawn<TreeCanibalEnemyAI>("Enemy/CanibalTree", EnemyTypes::CanibalTree, kCanibalAt);
+    TreeCannibalEnemyAI* Cannibal() {
+        return Spawn<TreeCannibalEnemyAI>("Enemy/CanibalTree", EnemyTypes::CannibalTree, kCannibalAt);
     }
     TreeVacuumEnemyAIBase* VacuumTree() {
         return Spawn<TreeVacuumEnemyAIBase>("Enemy/VacuumTree", EnemyTypes::VacuumTree, kVacuumAt);
     }
-    static bool Awake(const TreeCanibalEnemyAI& tree) { return tree.enemyAnimator->GetBool("isAwake"); }
+    static bool Awake(const TreeCannibalEnemyAI& tree) { return tree.enemyAnimator->GetBool("isAwake"); }
     // The bite's opening of the mouth, as the "attack" clip does it.
-    static void OpenMouth(TreeCanibalEnemyAI& tree) {
+    static void OpenMouth(TreeCannibalEnemyAI& tree) {
         tree.gameObject().GetComponent<TreeColliderEvents>()->TrunONEatingCollider();
     }
 };
 
 TEST_F(TreeSceneTest, LingeringHeadWakesTheTreeForAHundredAndItSleepsThreeSecondsAfterItLeft) {
-    TreeCanibalEnemyAI* tree = Canibal();
+    TreeCannibalEnemyAI* tree = Cannibal();
     Soldier(EnemyTypes::Big, 8.0f);  // not the last enemy, so it may sleep
-    PlaceHead(kNearCanibal);
+    PlaceHead(kNearCannibal);
     Seconds(0.9f);
     EXPECT_FALSE(Awake(*tree));
     Seconds(0.2f);
@@ -57,8 +57,8 @@ TEST_F(TreeSceneTest, LingeringHeadWakesTheTreeForAHundredAndItSleepsThreeSecond
 }
 
 TEST_F(TreeSceneTest, TheLastEnemyOfTheLevelStaysAwake) {
-    TreeCanibalEnemyAI* tree = Canibal();
-    PlaceHead(kNearCanibal);
+    TreeCannibalEnemyAI* tree = Cannibal();
+    PlaceHead(kNearCannibal);
     Seconds(1.2f);
     PlaceHead(kFarAway);
     Seconds(5.0f);
@@ -75,13 +75,13 @@ struct BiteCase {
 class TreeBiteTest : public TreeSceneTest, public ::testing::WithParamInterface<BiteCase> {};
 
 TEST_P(TreeBiteTest, GodModeSparesTheHeadFromTheManEatingTreeOnly) {
-    KLVInit::IS_GOD_MODE = GetParam().godMode;
+    Session().godMode = GetParam().godMode;
     if (GetParam().vacuumTree) {
         VacuumTree();
         PlaceHead(kNearVacuum);
     } else {
-        Canibal();
-        PlaceHead(kAtCanibalMouth);
+        Cannibal();
+        PlaceHead(kAtCannibalMouth);
     }
     Seconds(4.0f);
     EXPECT_EQ(player->IsDead(), GetParam().eaten);
@@ -104,11 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(TreeSceneTest, AHeadStillRecoveringFromAHitIsNotBitten) {
-    Canibal();
-    PlaceHead(kNearCanibal);
+    Cannibal();
+    PlaceHead(kNearCannibal);
     Seconds(1.5f);  // awake now
     player->hit = true;
-    PlaceHead(kAtCanibalMouth);
+    PlaceHead(kAtCannibalMouth);
     Seconds(2.5f);
     EXPECT_FALSE(player->IsDead());
 }
@@ -116,12 +116,12 @@ TEST_F(TreeSceneTest, AHeadStillRecoveringFromAHitIsNotBitten) {
 TEST_F(TreeSceneTest, AnAwakeTreeWithTheHeadInReachKeepsBitingAndNeverFallsAsleep) {
     // The wake-up ring goes off under the head as the tree wakes, which schedules a sleep; the
     // head then sits in the attack reach, so that sleep must not come.
-    KLVInit::IS_GOD_MODE = true;
-    TreeCanibalEnemyAI* tree = Canibal();
+    Session().godMode = true;
+    TreeCannibalEnemyAI* tree = Cannibal();
     Soldier(EnemyTypes::Big, 8.0f);
-    PlaceHead(kNearCanibal);
+    PlaceHead(kNearCannibal);
     Seconds(1.2f);
-    PlaceHead(kAtCanibalMouth);
+    PlaceHead(kAtCannibalMouth);
     for (int second = 0; second < 6; ++second) {
         Seconds(1.0f);
         EXPECT_TRUE(Awake(*tree)) << "after " << second + 1 << " s in reach";
@@ -136,8 +136,8 @@ struct EatCase {
 class TreeMouthTest : public TreeSceneTest, public ::testing::WithParamInterface<EatCase> {};
 
 TEST_P(TreeMouthTest, EatsBasicAssaultAndSniperSoldiersForTheirScore) {
-    OpenMouth(*Canibal());
-    Ref<EnemyAIBase> soldier = Soldier(GetParam().kind, kCanibalAt.x);
+    OpenMouth(*Cannibal());
+    Ref<EnemyAIBase> soldier = Soldier(GetParam().kind, kCannibalAt.x);
     Frames(3);
     EXPECT_EQ(game->playerScore, GetParam().score);
     EXPECT_EQ(Alive(soldier), GetParam().score == 0);
@@ -146,35 +146,35 @@ TEST_P(TreeMouthTest, EatsBasicAssaultAndSniperSoldiersForTheirScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TreeMouthTest,
-                         ::testing::Values(EatCase{EnemyTypes::Soldior, 150},
-                                           EatCase{EnemyTypes::Assult, 250},
+                         ::testing::Values(EatCase{EnemyTypes::Soldier, 150},
+                                           EatCase{EnemyTypes::Assault, 250},
                                            EatCase{EnemyTypes::Sniper, 350},
                                            EatCase{EnemyTypes::Big, 0},
                                            EatCase{EnemyTypes::Robot, 0}));
 
 TEST_F(TreeSceneTest, AMouthThatHasEatenWaitsTwoSecondsBeforeTheNextSoldier) {
-    TreeCanibalEnemyAI* tree = Canibal();
+    TreeCannibalEnemyAI* tree = Cannibal();
     OpenMouth(*tree);
-    Soldier(EnemyTypes::Soldior, kCanibalAt.x);
+    Soldier(EnemyTypes::Soldier, kCannibalAt.x);
     Frames(3);
-    Ref<EnemyAIBase> second = Soldier(EnemyTypes::Soldior, kCanibalAt.x + 20.0f);
-    second->transform().SetPosition({kCanibalAt.x, 0.8f, 0.0f});
+    Ref<EnemyAIBase> second = Soldier(EnemyTypes::Soldier, kCannibalAt.x + 20.0f);
+    second->transform().SetPosition({kCannibalAt.x, 0.8f, 0.0f});
     Seconds(1.5f);
     EXPECT_TRUE(Alive(second));
     // It walks out and in again once the mouth is free.
     second->transform().SetPosition({20.0f, 0.8f, 0.0f});
     Seconds(0.7f);
-    second->transform().SetPosition({kCanibalAt.x, 0.8f, 0.0f});
+    second->transform().SetPosition({kCannibalAt.x, 0.8f, 0.0f});
     Frames(3);
     EXPECT_FALSE(Alive(second));
     EXPECT_EQ(game->playerScore, 300);
 }
 
 TEST_F(TreeSceneTest, ASoldierAlreadyRemovedIsNeitherEatenNorPaidAgain) {
-    OpenMouth(*Canibal());
-    EnemyAIBase* soldier = Soldier(EnemyTypes::Soldior, 20.0f);
+    OpenMouth(*Cannibal());
+    EnemyAIBase* soldier = Soldier(EnemyTypes::Soldier, 20.0f);
     level->RemoveEnemy(*soldier, false);  // playing its removal
-    soldier->transform().SetPosition({kCanibalAt.x, 0.8f, 0.0f});
+    soldier->transform().SetPosition({kCannibalAt.x, 0.8f, 0.0f});
     Frames(3);
     EXPECT_EQ(game->playerScore, 0);
     EXPECT_EQ(game->enemiesKilled, 0);

@@ -1,13 +1,12 @@
 // The art sheet tool draws every sprite of the game onto one 16:9 PNG.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/TempDir.h"
+#include "support/ToolRun.h"
 
 namespace skyrun::test {
 namespace {
@@ -18,30 +17,8 @@ fs::path ToolPath() {
     return fs::path(SKYRUN_BINARY).parent_path() / "skyrun_artsheet";
 }
 
-struct Outcome {
-    int code = -1;
-    std::string out;
-};
-
-// Each argument goes in single quotes.
-Outcome RunSheet(const std::vector<std::string>& arguments) {
-    std::string command = "'";
-    command += ToolPath().string();
-    command += "'";
-    for (const std::string& argument : arguments) {
-        command += " '";
-        command += argument;
-        command += "'";
-    }
-    command += " 2>/dev/null";
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return outcome;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) outcome.out += buffer;
-    const int status = pclose(pipe);
-    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+ToolRun RunSheet(const std::vector<std::string>& arguments) {
+    return RunTool(ToolPath(), arguments);
 }
 
 // Width and height from a PNG's header.
@@ -65,7 +42,7 @@ int ArtFiles() {
 TEST(ArtSheetTool, DrawsEverySpriteOnOneSixteenByNineSheet) {
     TempDir dir;
     const fs::path sheet = dir.Path() / "sheet.png";
-    const Outcome outcome = RunSheet({sheet.string()});
+    const ToolRun outcome = RunSheet({sheet.string()});
     ASSERT_EQ(outcome.code, 0) << outcome.out;
     EXPECT_EQ(outcome.out.rfind(std::to_string(ArtFiles()) + " sprites", 0), 0u) << outcome.out;
     const auto [width, height] = PngSize(sheet);

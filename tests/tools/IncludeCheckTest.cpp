@@ -75,8 +75,8 @@ TEST_F(IncludeCheckTest, EachWrongIncludeFailsWithItsPlace) {
         {"shipped code into tests", {{"game/arena/Run.cpp", "../../tests/support/Probe.h"}},
          "reaches from shipped code into the tests"},
         {"cycle on one floor",
-         {{"game/enemies/Shot.h", "game/frontend/Page.h"},
-          {"game/frontend/Page.h", "game/enemies/Shot.h"}},
+         {{"game/enemies/Shot.h", "game/menu/Page.h"},
+          {"game/menu/Page.h", "game/enemies/Shot.h"}},
          "closes a cycle between"},
     };
     for (const auto& c : cases) {
@@ -100,12 +100,12 @@ TEST_F(IncludeCheckTest, EachWrongIncludeFailsWithItsPlace) {
 TEST_F(IncludeCheckTest, IncludesDownTheFloorsSidewaysAndTheListedExceptionPass) {
     // An exception of the tree's own, whatever the game's list holds today.
     std::ofstream(tree.Path() / "scripts" / "include-exceptions", std::ios::app)
-        << "game/frontend/Listed.h\n";
+        << "game/menu/Listed.h\n";
     const Outcome outcome = Check({
         {"game/scenes/LevelScene.cpp", "game/arena/GameManager.h"},
         {"game/arena/GameManager.cpp", "engine/ui/Button.h"},
-        {"game/enemies/Tree.cpp", "game/frontend/Page.h"},
-        {"game/arena/Head.cpp", "game/frontend/Listed.h"},
+        {"game/enemies/Tree.cpp", "game/menu/Page.h"},
+        {"game/arena/Head.cpp", "game/menu/Listed.h"},
         {"engine/ui/Button.h", "engine/core/Math.h"},
         {"tests/scenes/RunTest.cpp", "game/scenes/LevelScene.h"},
         {"bench/ArenaBench.cpp", "game/scenes/LevelScene.h"},

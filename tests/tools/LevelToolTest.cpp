@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "engine/platform/TempDir.h"
-#include "game/arena/LevelDesignFile.h"
 #include "game/arena/LevelDesignTestFiles.h"
-#include "game/arena/LevelsJson.h"
+#include "game/levels/LevelDesignFile.h"
+#include "game/levels/LevelsJson.h"
 
 namespace skyrun::test {
 namespace {

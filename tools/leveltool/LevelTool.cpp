@@ -1,8 +1,8 @@
 #include "tools/leveltool/LevelTool.h"
 
-#include "game/arena/DesignFileIo.h"
-#include "game/arena/LevelDesignFile.h"
-#include "game/arena/LevelsJson.h"
+#include "game/levels/DesignFileIo.h"
+#include "game/levels/LevelDesignFile.h"
+#include "game/levels/LevelsJson.h"
 
 namespace skyrun {
 

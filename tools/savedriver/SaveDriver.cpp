@@ -17,8 +17,8 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/desktop/SqlitePreferenceStore.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
+#include "game/save/DataStorage.h"
+#include "game/save/PrefsNames.h"
 
 namespace skyrun {
 namespace {
@@ -49,26 +49,26 @@ void Apply(int change) {
     PreferenceTransaction tx(store);
     switch (change % 3) {
         case 0:
-            DataStorage::SaveLastSpinTime(SpinTime(change));
-            DataStorage::AddCurrencyItem(CurrencyName::Eraser, kSpinErasers);
+            Saved().SaveLastSpinTime(SpinTime(change));
+            Saved().AddCurrencyItem(CurrencyName::Eraser, kSpinErasers);
             break;
         case 1:
-            DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, -kPrice);
-            DataStorage::PurchasedCharacter(Bought(change));
-            DataStorage::SaveSelectedCharacter(Bought(change));
+            Saved().AddCurrencyItem(CurrencyName::KiroCoin, -kPrice);
+            Saved().PurchasedCharacter(Bought(change));
+            Saved().SaveSelectedCharacter(Bought(change));
             break;
         default:
-            DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, kRunCoins);
-            DataStorage::SaveHighscore(change);
-            DataStorage::SaveLastLevel(change % 30 + 1);
-            DataStorage::SetCurrentPlayedRound(change);
+            Saved().AddCurrencyItem(CurrencyName::KiroCoin, kRunCoins);
+            Saved().SaveHighscore(change);
+            Saved().SaveLastLevel(change % 30 + 1);
+            Saved().SetCurrentPlayedRound(change);
             break;
     }
     store.SetInt(kChangeKey, change);
 }
 
 // What a player would find saved after some changes.
-struct Saved {
+struct SavedView {
     int coins = 0;
     int erasers = 0;
     std::string spin;
@@ -77,10 +77,10 @@ struct Saved {
     int level = 0;
     int rounds = 0;
     std::string owned;
-    bool operator==(const Saved&) const = default;
+    bool operator==(const SavedView&) const = default;
 };
 
-std::string Describe(const Saved& saved) {
+std::string Describe(const SavedView& saved) {
     std::ostringstream out;
     out << "coins " << saved.coins << ", erasers " << saved.erasers << ", spin '" << saved.spin
         << "', selected " << saved.selected << ", high " << saved.high << ", level "
@@ -89,26 +89,26 @@ std::string Describe(const Saved& saved) {
 }
 
 // Read through the game's own accessors.
-Saved ReadSaved() {
-    Saved saved;
-    saved.coins = DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin);
-    saved.erasers = DataStorage::GetCurrencyBalance(CurrencyName::Eraser);
+SavedView ReadSaved() {
+    SavedView saved;
+    saved.coins = Saved().GetCurrencyBalance(CurrencyName::KiroCoin);
+    saved.erasers = Saved().GetCurrencyBalance(CurrencyName::Eraser);
     saved.spin = Platform::Prefs().GetString(PrefsNames::LAST_SPIN_TIME);
-    saved.selected = DataStorage::LoadSelectedCharacter();
-    saved.high = DataStorage::GetHighscore();
-    saved.level = DataStorage::GetLastLevel();
-    saved.rounds = DataStorage::GetCurrentPlayedRound();
+    saved.selected = Saved().LoadSelectedCharacter();
+    saved.high = Saved().GetHighscore();
+    saved.level = Saved().GetLastLevel();
+    saved.rounds = Saved().GetCurrentPlayedRound();
     for (int i = 0; i < kCharacterCount; ++i)
-        saved.owned += DataStorage::IsCharacterPurchased(static_cast<CharacterNames>(i)) ? '1' : '0';
+        saved.owned += Saved().IsCharacterPurchased(static_cast<CharacterNames>(i)) ? '1' : '0';
     return saved;
 }
 
 // The same, worked out from the changes alone.
-Saved Expected(int changes) {
+SavedView Expected(int changes) {
     const int spins = changes / 3;
     const int purchases = (changes + 2) / 3;
     const int runs = (changes + 1) / 3;
-    Saved saved;
+    SavedView saved;
     saved.coins = kBaseCoins + kRunCoins * runs - kPrice * purchases;
     saved.erasers = kSpinErasers * spins;
     if (spins > 0) saved.spin = SpinTime(LastOfKind(changes, 0)).ToText();
@@ -126,10 +126,10 @@ void Prepare() {
     IPreferenceStore& store = Platform::Prefs();
     if (store.HasKey(kChangeKey)) return;
     PreferenceTransaction tx(store);
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin,
-                                 kBaseCoins - DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin));
-    DataStorage::AddCurrencyItem(CurrencyName::Eraser,
-                                 -DataStorage::GetCurrencyBalance(CurrencyName::Eraser));
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin,
+                                 kBaseCoins - Saved().GetCurrencyBalance(CurrencyName::KiroCoin));
+    Saved().AddCurrencyItem(CurrencyName::Eraser,
+                                 -Saved().GetCurrencyBalance(CurrencyName::Eraser));
     store.SetInt(kChangeKey, 0);
 }
 
@@ -175,7 +175,7 @@ int Verify(const SqlitePreferenceStore& store, int acked) {
         std::printf("holds -1\n");
         return 0;
     }
-    const Saved found = ReadSaved();
+    const SavedView found = ReadSaved();
     if (found != Expected(changes)) {
         std::fprintf(stderr, "TORN: change %d\n found    %s\n expected %s\n", changes,
                      Describe(found).c_str(), Describe(Expected(changes)).c_str());

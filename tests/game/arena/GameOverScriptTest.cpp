@@ -12,10 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/CharacterHandOver.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/EconomyFixture.h"
 #include "game/economy/StoreProducts.h"
+#include "game/save/DataStorage.h"
+#include "game/session/GameSession.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun {
@@ -24,7 +24,7 @@ namespace {
 class GameOverScriptTest : public test::EconomyFixture {
 protected:
     GameOverScriptTest() {
-        DataStorage::PurchasedCharacter(CharacterNames::Robot);
+        Saved().PurchasedCharacter(CharacterNames::Robot);
         GameObject& root = UiFactory::ScreenCanvas(world(), "Results", 0)->gameObject();
         root.SetActive(false);
         panel = root.AddComponent<GameOverScript>();
@@ -43,7 +43,7 @@ protected:
         card->SetActive(false);
         for (int i = 0; i < kCharacterCount; ++i)
             panel->CharacterSprites[static_cast<std::size_t>(i)] = "head " + std::to_string(i);
-        CharacterHandOver::showLastAvailableCharacter = false;
+        Session().showLastAvailableCharacter = false;
     }
     Text* Label(GameObject& root, const char* name) {
         return UiFactory::AddText(root, name, "", {}, 20, true);
@@ -56,9 +56,8 @@ protected:
     bool CardShown() const { return panel->unlockAnimator->gameObject().activeSelf(); }
     std::string CardText() const { return panel->unlockText->text(); }
     void SetCoins(int coins) {
-        DataStorage::AddCurrencyItem(
-            CurrencyName::KiroCoin,
-            coins - DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin));
+        Saved().AddCurrencyItem(CurrencyName::KiroCoin,
+                                coins - Saved().GetCurrencyBalance(CurrencyName::KiroCoin));
     }
 
     GameOverScript* panel = nullptr;
@@ -106,8 +105,7 @@ TEST_P(GameOverCoinsTest, ScoreEarnsTwelvePercentRoundedDown) {
     SetCoins(100000000);  // every character affordable, so no card interferes
     Show(GetParam().score);
     EXPECT_EQ(panel->kiroCoinsText->text(), std::to_string(GetParam().coins));
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin),
-              100000000 + GetParam().coins);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 100000000 + GetParam().coins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, GameOverCoinsTest,
@@ -118,7 +116,7 @@ TEST_F(GameOverScriptTest, ResultsArrivingTwicePayOnce) {
     SetCoins(0);
     Show(1000);
     panel->Init(1000, 0, DeathType::BulletHitDeath);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 120);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 120);
 }
 
 TEST_F(GameOverScriptTest, EatenHeadHidesThePaperHole) {
@@ -134,33 +132,33 @@ TEST_F(GameOverScriptTest, AffordableCharacterShowsThenTheNextTargetAsTimed) {
     EXPECT_EQ(CardText(), "Alien unlocked!");
     EXPECT_EQ(panel->unlockImage->sprite(), "head 0");
     EXPECT_TRUE(panel->buyButton->activeSelf());
-    EXPECT_EQ(CharacterHandOver::lastAvailableCharacter, CharacterNames::Alien);
-    EXPECT_TRUE(CharacterHandOver::showLastAvailableCharacter);
+    EXPECT_EQ(Session().lastAvailableCharacter, CharacterNames::Alien);
+    EXPECT_TRUE(Session().showLastAvailableCharacter);
     Seconds(4.55f);
-    EXPECT_FALSE(CharacterHandOver::showLastAvailableCharacter);
+    EXPECT_FALSE(Session().showLastAvailableCharacter);
     EXPECT_TRUE(panel->unlockAnimator->IsName("Out"));
     Seconds(0.75f);
     EXPECT_EQ(CardText(), "5000 more coins for the next character");
     EXPECT_EQ(panel->unlockImage->sprite(), "head 1");
     EXPECT_FALSE(panel->buyButton->activeSelf());
-    EXPECT_EQ(CharacterHandOver::lastAvailableCharacter, CharacterNames::Angel);
-    EXPECT_TRUE(CharacterHandOver::showLastAvailableCharacter);
+    EXPECT_EQ(Session().lastAvailableCharacter, CharacterNames::Angel);
+    EXPECT_TRUE(Session().showLastAvailableCharacter);
 }
 
 TEST_F(GameOverScriptTest, WalkStopsAtTheFirstCharacterTheBalanceDoesNotCover) {
-    DataStorage::PurchasedCharacter(CharacterNames::Alien);
-    StoreProducts::ANGEL_PRICE = 30000;
+    Saved().PurchasedCharacter(CharacterNames::Alien);
+    StoreProducts::ANGEL_PRICE() = 30000;
     SetCoins(29000);  // covers Cezar at 28500, not Angel
     Show(0);
     ASSERT_TRUE(CardShown());
     EXPECT_EQ(CardText(), "1000 more coins for the next character");
-    EXPECT_EQ(CharacterHandOver::lastAvailableCharacter, CharacterNames::Angel);
+    EXPECT_EQ(Session().lastAvailableCharacter, CharacterNames::Angel);
     EXPECT_FALSE(panel->buyButton->activeSelf());
 }
 
 TEST_F(GameOverScriptTest, EveryCharacterOwnedShowsNoCard) {
     for (int i = 0; i < kCharacterCount; ++i)
-        DataStorage::PurchasedCharacter(static_cast<CharacterNames>(i));
+        Saved().PurchasedCharacter(static_cast<CharacterNames>(i));
     SetCoins(5);
     Show(100);
     Seconds(6.0f);
@@ -170,12 +168,12 @@ TEST_F(GameOverScriptTest, EveryCharacterOwnedShowsNoCard) {
 TEST_F(GameOverScriptTest, LastAffordableWithNothingLeftStaysUp) {
     for (int i = 0; i < kCharacterCount; ++i)
         if (static_cast<CharacterNames>(i) != CharacterNames::Yokozu)
-            DataStorage::PurchasedCharacter(static_cast<CharacterNames>(i));
+            Saved().PurchasedCharacter(static_cast<CharacterNames>(i));
     SetCoins(100000);
     Show(0);
     Seconds(6.0f);
     EXPECT_EQ(CardText(), "Yokozu unlocked!");
-    EXPECT_TRUE(CharacterHandOver::showLastAvailableCharacter);
+    EXPECT_TRUE(Session().showLastAvailableCharacter);
 }
 
 TEST_F(GameOverScriptTest, TheRunsCoinsCountTowardTheCheck) {

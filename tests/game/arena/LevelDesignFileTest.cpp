@@ -8,9 +8,9 @@
 #include "LevelDesignTestFiles.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/TempDir.h"
-#include "game/arena/LevelDesignDecoder.h"
-#include "game/arena/LevelDesignEncoder.h"
-#include "game/arena/LevelDesignFile.h"
+#include "game/levels/LevelDesignDecoder.h"
+#include "game/levels/LevelDesignEncoder.h"
+#include "game/levels/LevelDesignFile.h"
 
 namespace skyrun::test {
 namespace {
@@ -95,7 +95,7 @@ protected:
 
     static std::vector<LevelClass> SomeLevels() {
         std::vector<LevelClass> levels(3);
-        levels[0] = {5, 3, 4, 1, false, {{EnemyTypes::Soldior, 2, 9, false}}};
+        levels[0] = {5, 3, 4, 1, false, {{EnemyTypes::Soldier, 2, 9, false}}};
         levels[1] = {INT_MIN, INT_MAX, 0, -1, true, {}};
         for (int type = 0; type < kEnemyTypeCount; ++type)
             levels[2].enemies.push_back(
@@ -126,7 +126,7 @@ TEST_F(LevelDesignFolderTest, NullEntriesAreLeftOutOfThePlayedLevels) {
     auto levels = LevelDesignFile::Read(LevelDesignDataDir() / "three_levels.dat", error);
     ASSERT_TRUE(levels) << error;
     ASSERT_EQ(levels->size(), 3u);
-    const std::vector<LeveledEnemyClass> second = {{EnemyTypes::Soldior, 1, 2, true},
+    const std::vector<LeveledEnemyClass> second = {{EnemyTypes::Soldier, 1, 2, true},
                                                    {EnemyTypes::Cloud03, 9, 3, false}};
     EXPECT_EQ((*levels)[1].enemies, second);
     EXPECT_TRUE((*levels)[2].enemies.empty());

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/arena/StoredLevel.h"
+#include "game/levels/StoredLevel.h"
 
 namespace skyrun::test {
 

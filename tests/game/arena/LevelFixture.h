@@ -21,12 +21,14 @@
 #include "engine/scene/World.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
-#include "game/economy/DataStorage.h"
-#include "game/enemies/EnemyAIBase.h"
 #include "game/arena/PlayerControllerBase.h"
+#include "game/enemies/EnemyAIBase.h"
+#include "game/save/DataStorage.h"
 #include "game/scenes/LevelScene.h"
 #include "game/services/IAdsPlugin.h"
 #include "game/services/PluginManager.h"
+#include "game/session/GameSession.h"
+#include "game/session/FreshSession.h"
 #include "support/AppFixture.h"
 
 namespace skyrun::test {
@@ -52,7 +54,7 @@ public:
     void requestRewardedAd() override { ++requests; }
 };
 
-class LevelFixture : public AppFixture {
+class LevelFixture : public FreshSession, public AppFixture {
 protected:
     static constexpr Vec2 kRight{1500.0f, 400.0f};
     static constexpr Vec2 kLeft{300.0f, 400.0f};
@@ -66,7 +68,7 @@ protected:
         ads = scripted.get();
         PluginManager::SetAdsPlugin(std::move(scripted));
         // The tests end runs with the developer kill key.
-        GameManager::DEVELOPER_KEYS = true;
+        session.developerKeys = true;
         LevelScene::Register();
         World::RegisterScene("Main Menu", [](World& w) { w.CreateObject("Menu Stand-in"); });
         Screen::SetSize(1920, 1080);
@@ -76,10 +78,9 @@ protected:
         // Every page seen before, so no first sighting freezes the game behind its page.
         for (const CatalogueObjects page : {CatalogueObjects::AirPlane, CatalogueObjects::Cloud,
                                             CatalogueObjects::Tree, CatalogueObjects::Invert})
-            DataStorage::SetCatalogueShownStatus(page);
+            Saved().SetCatalogueShownStatus(page);
     }
     ~LevelFixture() override {
-        GameManager::DEVELOPER_KEYS = false;
         Time::SetTimeScale(1.0f);
         PluginManager::Reset();
         Platform::SetPrefs(nullptr);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/arena/LevelsJson.h"
+#include "game/levels/LevelsJson.h"
 
 namespace skyrun {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/TempDir.h"
-#include "game/arena/LevelsJson.h"
+#include "game/levels/LevelsJson.h"
 
 namespace skyrun::test {
 namespace {
@@ -170,7 +170,7 @@ TEST(LevelsJsonTest, AnUnreadableListLogsWhyAndPlaysTheBuiltInLevel) {
     std::vector<LevelClass> fallback = LevelsJson::Fallback();
     ASSERT_EQ(fallback.size(), 2u);
     EXPECT_EQ(fallback[0].enemies.size(), 1u);
-    EXPECT_EQ(fallback[0].enemies[0].enemyType, EnemyTypes::Soldior);
+    EXPECT_EQ(fallback[0].enemies[0].enemyType, EnemyTypes::Soldier);
     EXPECT_LE(fallback[0].startingEnemyCount, fallback[0].maxEnemyCount);
 }
 

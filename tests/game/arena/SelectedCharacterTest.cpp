@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
+#include "game/save/DataStorage.h"
 
 namespace skyrun::test {
 namespace {
@@ -31,8 +31,8 @@ TEST_F(SelectedCharacterTest, OnlyAnOwnedChoiceIsShownAndAnythingElseIsTheRobot)
     };
     for (const Case& c : cases) {
         prefs.DeleteAll();
-        DataStorage::PurchasedCharacter(CharacterNames::Vampire);
-        if (c.alienOwned) DataStorage::PurchasedCharacter(CharacterNames::Alien);
+        Saved().PurchasedCharacter(CharacterNames::Vampire);
+        if (c.alienOwned) Saved().PurchasedCharacter(CharacterNames::Alien);
         if (c.stored) prefs.SetInt("selected_player_character_index", *c.stored);
         EXPECT_EQ(SelectedCharacter::Owned(), c.shown) << c.stored.value_or(-99);
     }

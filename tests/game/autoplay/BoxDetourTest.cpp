@@ -7,7 +7,7 @@
 #include "game/arena/LevelFixture.h"
 #include "game/arena/LootScript.h"
 #include "game/autoplay/AutoPilotInput.h"
-#include "game/enemies/TreeCanibalEnemyAI.h"
+#include "game/enemies/TreeCannibalEnemyAI.h"
 #include "game/enemies/TreeColliderEvents.h"
 #include "game/enemies/TreeVacuumEnemyAIBase.h"
 #include "game/enemies/VacuumColliderEvents.h"
@@ -90,7 +90,7 @@ TEST_F(BoxDetourTest, NoBoxIsWorthAnAwakeTreesMouth) {
             tree->Vacuum();
             tree->colliders->TrunONVacuumCollider();
         } else {
-            auto* tree = Spawn<TreeCanibalEnemyAI>("Enemy/CanibalTree", EnemyTypes::CanibalTree, root);
+            auto* tree = Spawn<TreeCannibalEnemyAI>("Enemy/CanibalTree", EnemyTypes::CannibalTree, root);
             tree->WakeUp();
             tree->gameObject().GetComponent<TreeColliderEvents>()->TrunONAttackCollider();
         }

@@ -14,14 +14,14 @@
 #include "game/characters/FollowerCardScript.h"
 #include "game/characters/ItemIconScript.h"
 #include "game/characters/ItemSelectionManager.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
-#include "game/frontend/Initialize.h"
+#include "game/save/DataStorage.h"
 #include "game/scenes/ItemSelectionScene.h"
 #include "game/services/ISocialPlugin.h"
 #include "game/services/PluginManager.h"
-#include "support/AppFixture.h"
 #include "game/services/SilentSocialPlugin.h"
+#include "game/session/GameSession.h"
+#include "support/AppFixture.h"
 
 namespace skyrun::test {
 
@@ -46,13 +46,13 @@ protected:
         World::RegisterScene("Level", [](World& w) { w.CreateObject("Arena Stand-in"); });
         Time::SetTimeScale(1.0f);
         // What a first launch leaves that this screen relies on.
-        DataStorage::PurchasedCharacter(CharacterNames::Robot);
-        DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
-        DataStorage::SaveAssignedItem(CharacterNames::Robot, "Propler", true);
+        Saved().PurchasedCharacter(CharacterNames::Robot);
+        Saved().SaveSelectedCharacter(CharacterNames::Robot);
+        Saved().SaveAssignedItem(CharacterNames::Robot, "Propler", true);
     }
     ~CharacterScreenFixture() override {
-        Initialize::IS_UNLIMITED = false;
-        ItemSelectionManager::showLastAvailableCharacter = false;
+        Session().unlimitedCurrency = false;
+        Session().showLastAvailableCharacter = false;
         Platform::SetAnalytics(nullptr);
     }
 

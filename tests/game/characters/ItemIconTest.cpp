@@ -8,15 +8,16 @@
 #include "game/characters/YokozuItemManager.h"
 #include "game/economy/CurrencyBalance.h"
 #include "game/services/MessagePopup.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun::test {
 namespace {
 
 class ItemIconTest : public CharacterScreenFixture {
 protected:
-    int Erasers() const { return DataStorage::GetCurrencyBalance(CurrencyName::Eraser); }
+    int Erasers() const { return Saved().GetCurrencyBalance(CurrencyName::Eraser); }
     static bool Worn(CharacterNames owner, const char* item) {
-        return DataStorage::LoadAssignedItem(owner, item);
+        return Saved().LoadAssignedItem(owner, item);
     }
     RobotItemManager& Robot() {
         return *static_cast<RobotItemManager*>(screen->characterItemManager.Get());
@@ -38,8 +39,8 @@ TEST_F(ItemIconTest, ErasersUnlockALockedItemOnlyWhenThirtyAreThereOrUnlimited) 
     for (const Case c :
          {Case{29, false, false, 29}, Case{30, false, true, 0}, Case{0, true, true, 0}}) {
         SCOPED_TRACE(testing::Message() << c.erasers << " erasers, unlimited " << c.unlimited);
-        DataStorage::AddCurrencyItem(CurrencyName::Eraser, c.erasers - Erasers());
-        Initialize::IS_UNLIMITED = c.unlimited;
+        Saved().AddCurrencyItem(CurrencyName::Eraser, c.erasers - Erasers());
+        Session().unlimitedCurrency = c.unlimited;
         Open();
         ItemIconScript* icon = Icon("Lamp");
         icon->SelectItem();
@@ -49,16 +50,16 @@ TEST_F(ItemIconTest, ErasersUnlockALockedItemOnlyWhenThirtyAreThereOrUnlimited) 
         if (c.unlocks) icon->ClearScratch();
         Seconds(0.4f);
         EXPECT_EQ(Erasers(), c.left);
-        EXPECT_EQ(DataStorage::LoadUnLockedItem(CharacterNames::Robot, "Lamp"), c.unlocks);
+        EXPECT_EQ(Saved().LoadUnLockedItem(CharacterNames::Robot, "Lamp"), c.unlocks);
         EXPECT_EQ(Worn(CharacterNames::Robot, "Lamp"), c.unlocks);
         EXPECT_EQ(Pieces(Robot().hatTransform), 1) << "the lamp replaces the propeller or not";
-        DataStorage::SaveAssignedItem(CharacterNames::Robot, "Lamp", false);
+        Saved().SaveAssignedItem(CharacterNames::Robot, "Lamp", false);
         prefs.SetInt("Robot_Lamp_isUnLocked", 0);
     }
 }
 
 TEST_F(ItemIconTest, AfterPayingTheOverlayFadesByItselfAndTheEraserGoes) {
-    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 30);
+    Saved().AddCurrencyItem(CurrencyName::Eraser, 30);
     Open();
     ItemIconScript* icon = Icon("Dish");
     icon->SelectItem();
@@ -77,7 +78,7 @@ TEST_F(ItemIconTest, AfterPayingTheOverlayFadesByItselfAndTheEraserGoes) {
 }
 
 TEST_F(ItemIconTest, UsingTheEraserAgainNeverChargesASecondTime) {
-    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 90);
+    Saved().AddCurrencyItem(CurrencyName::Eraser, 90);
     Open();
     ItemIconScript* icon = Icon("Jet");
     icon->SelectItem();
@@ -90,8 +91,8 @@ TEST_F(ItemIconTest, UsingTheEraserAgainNeverChargesASecondTime) {
 }
 
 TEST_F(ItemIconTest, TappingAWornItemTakesItOffAndAnotherOfItsKindReplacesIt) {
-    DataStorage::SaveAssignedItem(CharacterNames::Robot, "Anten", false);
-    DataStorage::SaveAssignedItem(CharacterNames::Robot, "Glasses01", true);
+    Saved().SaveAssignedItem(CharacterNames::Robot, "Anten", false);
+    Saved().SaveAssignedItem(CharacterNames::Robot, "Glasses01", true);
     Open();
     EXPECT_EQ(Pieces(Robot().hatTransform), 1);
     Icon("Propler")->SelectItem();
@@ -108,10 +109,10 @@ TEST_F(ItemIconTest, TappingAWornItemTakesItOffAndAnotherOfItsKindReplacesIt) {
 }
 
 TEST_F(ItemIconTest, AWornNecessaryItemStaysOnUntilAnotherOfItsKindReplacesIt) {
-    DataStorage::PurchasedCharacter(CharacterNames::Yokozu);
-    DataStorage::SaveSelectedCharacter(CharacterNames::Yokozu);
-    DataStorage::SaveAssignedItem(CharacterNames::Yokozu, "Hair01", true);
-    DataStorage::SaveAssignedItem(CharacterNames::Yokozu, "Hat01", false);
+    Saved().PurchasedCharacter(CharacterNames::Yokozu);
+    Saved().SaveSelectedCharacter(CharacterNames::Yokozu);
+    Saved().SaveAssignedItem(CharacterNames::Yokozu, "Hair01", true);
+    Saved().SaveAssignedItem(CharacterNames::Yokozu, "Hat01", false);
     Open();
     auto& yokozu = *static_cast<YokozuItemManager*>(screen->characterItemManager.Get());
     Icon("Hair01")->SelectItem();
@@ -123,7 +124,7 @@ TEST_F(ItemIconTest, AWornNecessaryItemStaysOnUntilAnotherOfItsKindReplacesIt) {
 }
 
 TEST_F(ItemIconTest, AVideoUnlockCountsTheVideoSpendsNoErasersAndThenTogglesWithoutAnother) {
-    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 40);
+    Saved().AddCurrencyItem(CurrencyName::Eraser, 40);
     Open();
     ItemIconScript* icon = Icon("Springs");
     icon->scratchByVideo = true;
@@ -134,7 +135,7 @@ TEST_F(ItemIconTest, AVideoUnlockCountsTheVideoSpendsNoErasersAndThenTogglesWith
     ASSERT_EQ(ads->shows, 1);
     ads->done(true);
     Seconds(0.5f);
-    EXPECT_EQ(DataStorage::GetCharacterUsedVideos(CharacterNames::Robot), 1);
+    EXPECT_EQ(Saved().GetCharacterUsedVideos(CharacterNames::Robot), 1);
     EXPECT_EQ(Erasers(), 40);
     EXPECT_TRUE(Worn(CharacterNames::Robot, "Springs"));
     EXPECT_FALSE(icon->scratchByVideo);
@@ -147,7 +148,7 @@ TEST_F(ItemIconTest, AVideoUnlockCountsTheVideoSpendsNoErasersAndThenTogglesWith
 }
 
 TEST_F(ItemIconTest, PayingRefreshesTheEraserBalanceAndAMissingVideoSaysSoOverEverything) {
-    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 45);
+    Saved().AddCurrencyItem(CurrencyName::Eraser, 45);
     Open();
     ItemIconScript* lamp = Icon("Lamp");
     lamp->SelectItem();
@@ -181,8 +182,8 @@ TEST_F(ItemIconTest, AVideoWatchedOnlyInPartUnlocksNothing) {
     icon->SelectItem();
     ads->done(false);
     Seconds(0.5f);
-    EXPECT_FALSE(DataStorage::LoadUnLockedItem(CharacterNames::Robot, "FanGlove"));
-    EXPECT_EQ(DataStorage::GetCharacterUsedVideos(CharacterNames::Robot), 0);
+    EXPECT_FALSE(Saved().LoadUnLockedItem(CharacterNames::Robot, "FanGlove"));
+    EXPECT_EQ(Saved().GetCharacterUsedVideos(CharacterNames::Robot), 0);
     EXPECT_FALSE(icon->IsRoutineRunning(icon->rewardWait));
 }
 

@@ -20,9 +20,9 @@
 #include "game/characters/VampireItemManager.h"
 #include "game/common/EnumNames.h"
 #include "game/content/NamedItems.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
-#include "game/frontend/StartingItems.h"
+#include "game/save/DataStorage.h"
+#include "game/startup/StartingItems.h"
 #include "game/templates/CharacterDressing.h"
 #include "game/templates/SelectionCards.h"
 #include "support/AppFixture.h"
@@ -103,9 +103,9 @@ TEST_F(ItemManagerTest, EveryItemTheFirstLaunchesPutOnIsInTheCatalogue) {
 
 TEST_F(ItemManagerTest, WornItemsComeInCatalogueOrderAndAFreshStoreWearsNothing) {
     EXPECT_TRUE(items->GetAssignedItems(CharacterNames::Vampire).empty());
-    DataStorage::SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", true);
-    DataStorage::SaveAssignedItem(CharacterNames::Vampire, "Bat Hat", true);
-    DataStorage::SaveAssignedItem(CharacterNames::Vampire, "Glass", false);
+    Saved().SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", true);
+    Saved().SaveAssignedItem(CharacterNames::Vampire, "Bat Hat", true);
+    Saved().SaveAssignedItem(CharacterNames::Vampire, "Glass", false);
     std::vector<std::string> worn;
     for (const ItemClass& item : items->GetAssignedItems(CharacterNames::Vampire))
         worn.push_back(item.itemName);
@@ -114,7 +114,7 @@ TEST_F(ItemManagerTest, WornItemsComeInCatalogueOrderAndAFreshStoreWearsNothing)
 }
 
 TEST_F(ItemManagerTest, AVampireCapeGoesOnAndOffItsOwnPlaceOnly) {
-    DataStorage::SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", true);
+    Saved().SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", true);
     auto& vampire = static_cast<VampireItemManager&>(Model(CharacterNames::Vampire));
     const auto& vampireItems = items->characterItems[6].itemList;
     const auto cape =
@@ -129,7 +129,7 @@ TEST_F(ItemManagerTest, AVampireCapeGoesOnAndOffItsOwnPlaceOnly) {
 }
 
 TEST_F(ItemManagerTest, TheCowboysStickersSitOnItsStickerPlace) {
-    DataStorage::SaveAssignedItem(CharacterNames::Cowboy, "Sticker02", true);
+    Saved().SaveAssignedItem(CharacterNames::Cowboy, "Sticker02", true);
     auto& cowboy = static_cast<CowboyItemManager&>(Model(CharacterNames::Cowboy));
     EXPECT_EQ(cowboy.stickerTransform->transform().childCount(), 1);
     EXPECT_EQ(cowboy.hatTransform->transform().childCount(), 0);
@@ -174,13 +174,13 @@ TEST_F(ItemManagerTest, OnlyASelectedFollowerThePlayerOwnsGivesItsTemplate) {
     // Damaged saved data: a follower never bought, numbers out of range.
     for (const int damaged : {3, 10, 1000}) {
         LogCapture log;
-        DataStorage::SaveSelectedFollower(damaged);
+        Saved().SaveSelectedFollower(damaged);
         EXPECT_FALSE(items->GetAssignedFollower()) << damaged;
         EXPECT_EQ(ItemManager::OwnedSelectedFollower(), -1) << damaged;
         EXPECT_GT(log.CountWarnings(), 0) << damaged;
     }
-    DataStorage::PurchaseFollower(FollowerNames::Ghost);
-    DataStorage::SaveSelectedFollower(FollowerNames::Ghost);
+    Saved().PurchaseFollower(FollowerNames::Ghost);
+    Saved().SaveSelectedFollower(FollowerNames::Ghost);
     EXPECT_EQ(items->GetAssignedFollower().name, "ghost");
     EXPECT_EQ(ItemManager::OwnedSelectedFollower(), 3);
 }

@@ -8,8 +8,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
+#include "game/save/DataStorage.h"
 #include "support/AppFixture.h"
 
 namespace skyrun::test {
@@ -27,14 +27,14 @@ protected:
         return toggle;
     }
     static bool Worn(const char* item) {
-        return DataStorage::LoadAssignedItem(CharacterNames::Yokozu, item);
+        return Saved().LoadAssignedItem(CharacterNames::Yokozu, item);
     }
 };
 
 TEST_F(YokozuItemSelectionTest, SwitchingOneOnTurnsOffItsGroupAndMarksThoseItemsOff) {
-    DataStorage::SaveAssignedItem(CharacterNames::Yokozu, "Hair01", true);
-    DataStorage::SaveAssignedItem(CharacterNames::Yokozu, "Glasses01", true);
-    DataStorage::SaveAssignedItem(CharacterNames::Yokozu, "Hat02", false);
+    Saved().SaveAssignedItem(CharacterNames::Yokozu, "Hair01", true);
+    Saved().SaveAssignedItem(CharacterNames::Yokozu, "Glasses01", true);
+    Saved().SaveAssignedItem(CharacterNames::Yokozu, "Hat02", false);
     YokozuItemSelection* hair = Toggle("Hair01", YokozuItemType::Hair_Hat);
     YokozuItemSelection* hat = Toggle("Hat02", YokozuItemType::Hair_Hat);
     YokozuItemSelection* glasses = Toggle("Glasses01", YokozuItemType::Glass);
@@ -65,8 +65,8 @@ TEST_F(YokozuItemSelectionTest, ALockedItemIsNotWornByItsToggle) {
     EXPECT_FALSE(hat->button->interactable()) << "locked items unlock on the scratch card";
     hat->ToggleItem(9);
     EXPECT_FALSE(hat->buttonIsOn);
-    EXPECT_FALSE(DataStorage::LoadUnLockedItem(CharacterNames::Yokozu, "Hat01"));
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 0);
+    EXPECT_FALSE(Saved().LoadUnLockedItem(CharacterNames::Yokozu, "Hat01"));
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::Eraser), 0);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "game/arena/LevelFixture.h"
 #include "game/common/EnumNames.h"
 #include "game/content/ArtFiles.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 #include "game/templates/CharacterTemplate.h"
 
 namespace skyrun::test {
@@ -44,8 +44,8 @@ TEST_F(CharacterArtTest, TheArenaSpawnsEachSelectedCharacterDrawnFromItsOwnArt) 
     for (int index = 0; index < kCharacterCount; ++index) {
         const auto character = static_cast<CharacterNames>(index);
         SCOPED_TRACE(EnumName(character));
-        DataStorage::PurchasedCharacter(character);
-        DataStorage::SaveSelectedCharacter(character);
+        Saved().PurchasedCharacter(character);
+        Saved().SaveSelectedCharacter(character);
         StartLevel();
         EXPECT_EQ(player->characterName, character);
         const std::string group = CharacterTemplate::Look(character).artGroup + "/";

@@ -12,14 +12,14 @@
 
 #include "engine/platform/PhraseTable.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/CatalogueView.h"
-#include "game/services/DemoAdPanel.h"
 #include "game/arena/GameOverScript.h"
 #include "game/arena/LevelFixture.h"
+#include "game/catalogue/CatalogueView.h"
 #include "game/scenes/CatalogueScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/StartupScene.h"
 #include "game/scenes/TutorialScene.h"
+#include "game/services/DemoAdPanel.h"
 
 #include "support/GameSources.h"
 

@@ -1,4 +1,4 @@
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,13 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "game/common/ClockScopes.h"
-#include "game/economy/PrefsNames.h"
 #include "game/economy/SavedDataFixture.h"
+#include "game/save/PrefsNames.h"
+#include "game/services/ReviewManager.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 namespace {
@@ -25,26 +29,26 @@ class DataStorageTest : public test::SavedDataFixture {};
 
 TEST_F(DataStorageTest, FreshStoreReadsTheDefaults) {
     for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(DataStorage::GetCurrencyBalance(static_cast<CurrencyName>(c)), 0);
-    EXPECT_EQ(DataStorage::GetHighscore(), 0);
-    EXPECT_EQ(DataStorage::GetLastLevel(), 0);
-    EXPECT_EQ(DataStorage::GetCurrentPlayedRound(), 0);
-    EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 0);
-    EXPECT_EQ(DataStorage::LoadSelectedCharacter(), 0);
-    EXPECT_EQ(DataStorage::LoadSelectedFollower(), -1);
-    EXPECT_EQ(DataStorage::GetCharacterUsedVideos(CharacterNames::Mozart), 0);
-    EXPECT_FLOAT_EQ(DataStorage::GetSettings(DataStorage::SettingSections::SFX), 1.0f);
-    EXPECT_FLOAT_EQ(DataStorage::GetSettings(DataStorage::SettingSections::Music), 1.0f);
-    EXPECT_FLOAT_EQ(DataStorage::GetSettings(DataStorage::SettingSections::Graphics), 0.5f);
-    EXPECT_FALSE(DataStorage::LoadNotificationStatus());
-    EXPECT_FALSE(DataStorage::LoadRateRequestStatus());
+        EXPECT_EQ(Saved().GetCurrencyBalance(static_cast<CurrencyName>(c)), 0);
+    EXPECT_EQ(Saved().GetHighscore(), 0);
+    EXPECT_EQ(Saved().GetLastLevel(), 0);
+    EXPECT_EQ(Saved().GetCurrentPlayedRound(), 0);
+    EXPECT_EQ(Saved().GetCurrentRewardDay(), 0);
+    EXPECT_EQ(Saved().LoadSelectedCharacter(), 0);
+    EXPECT_EQ(Saved().LoadSelectedFollower(), -1);
+    EXPECT_EQ(Saved().GetCharacterUsedVideos(CharacterNames::Mozart), 0);
+    EXPECT_FLOAT_EQ(Saved().GetSettings(DataStorage::SettingSections::SFX), 1.0f);
+    EXPECT_FLOAT_EQ(Saved().GetSettings(DataStorage::SettingSections::Music), 1.0f);
+    EXPECT_FLOAT_EQ(Saved().GetSettings(DataStorage::SettingSections::Graphics), 0.5f);
+    EXPECT_FALSE(Saved().LoadNotificationStatus());
+    EXPECT_FALSE(Saved().LoadRateRequestStatus());
     for (int page = 0; page < 4; ++page)
-        EXPECT_FALSE(DataStorage::GetCatalogueShownStatus(static_cast<CatalogueObjects>(page)));
-    EXPECT_FALSE(DataStorage::IsCharacterPurchased(CharacterNames::Robot));
-    EXPECT_FALSE(DataStorage::IsFollowerPurchased(FollowerNames::Alien));
-    EXPECT_FALSE(DataStorage::LoadAssignedItem(CharacterNames::Robot, "Propler"));
-    EXPECT_FALSE(DataStorage::LoadUnLockedItem(CharacterNames::Robot, "Propler"));
-    EXPECT_FALSE(DataStorage::IsSkippedThisVersion("1.0"));
+        EXPECT_FALSE(Saved().GetCatalogueShownStatus(static_cast<CatalogueObjects>(page)));
+    EXPECT_FALSE(Saved().IsCharacterPurchased(CharacterNames::Robot));
+    EXPECT_FALSE(Saved().IsFollowerPurchased(FollowerNames::Alien));
+    EXPECT_FALSE(Saved().LoadAssignedItem(CharacterNames::Robot, "Propler"));
+    EXPECT_FALSE(Saved().LoadUnLockedItem(CharacterNames::Robot, "Propler"));
+    EXPECT_FALSE(Saved().IsSkippedThisVersion("1.0"));
     EXPECT_TRUE(prefs.Values().empty()) << "reading must not write";
 }
 
@@ -57,88 +61,95 @@ TEST_F(DataStorageTest, EachWriterStoresExactlyItsKeyTypeAndValue) {
     };
     const Case cases[] = {
         {"PurchasedCharacter",
-         [] { DataStorage::PurchasedCharacter(CharacterNames::Cezar); },
+         [] { Saved().PurchasedCharacter(CharacterNames::Cezar); },
          {{"character_Caezar_purchased", 1}}},
         {"SaveSelectedCharacter",
-         [] { DataStorage::SaveSelectedCharacter(CharacterNames::Viking); },
+         [] { Saved().SaveSelectedCharacter(CharacterNames::Viking); },
          {{"selected_player_character_index", 7}}},
         {"PurchaseFollower",
-         [] { DataStorage::PurchaseFollower(FollowerNames::Poop); },
+         [] { Saved().PurchaseFollower(FollowerNames::Poop); },
          {{"follower_Poop_purchased", 1}}},
         {"SaveSelectedFollower(int)",
-         [] { DataStorage::SaveSelectedFollower(3); },
+         [] { Saved().SaveSelectedFollower(3); },
          {{"selected_player_follower_index", 3}}},
         {"SaveSelectedFollower(name)",
-         [] { DataStorage::SaveSelectedFollower(FollowerNames::Kiss); },
+         [] { Saved().SaveSelectedFollower(FollowerNames::Kiss); },
          {{"selected_player_follower_index", 8}}},
         {"SetCharacterUsedVideos",
-         [] { DataStorage::SetCharacterUsedVideos(CharacterNames::Yokozu, 4); },
+         [] { Saved().SetCharacterUsedVideos(CharacterNames::Yokozu, 4); },
          {{"remained_videos_8", 4}}},
         {"SetCharacterUsedVideos Alien",
-         [] { DataStorage::SetCharacterUsedVideos(CharacterNames::Alien, 1); },
+         [] { Saved().SetCharacterUsedVideos(CharacterNames::Alien, 1); },
          {{"remained_videos_0", 1}}},
         {"AddCurrencyItem Eraser",
-         [] { DataStorage::AddCurrencyItem(CurrencyName::Eraser, 7); },
+         [] { Saved().AddCurrencyItem(CurrencyName::Eraser, 7); },
          {{"currency_Eraser_balance", 7}}},
         {"AddCurrencyItem KiroCoin",
-         [] { DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 9); },
+         [] { Saved().AddCurrencyItem(CurrencyName::KiroCoin, 9); },
          {{"currency_KiroCoin_balance", 9}}},
         {"AddCurrencyItem SpinnerTicket",
-         [] { DataStorage::AddCurrencyItem(CurrencyName::SpinnerTicket, -2); },
+         [] { Saved().AddCurrencyItem(CurrencyName::SpinnerTicket, -2); },
          {{"currency_SpinnerTicket_balance", -2}}},
-        {"SaveHighscore", [] { DataStorage::SaveHighscore(1234); }, {{"player_highscore", 1234}}},
-        {"SaveLastLevel", [] { DataStorage::SaveLastLevel(6); }, {{"last_level_reached", 6}}},
-        {"SetCurrentPlayedRound",
-         [] { DataStorage::SetCurrentPlayedRound(3); },
-         {{"rounds_played", 3}}},
-        {"SaveCurrentRewardDay", [] { DataStorage::SaveCurrentRewardDay(5); }, {{"reward_day", 5}}},
-        {"SaveSettings SFX",
-         [] { DataStorage::SaveSettings(S::SFX, 0.25f); },
-         {{"sfx_volume", 0.25f}}},
+        {"SaveHighscore", [] { Saved().SaveHighscore(1234); }, {{"player_highscore", 1234}}},
+        {"SaveLastLevel", [] { Saved().SaveLastLevel(6); }, {{"last_level_reached", 6}}},
+        {"SetCurrentPlayedRound", [] { Saved().SetCurrentPlayedRound(3); }, {{"rounds_played", 3}}},
+        {"SaveCurrentRewardDay", [] { Saved().SaveCurrentRewardDay(5); }, {{"reward_day", 5}}},
+        {"SaveSettings SFX", [] { Saved().SaveSettings(S::SFX, 0.25f); }, {{"sfx_volume", 0.25f}}},
         {"SaveSettings Music",
-         [] { DataStorage::SaveSettings(S::Music, 0.75f); },
+         [] { Saved().SaveSettings(S::Music, 0.75f); },
          {{"music_volume", 0.75f}}},
         {"SaveSettings Graphics",
-         [] { DataStorage::SaveSettings(S::Graphics, 1.0f); },
+         [] { Saved().SaveSettings(S::Graphics, 1.0f); },
          {{"graphics_quality", 1.0f}}},
-        {"SaveSettings other", [] { DataStorage::SaveSettings(static_cast<S>(3), 1.0f); }, {}},
+        {"SaveSettings other", [] { Saved().SaveSettings(static_cast<S>(3), 1.0f); }, {}},
         {"SaveNotificationStatus on",
-         [] { DataStorage::SaveNotificationStatus(true); },
+         [] { Saved().SaveNotificationStatus(true); },
          {{"notification_enabled", 1}}},
         {"SaveNotificationStatus off",
-         [] { DataStorage::SaveNotificationStatus(false); },
+         [] { Saved().SaveNotificationStatus(false); },
          {{"notification_enabled", 0}}},
-        {"SaveRateRequestStatus", [] { DataStorage::SaveRateRequestStatus(true); }, {{"rated", 1}}},
+        {"SaveRateRequestStatus", [] { Saved().SaveRateRequestStatus(true); }, {{"rated", 1}}},
         {"Catalogue AirPlane",
-         [] { DataStorage::SetCatalogueShownStatus(CatalogueObjects::AirPlane); },
+         [] { Saved().SetCatalogueShownStatus(CatalogueObjects::AirPlane); },
          {{"airplane_catalogue_shown", 1}}},
         {"Catalogue Cloud",
-         [] { DataStorage::SetCatalogueShownStatus(CatalogueObjects::Cloud); },
+         [] { Saved().SetCatalogueShownStatus(CatalogueObjects::Cloud); },
          {{"cloud_catalogue_shown", 1}}},
         {"Catalogue Tree",
-         [] { DataStorage::SetCatalogueShownStatus(CatalogueObjects::Tree); },
+         [] { Saved().SetCatalogueShownStatus(CatalogueObjects::Tree); },
          {{"tree_catalogue_shown", 1}}},
         {"Catalogue Invert",
-         [] { DataStorage::SetCatalogueShownStatus(CatalogueObjects::Invert); },
+         [] { Saved().SetCatalogueShownStatus(CatalogueObjects::Invert); },
          {{"invert_catalogue_shown", 1}}},
         {"Catalogue 7",
-         [] { DataStorage::SetCatalogueShownStatus(static_cast<CatalogueObjects>(7)); },
+         [] { Saved().SetCatalogueShownStatus(static_cast<CatalogueObjects>(7)); },
          {}},
         {"SkipThisVersion",
-         [] { DataStorage::SkipThisVersion("1.4.2"); },
+         [] { Saved().SkipThisVersion("1.4.2"); },
          {{"SkipThisVersion", std::string("1.4.2")}}},
         {"SaveLastSpinTime",
-         [] { DataStorage::SaveLastSpinTime(TimeStamp::FromInstant(Utc(2024, 1, 1))); },
+         [] { Saved().SaveLastSpinTime(TimeStamp::FromInstant(Utc(2024, 1, 1))); },
          {{"last_spin_time", std::string("-8584975396854775808")}}},
         {"SaveLastSessionTime",
-         [] { DataStorage::SaveLastSessionTime(TimeStamp::FromInstant(Utc(2024, 1, 1))); },
+         [] { Saved().SaveLastSessionTime(TimeStamp::FromInstant(Utc(2024, 1, 1))); },
          {{"last_session_time", std::string("-8584975396854775808")}}},
         {"SaveAssignedItem on",
-         [] { DataStorage::SaveAssignedItem(CharacterNames::Cezar, "HeadBand05", true); },
+         [] { Saved().SaveAssignedItem(CharacterNames::Cezar, "HeadBand05", true); },
          {{"Cezar_HeadBand05_isUnLocked", 1}, {"Cezar_HeadBand05_isAssigned", 1}}},
         {"SaveAssignedItem off",
-         [] { DataStorage::SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", false); },
+         [] { Saved().SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", false); },
          {{"Vampire_Bow Tie_isUnLocked", 1}, {"Vampire_Bow Tie_isAssigned", 0}}},
+        {"MarkFirstLaunch", [] { Saved().MarkFirstLaunch(); }, {{"is_first_session", 1}}},
+        {"MarkFirstSessionSettings",
+         [] { Saved().MarkFirstSessionSettings(); },
+         {{"fist_session_settings", 1}}},
+        {"SaveRateRequestDisplayed",
+         [] { Saved().SaveRateRequestDisplayed(1); },
+         {{"store_review_displayed", 1}}},
+        {"SaveSelectedTopAccessory",
+         [] { Saved().SaveSelectedTopAccessory(2); },
+         {{"selectedTopAccessory", 2}}},
+        {"SaveRemainedXp", [] { Saved().SaveRemainedXp(870); }, {{"xp_count", 870}}},
     };
     for (const Case& c : cases) {
         prefs.DeleteAll();
@@ -149,46 +160,72 @@ TEST_F(DataStorageTest, EachWriterStoresExactlyItsKeyTypeAndValue) {
 
 TEST_F(DataStorageTest, ReadersApplyTheirExactTestsToStoredValues) {
     prefs.SetInt("character_Caezar_purchased", 0);
-    EXPECT_TRUE(DataStorage::IsCharacterPurchased(CharacterNames::Cezar)) << "presence counts";
-    EXPECT_FALSE(DataStorage::IsCharacterPurchased(CharacterNames::Alien));
+    EXPECT_TRUE(Saved().IsCharacterPurchased(CharacterNames::Cezar)) << "presence counts";
+    EXPECT_FALSE(Saved().IsCharacterPurchased(CharacterNames::Alien));
     prefs.SetInt("follower_Dumb_purchased", 0);
-    EXPECT_TRUE(DataStorage::IsFollowerPurchased(FollowerNames::Dumb));
+    EXPECT_TRUE(Saved().IsFollowerPurchased(FollowerNames::Dumb));
     prefs.SetInt("notification_enabled", 2);
-    EXPECT_FALSE(DataStorage::LoadNotificationStatus()) << "only exactly 1 is on";
+    EXPECT_FALSE(Saved().LoadNotificationStatus()) << "only exactly 1 is on";
     prefs.SetInt("rated", 2);
-    EXPECT_FALSE(DataStorage::LoadRateRequestStatus());
+    EXPECT_FALSE(Saved().LoadRateRequestStatus());
     prefs.SetInt("tree_catalogue_shown", 2);
-    EXPECT_FALSE(DataStorage::GetCatalogueShownStatus(CatalogueObjects::Tree));
-    EXPECT_FALSE(DataStorage::GetCatalogueShownStatus(static_cast<CatalogueObjects>(7)));
+    EXPECT_FALSE(Saved().GetCatalogueShownStatus(CatalogueObjects::Tree));
+    EXPECT_FALSE(Saved().GetCatalogueShownStatus(static_cast<CatalogueObjects>(7)));
     prefs.SetInt("Robot_Anten_isAssigned", 2);
     prefs.SetInt("Robot_Anten_isUnLocked", -1);
-    EXPECT_TRUE(DataStorage::LoadAssignedItem(CharacterNames::Robot, "Anten")) << "not 0 is on";
-    EXPECT_TRUE(DataStorage::LoadUnLockedItem(CharacterNames::Robot, "Anten"));
-    EXPECT_FLOAT_EQ(DataStorage::GetSettings(static_cast<DataStorage::SettingSections>(5)), 0.0f);
-    DataStorage::SkipThisVersion("1.2");
-    EXPECT_TRUE(DataStorage::IsSkippedThisVersion("1.2"));
-    EXPECT_FALSE(DataStorage::IsSkippedThisVersion("1.2.0"));
-    EXPECT_FALSE(DataStorage::IsSkippedThisVersion("1.20"));
+    EXPECT_TRUE(Saved().LoadAssignedItem(CharacterNames::Robot, "Anten")) << "not 0 is on";
+    EXPECT_TRUE(Saved().LoadUnLockedItem(CharacterNames::Robot, "Anten"));
+    EXPECT_FLOAT_EQ(Saved().GetSettings(static_cast<DataStorage::SettingSections>(5)), 0.0f);
+    Saved().SkipThisVersion("1.2");
+    EXPECT_TRUE(Saved().IsSkippedThisVersion("1.2"));
+    EXPECT_FALSE(Saved().IsSkippedThisVersion("1.2.0"));
+    EXPECT_FALSE(Saved().IsSkippedThisVersion("1.20"));
+    // The first-launch mark: the start-up asks for the key, the developer start for a number.
+    EXPECT_FALSE(Saved().HasFirstLaunchMark());
+    prefs.SetString("is_first_session", "damaged");
+    EXPECT_TRUE(Saved().HasFirstLaunchMark());
+    EXPECT_FALSE(Saved().FirstLaunchMarkIsSet());
+    prefs.SetInt("is_first_session", 1);
+    EXPECT_TRUE(Saved().FirstLaunchMarkIsSet());
+    prefs.SetInt("store_review_displayed", 2);
+    EXPECT_FALSE(Saved().IsRateRequestDisplayed()) << "only exactly 1 asks no more";
+    EXPECT_EQ(Saved().LoadSelectedCharacterAsStored(), 5) << "the Robot when absent";
+    prefs.SetInt("selected_player_character_index", 42);
+    EXPECT_EQ(Saved().LoadSelectedCharacterAsStored(), 42) << "unchecked";
+}
+
+TEST_F(DataStorageTest, RestoringMissingKeysKeepsWhatIsThereAndAddsTheRest) {
+    prefs.SetInt("currency_KiroCoin_balance", 77);
+    LogCapture log;
+    Saved().RestoreMissing([] {
+        Saved().AddCurrencyItem(CurrencyName::KiroCoin, 5000);
+        Saved().SaveLastLevel(0);
+    });
+    EXPECT_EQ(prefs.Values(),
+              (Contents{{"currency_KiroCoin_balance", 77}, {"last_level_reached", 0}}));
+    EXPECT_EQ(log.CountWarnings(), 1);
+    EXPECT_TRUE(log.Contains("'last_level_reached' was missing"));
+    EXPECT_EQ(&Platform::Prefs(), &prefs) << "the scratch store is gone again";
 }
 
 TEST_F(DataStorageTest, TakingAnItemOffKeepsItUnlocked) {
-    DataStorage::SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", true);
-    DataStorage::SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", false);
-    EXPECT_TRUE(DataStorage::LoadUnLockedItem(CharacterNames::Vampire, "Bow Tie"));
-    EXPECT_FALSE(DataStorage::LoadAssignedItem(CharacterNames::Vampire, "Bow Tie"));
-    EXPECT_FALSE(DataStorage::LoadUnLockedItem(CharacterNames::Cezar, "Bow Tie"));
+    Saved().SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", true);
+    Saved().SaveAssignedItem(CharacterNames::Vampire, "Bow Tie", false);
+    EXPECT_TRUE(Saved().LoadUnLockedItem(CharacterNames::Vampire, "Bow Tie"));
+    EXPECT_FALSE(Saved().LoadAssignedItem(CharacterNames::Vampire, "Bow Tie"));
+    EXPECT_FALSE(Saved().LoadUnLockedItem(CharacterNames::Cezar, "Bow Tie"));
 }
 
 TEST_F(DataStorageTest, CurrencyAddsSignedAmountsWithoutFloorAndSaturatesAtIntRange) {
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 1000);
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, -3000);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), -2000);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 0);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 1000);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, -3000);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), -2000);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::Eraser), 0);
 
     LogCapture log;
     prefs.SetInt("currency_Eraser_balance", 2147483000);
-    DataStorage::AddCurrencyItem(CurrencyName::Eraser, 1000);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 2147483647);
+    Saved().AddCurrencyItem(CurrencyName::Eraser, 1000);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::Eraser), 2147483647);
     EXPECT_EQ(log.CountWarnings("currency_Eraser_balance"), 1);
 }
 
@@ -197,59 +234,59 @@ TEST_F(DataStorageTest, CountersThatOnlyGrowStopAtTheLimit) {
     const int kMax = std::numeric_limits<int>::max();
     for (const int stored : {kMax - 1, kMax}) {
         SCOPED_TRACE(stored);
-        DataStorage::SetCurrentPlayedRound(stored);
-        DataStorage::SetCurrentPlayedRound(DataStorage::GetCurrentPlayedRound() + 1);
+        Saved().SetCurrentPlayedRound(stored);
+        Saved().SetCurrentPlayedRound(Saved().GetCurrentPlayedRound() + 1);
         EXPECT_EQ(Int("rounds_played"), kMax);
-        DataStorage::SetCharacterUsedVideos(CharacterNames::Viking, stored);
-        DataStorage::SetCharacterUsedVideos(
-            CharacterNames::Viking,
-            DataStorage::GetCharacterUsedVideos(CharacterNames::Viking) + 1);
+        Saved().SetCharacterUsedVideos(CharacterNames::Viking, stored);
+        Saved().SetCharacterUsedVideos(CharacterNames::Viking,
+                                       Saved().GetCharacterUsedVideos(CharacterNames::Viking) + 1);
         EXPECT_EQ(Int("remained_videos_7"), kMax);
     }
-    DataStorage::SetCurrentPlayedRound(41);
-    EXPECT_EQ(DataStorage::GetCurrentPlayedRound(), 41) << "ordinary counts read unchanged";
+    Saved().SetCurrentPlayedRound(41);
+    EXPECT_EQ(Saved().GetCurrentPlayedRound(), 41) << "ordinary counts read unchanged";
 }
 
-TEST_F(DataStorageTest, RateStatusIsAlwaysTrueOnTarvinoAndroid) {
-    PluginManager::targetAppStore = TargetAppstore::Tarvino_Android;
-    EXPECT_TRUE(DataStorage::LoadRateRequestStatus());
-    PluginManager::targetAppStore = TargetAppstore::Tarvino_iOS;
-    EXPECT_FALSE(DataStorage::LoadRateRequestStatus());
-    DataStorage::SaveRateRequestStatus(true);
-    EXPECT_TRUE(DataStorage::LoadRateRequestStatus());
+TEST_F(DataStorageTest, RatedIsAlwaysTrueOnTarvinoAndroid) {
+    Session().targetAppStore = TargetAppstore::Tarvino_Android;
+    EXPECT_TRUE(ReviewManager::IsRated());
+    EXPECT_FALSE(Saved().LoadRateRequestStatus()) << "the rule is the store's, not saved";
+    Session().targetAppStore = TargetAppstore::Tarvino_iOS;
+    EXPECT_FALSE(ReviewManager::IsRated());
+    Saved().SaveRateRequestStatus(true);
+    EXPECT_TRUE(ReviewManager::IsRated());
 }
 
 TEST_F(DataStorageTest, DamagedSelectionsReadAsTheirDefaultsWithAWarning) {
     LogCapture log;
     prefs.SetInt("selected_player_character_index", 42);
     prefs.SetInt("selected_player_follower_index", -7);
-    EXPECT_EQ(DataStorage::LoadSelectedCharacter(), 0);
-    EXPECT_EQ(DataStorage::LoadSelectedFollower(), -1);
+    EXPECT_EQ(Saved().LoadSelectedCharacter(), 0);
+    EXPECT_EQ(Saved().LoadSelectedFollower(), -1);
     EXPECT_EQ(log.CountWarnings(), 2);
-    DataStorage::SaveSelectedFollower(FollowerNames::Dumb);
-    DataStorage::SaveSelectedCharacter(CharacterNames::Yokozu);
-    EXPECT_EQ(DataStorage::LoadSelectedFollower(), 9);
-    EXPECT_EQ(DataStorage::LoadSelectedCharacter(), 8);
+    Saved().SaveSelectedFollower(FollowerNames::Dumb);
+    Saved().SaveSelectedCharacter(CharacterNames::Yokozu);
+    EXPECT_EQ(Saved().LoadSelectedFollower(), 9);
+    EXPECT_EQ(Saved().LoadSelectedCharacter(), 8);
 }
 
 TEST_F(DataStorageTest, SpinTimeStartsCountingOnFirstReadAndCountsRealSeconds) {
     ScopedTimeZone tz("Europe/Berlin");
     ScopedWallClock clock(Utc(2024, 3, 31, 0, 40));
-    EXPECT_DOUBLE_EQ(DataStorage::GetSpinTime(), 0.0);
+    EXPECT_DOUBLE_EQ(Saved().GetSpinTime(), 0.0);
     ASSERT_TRUE(Has("last_spin_time"));
     EXPECT_EQ(prefs.GetString("last_spin_time"),
               TimeStamp::FromInstant(Utc(2024, 3, 31, 0, 40)).ToText());
     clock.Advance(std::chrono::seconds(60));
-    EXPECT_DOUBLE_EQ(DataStorage::GetSpinTime(), 60.0);
+    EXPECT_DOUBLE_EQ(Saved().GetSpinTime(), 60.0);
     // Across the spring-forward change one real hour stays one hour.
     clock.Advance(std::chrono::seconds(3540));
-    EXPECT_DOUBLE_EQ(DataStorage::GetSpinTime(), 3600.0);
+    EXPECT_DOUBLE_EQ(Saved().GetSpinTime(), 3600.0);
 }
 
 TEST_F(DataStorageTest, SpinSkipStampThreeHoursBackCountsThreeHours) {
     ScopedWallClock clock(Utc(2024, 6, 1, 12, 0));
-    DataStorage::SaveLastSpinTime(TimeStamp::Now().AddSeconds(-3 * 3600.0));
-    EXPECT_DOUBLE_EQ(DataStorage::GetSpinTime(), 3 * 3600.0);
+    Saved().SaveLastSpinTime(TimeStamp::Now().AddSeconds(-3 * 3600.0));
+    EXPECT_DOUBLE_EQ(Saved().GetSpinTime(), 3 * 3600.0);
 }
 
 TEST_F(DataStorageTest, UnreadableStampIsRewrittenAsNowWithAWarning) {
@@ -259,9 +296,9 @@ TEST_F(DataStorageTest, UnreadableStampIsRewrittenAsNowWithAWarning) {
         prefs.SetString(key, "yesterday");
         LogCapture log;
         if (std::string(key) == "last_spin_time") {
-            EXPECT_DOUBLE_EQ(DataStorage::GetSpinTime(), 0.0);
+            EXPECT_DOUBLE_EQ(Saved().GetSpinTime(), 0.0);
         } else {
-            EXPECT_EQ(DataStorage::GetLastSessionTime(), 0);
+            EXPECT_EQ(Saved().GetLastSessionTime(), 0);
         }
         EXPECT_EQ(prefs.GetString(key), now) << key;
         EXPECT_EQ(log.CountWarnings(key), 1) << key;
@@ -288,23 +325,23 @@ TEST_F(DataStorageTest, LastSessionCountsLocalCalendarDays) {
         const int nowYear = c.nowMonth < 12 ? c.year + 1 : c.year;
         const auto now = TimeStamp::FromLocalTime(nowYear, c.nowMonth, c.nowDay, c.nowHour, 0, 0);
         ASSERT_TRUE(stored && now);
-        DataStorage::SaveLastSessionTime(*stored);
+        Saved().SaveLastSessionTime(*stored);
         ScopedWallClock clock(std::chrono::system_clock::time_point(std::chrono::seconds(
             (now->UniversalTicks() - TimeStamp::kUnixEpochTicks) / TimeStamp::kTicksPerSecond)));
-        EXPECT_EQ(DataStorage::GetLastSessionTime(), c.days) << c.day << " " << c.hour;
+        EXPECT_EQ(Saved().GetLastSessionTime(), c.days) << c.day << " " << c.hour;
     }
 }
 
 TEST_F(DataStorageTest, LastSessionReadCreatesItsKeyAsToday) {
     ScopedWallClock clock(Utc(2024, 6, 1, 12, 0));
-    EXPECT_EQ(DataStorage::GetLastSessionTime(), 0);
+    EXPECT_EQ(Saved().GetLastSessionTime(), 0);
     EXPECT_EQ(prefs.GetString("last_session_time"), TimeStamp::Now().ToText());
 }
 
 TEST_F(DataStorageTest, DeleteAllEmptiesTheStore) {
-    DataStorage::SaveHighscore(5);
+    Saved().SaveHighscore(5);
     prefs.SetString("anything", "x");
-    DataStorage::DeleteAll();
+    Saved().DeleteAll();
     EXPECT_TRUE(prefs.Values().empty());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh in-memory preference store for each test, with the process-wide registry state of
-// the store target reset, so saved-data tests neither see nor leave data.
+// A fresh in-memory preference store and session for each test, with the service registry
+// emptied, so saved-data tests neither see nor leave data.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/fakes/MemoryPreferenceStore.h"
-#include "game/economy/StoreProducts.h"
 #include "game/services/PluginManager.h"
+#include "game/session/FreshSession.h"
 
 namespace skyrun::test {
 
@@ -18,12 +18,10 @@ public:
     SavedDataScope() {
         Platform::SetPrefs(&prefs);
         PluginManager::Reset();
-        StoreProducts::ResetToInitialValues();
         Log::SetQuiet(true);
     }
     ~SavedDataScope() {
         Log::SetQuiet(false);
-        StoreProducts::ResetToInitialValues();
         PluginManager::Reset();
         Platform::SetPrefs(nullptr);
     }
@@ -39,6 +37,7 @@ public:
     SavedDataScope(const SavedDataScope&) = delete;
     SavedDataScope& operator=(const SavedDataScope&) = delete;
 
+    FreshSession fresh;
     MemoryPreferenceStore prefs;
 };
 

@@ -13,8 +13,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/TempDir.h"
 #include "engine/platform/desktop/SqlitePreferenceStore.h"
-#include "game/economy/DataStorage.h"
-#include "game/frontend/Initialize.h"
+#include "game/save/DataStorage.h"
+#include "game/session/GameSession.h"
+#include "game/startup/Initialize.h"
 
 namespace skyrun {
 namespace {
@@ -121,21 +122,21 @@ void CheckHonestReads(SqlitePreferenceStore& store) {
 }
 
 void RunTheGameReaders() {
-    for (int c = 0; c < 3; ++c) DataStorage::GetCurrencyBalance(static_cast<CurrencyName>(c));
-    DataStorage::LoadSelectedCharacter();
-    DataStorage::LoadSelectedFollower();
-    DataStorage::SetCurrentPlayedRound(DataStorage::GetCurrentPlayedRound() + 1);
-    DataStorage::SetCharacterUsedVideos(
-        CharacterNames::Robot, DataStorage::GetCharacterUsedVideos(CharacterNames::Robot) + 1);
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 2000000000);
-    ASSERT_TRUE(std::isfinite(DataStorage::GetSpinTime()));
-    DataStorage::GetLastSessionTime();
+    for (int c = 0; c < 3; ++c) Saved().GetCurrencyBalance(static_cast<CurrencyName>(c));
+    Saved().LoadSelectedCharacter();
+    Saved().LoadSelectedFollower();
+    Saved().SetCurrentPlayedRound(Saved().GetCurrentPlayedRound() + 1);
+    Saved().SetCharacterUsedVideos(CharacterNames::Robot,
+                                   Saved().GetCharacterUsedVideos(CharacterNames::Robot) + 1);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 2000000000);
+    ASSERT_TRUE(std::isfinite(Saved().GetSpinTime()));
+    Saved().GetLastSessionTime();
     for (int s = 0; s < 3; ++s)
         ASSERT_TRUE(
-            std::isfinite(DataStorage::GetSettings(static_cast<DataStorage::SettingSections>(s))));
+            std::isfinite(Saved().GetSettings(static_cast<DataStorage::SettingSections>(s))));
     Initialize startup;
     startup.SetOptions();
-    EXPECT_TRUE(DataStorage::IsCharacterPurchased(CharacterNames::Robot));
+    EXPECT_TRUE(Saved().IsCharacterPurchased(CharacterNames::Robot));
 }
 
 TEST(SavedDataFuzz, RandomValuesAndTypesAreReadOrReportedAndTheGameRunsOnThem) {
@@ -157,7 +158,7 @@ TEST(SavedDataFuzz, RandomValuesAndTypesAreReadOrReportedAndTheGameRunsOnThem) {
     }
     Log::SetQuiet(false);
     Platform::SetPrefs(nullptr);
-    Initialize::IS_FIRST_SESSION = false;
+    Session().firstSession = false;
     sqlite3_close(raw);
 }
 

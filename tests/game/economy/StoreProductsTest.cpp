@@ -7,6 +7,7 @@
 
 #include "engine/platform/fakes/MemoryRemoteSettings.h"
 #include "game/economy/SavedDataFixture.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 namespace {
@@ -41,11 +42,11 @@ class StoreProductsTest : public test::SavedDataFixture {};
 TEST_F(StoreProductsTest, ProcessStartsWithTheInitialTables) {
     EXPECT_EQ(CharacterPrices(), kInitialCharacters);
     EXPECT_EQ(FollowerPrices(), kInitialFollowers);
-    EXPECT_EQ(StoreProducts::FREE_ERASER_PACK_AMOUNT, 20);
-    EXPECT_EQ(StoreProducts::FREE_COIN_PACK_AMOUNT, 500);
-    EXPECT_EQ(StoreProducts::VAMPIRE_PRICE, 650000);
-    EXPECT_EQ(StoreProducts::CAESAR_PRICE, 28500);
-    EXPECT_EQ(StoreProducts::FOLLOWER_HAPPY_PRICE, 15579);
+    EXPECT_EQ(StoreProducts::FREE_ERASER_PACK_AMOUNT(), 20);
+    EXPECT_EQ(StoreProducts::FREE_COIN_PACK_AMOUNT(), 500);
+    EXPECT_EQ(StoreProducts::VAMPIRE_PRICE(), 650000);
+    EXPECT_EQ(StoreProducts::CAESAR_PRICE(), 28500);
+    EXPECT_EQ(StoreProducts::FOLLOWER_HAPPY_PRICE(), 15579);
     EXPECT_EQ(StoreProducts::GetCharacterPrice(static_cast<CharacterNames>(9)), 0);
     EXPECT_EQ(StoreProducts::GetCharacterPrice(static_cast<CharacterNames>(-1)), 0);
     EXPECT_EQ(StoreProducts::GetFollowerPrice(FollowerNames::None), 0);
@@ -77,8 +78,8 @@ TEST_F(StoreProductsTest, PricesAndPayoutsPerTargetStoreWithAnEmptyRemoteConfigu
         const int store = static_cast<int>(c.store);
         EXPECT_EQ(CharacterPrices(), c.characters) << store;
         EXPECT_EQ(FollowerPrices(), c.followers) << store;
-        EXPECT_EQ(StoreProducts::FREE_ERASER_PACK_AMOUNT, c.erasers) << store;
-        EXPECT_EQ(StoreProducts::FREE_COIN_PACK_AMOUNT, c.coins) << store;
+        EXPECT_EQ(StoreProducts::FREE_ERASER_PACK_AMOUNT(), c.erasers) << store;
+        EXPECT_EQ(StoreProducts::FREE_COIN_PACK_AMOUNT(), c.coins) << store;
     }
 }
 
@@ -90,9 +91,9 @@ TEST_F(StoreProductsTest, RemoteSettingsAreReadInTableOrderWithoutRobot) {
     StoreProducts::SetProductsInfo(TargetAppstore::GooglePlay, remote);
     EXPECT_EQ(StoreProducts::GetCharacterPrice(CharacterNames::Cezar), 1234);
     EXPECT_EQ(StoreProducts::GetFollowerPrice(FollowerNames::Cute), 99);
-    EXPECT_EQ(StoreProducts::FREE_COIN_PACK_AMOUNT, 250);
-    EXPECT_EQ(StoreProducts::FREE_ERASER_PACK_AMOUNT, 40);
-    EXPECT_EQ(StoreProducts::ROBOT_PRICE, 0);
+    EXPECT_EQ(StoreProducts::FREE_COIN_PACK_AMOUNT(), 250);
+    EXPECT_EQ(StoreProducts::FREE_ERASER_PACK_AMOUNT(), 40);
+    EXPECT_EQ(StoreProducts::ROBOT_PRICE(), 0);
     const std::vector<std::string> expected{
         "FreeErasersByVideo",    "FreeCoinsByVideo",       "CharacterPrice_Alien",
         "CharacterPrice_Angel",  "CharacterPrice_Caesar",  "CharacterPrice_Cowboy",
@@ -110,8 +111,8 @@ TEST_F(StoreProductsTest, NegativeRemoteAmountIsRefusedWithAWarning) {
     remote.Set("FreeErasersByVideo", -1);
     LogCapture log;
     StoreProducts::SetProductsInfo(TargetAppstore::Appstore, remote);
-    EXPECT_EQ(StoreProducts::VIKING_PRICE, 90000);
-    EXPECT_EQ(StoreProducts::FREE_ERASER_PACK_AMOUNT, 40);
+    EXPECT_EQ(StoreProducts::VIKING_PRICE(), 90000);
+    EXPECT_EQ(StoreProducts::FREE_ERASER_PACK_AMOUNT(), 40);
     EXPECT_EQ(log.CountWarnings("CharacterPrice_Viking"), 1);
     EXPECT_EQ(log.CountWarnings("FreeErasersByVideo"), 1);
 }
@@ -119,19 +120,19 @@ TEST_F(StoreProductsTest, NegativeRemoteAmountIsRefusedWithAWarning) {
 TEST_F(StoreProductsTest, StartUpAppliesTheMorvexTablesOnlyForMorvex) {
     for (int store = 0; store < kTargetAppstoreCount; ++store) {
         StoreProducts::ResetToInitialValues();
-        PluginManager::targetAppStore = static_cast<TargetAppstore>(store);
+        Session().targetAppStore = static_cast<TargetAppstore>(store);
         StoreProducts::InitializeStoreProducts();
-        const bool morvex = PluginManager::targetAppStore == TargetAppstore::Morvex;
+        const bool morvex = Session().targetAppStore == TargetAppstore::Morvex;
         EXPECT_EQ(CharacterPrices(), morvex ? kMorvexCharacters : kInitialCharacters) << store;
         EXPECT_EQ(FollowerPrices(), morvex ? kMorvexFollowers : kInitialFollowers) << store;
-        EXPECT_EQ(StoreProducts::FREE_ERASER_PACK_AMOUNT, 20) << store;
-        EXPECT_EQ(StoreProducts::FREE_COIN_PACK_AMOUNT, 500) << store;
+        EXPECT_EQ(StoreProducts::FREE_ERASER_PACK_AMOUNT(), 20) << store;
+        EXPECT_EQ(StoreProducts::FREE_COIN_PACK_AMOUNT(), 500) << store;
     }
 }
 
 TEST_F(StoreProductsTest, NamedFieldsAreTheValuesThePriceLookupsGive) {
-    StoreProducts::YOKOZU_PRICE = 7;
-    StoreProducts::FOLLOWER_DUMB_PRICE = 8;
+    StoreProducts::YOKOZU_PRICE() = 7;
+    StoreProducts::FOLLOWER_DUMB_PRICE() = 8;
     EXPECT_EQ(StoreProducts::GetCharacterPrice(CharacterNames::Yokozu), 7);
     EXPECT_EQ(StoreProducts::GetFollowerPrice(FollowerNames::Dumb), 8);
 }

@@ -9,7 +9,7 @@
 #include "game/enemies/AirPlaneRocket.h"
 #include "game/enemies/EnemyFixture.h"
 #include "game/enemies/ExplodingMissile.h"
-#include "game/enemies/MissileMovment.h"
+#include "game/enemies/MissileMovement.h"
 #include "game/enemies/SniperBullet.h"
 #include "game/enemies/SniperEnemyAI.h"
 
@@ -31,8 +31,8 @@ protected:
         return SpawnShot(name, at)->GetComponent<T>();
     }
 
-    MissileMovment* Missile(MissileType type, Vec3 at = {0.0f, 1.0f, 0.0f}) {
-        auto* missile = Fire<MissileMovment>("Projectile/Missile", at);
+    MissileMovement* Missile(MissileType type, Vec3 at = {0.0f, 1.0f, 0.0f}) {
+        auto* missile = Fire<MissileMovement>("Projectile/Missile", at);
         missile->initBullet(type, shooter);
         return missile;
     }
@@ -108,7 +108,7 @@ TEST_F(ProjectileTest, AHitShotStopsWithOnlyItsLastChildShowingThenGoes) {
 
 TEST_F(ProjectileTest, AFollowingMissileAimsExactlyItsMaxFollowRateTimes) {
     FreezeHead({4.0f, 8.0f, 0.0f});
-    MissileMovment* missile = Missile(MissileType::Follow);
+    MissileMovement* missile = Missile(MissileType::Follow);
     Seconds(0.15f);
     EXPECT_EQ(missile->followRate, 0) << "it rises first";
     Seconds(3.0f);
@@ -141,7 +141,7 @@ TEST_F(ProjectileTest, AFollowingRocketAimsFourTimesWithinSixTenthsOfASecondOfFi
 
 TEST_F(ProjectileTest, AZigzagMissileFliesAtFiveWhateverItsEarlierSpeed) {
     FreezeHead({0.0f, 16.0f, 0.0f});
-    MissileMovment* missile = Missile(MissileType::SinPatern);
+    MissileMovement* missile = Missile(MissileType::SinPatern);
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(missile->bulletSpeed, 5.0f);
     // Along its winding path, 2.5 units in half a second.
@@ -157,7 +157,7 @@ TEST_F(ProjectileTest, AZigzagMissileFliesAtFiveWhateverItsEarlierSpeed) {
 TEST_F(ProjectileTest, MissileTypeFiveKeepsItsSingleAimLikeAStraightOne) {
     FreezeHead({5.0f, 8.0f, 0.0f});
     for (const int type : {0, 5}) {
-        MissileMovment* missile = Missile(static_cast<MissileType>(type));
+        MissileMovement* missile = Missile(static_cast<MissileType>(type));
         Seconds(0.6f);
         ASSERT_EQ(missile->followRate, 1) << type;
         const Quat heading = missile->MissileRotation;

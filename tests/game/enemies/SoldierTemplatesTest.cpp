@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/enemies/SniperEnemyAI.h"
 #include "game/common/Tags.h"
 #include "game/enemies/EnemyFixture.h"
+#include "game/enemies/SniperEnemyAI.h"
 
 namespace skyrun::test {
 namespace {
@@ -19,8 +19,8 @@ class SoldierTemplatesTest : public EnemyFixture {};
 TEST_F(SoldierTemplatesTest, EveryKindBuildsWithItsAnimationAndFightsWithoutAWarning) {
     std::vector<LogLine> lines;
     Log::SetCapture(&lines);
-    const std::pair<const char*, EnemyTypes> kinds[] = {{"Enemy/Soldior", EnemyTypes::Soldior},
-                                                        {"Enemy/Assult", EnemyTypes::Assult},
+    const std::pair<const char*, EnemyTypes> kinds[] = {{"Enemy/Soldior", EnemyTypes::Soldier},
+                                                        {"Enemy/Assult", EnemyTypes::Assault},
                                                         {"Enemy/Sniper", EnemyTypes::Sniper},
                                                         {"Enemy/Big", EnemyTypes::Big},
                                                         {"Enemy/Robot", EnemyTypes::Robot}};

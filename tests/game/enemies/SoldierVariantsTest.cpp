@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "game/enemies/AssultEnemyAI.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/enemies/AssaultEnemyAI.h"
 #include "game/enemies/EnemyFixture.h"
 #include "game/enemies/ExplodingMissile.h"
-#include "game/enemies/MissileMovment.h"
+#include "game/enemies/MissileMovement.h"
 #include "game/enemies/RobotEnemyAI.h"
 #include "game/enemies/SniperEnemyAI.h"
 
@@ -26,7 +27,7 @@ protected:
 
 TEST_F(SoldierVariantsTest, AnAssaultBurstOfMagazineTwoFiresTwoBulletsAlongOneAim) {
     FreezeHead({-4.0f, 6.0f, 0.0f});
-    auto* assault = Spawn<AssultEnemyAI>("Enemy/Assult", {0.0f, 0.0f, 0.0f});
+    auto* assault = Spawn<AssaultEnemyAI>("Enemy/Assult", {0.0f, 0.0f, 0.0f});
     ASSERT_EQ(assault->magazine, 2);
     ASSERT_TRUE(UntilPlayed("shot_assault", 15.0f));
     const Quat aim = assault->myAimDirection;
@@ -39,7 +40,7 @@ TEST_F(SoldierVariantsTest, AnAssaultBurstOfMagazineTwoFiresTwoBulletsAlongOneAi
 // In double precision the wait after ten trims is a hair above 1, and the twelfth burst would
 // hold 3 bullets instead of 4.
 TEST_F(SoldierVariantsTest, BurstsGrowFromTwoToFiveAsTheWaitShortens) {
-    auto* assault = Spawn<AssultEnemyAI>("Enemy/Assult", {0.0f, 0.0f, 0.0f});
+    auto* assault = Spawn<AssaultEnemyAI>("Enemy/Assult", {0.0f, 0.0f, 0.0f});
     std::vector<int> sizes;
     for (int burst = 1; burst <= 19; ++burst) {
         sizes.push_back(assault->magazine);
@@ -51,7 +52,7 @@ TEST_F(SoldierVariantsTest, BurstsGrowFromTwoToFiveAsTheWaitShortens) {
 }
 
 TEST_F(SoldierVariantsTest, AnInvertedPhaseCanJumpTheNextBurstToFour) {
-    auto* assault = Spawn<AssultEnemyAI>("Enemy/Assult", {0.0f, 0.0f, 0.0f});
+    auto* assault = Spawn<AssaultEnemyAI>("Enemy/Assult", {0.0f, 0.0f, 0.0f});
     assault->Reverse();
     assault->CloseBurst();
     EXPECT_EQ(assault->magazine, 4);
@@ -64,10 +65,10 @@ TEST_F(SoldierVariantsTest, ARobotVolleyIsFourMissilesOfOneType) {
         auto* robot = Spawn<RobotEnemyAI>("Enemy/Robot", {-2.0f, 0.0f, 0.0f});
         ASSERT_TRUE(UntilPlayed("missile_launch", 15.0f));
         Seconds(0.8f);
-        const std::vector<MissileMovment*> missiles =
-            World::Current().FindObjectsOfType<MissileMovment>();
+        const std::vector<MissileMovement*> missiles =
+            World::Current().FindObjectsOfType<MissileMovement>();
         ASSERT_EQ(missiles.size(), 4u) << seed;
-        for (MissileMovment* missile : missiles) {
+        for (MissileMovement* missile : missiles) {
             EXPECT_EQ(missile->type, missiles.front()->type) << seed;
             EXPECT_EQ(missile->shooter.Get(), robot);
             Destroy(&missile->gameObject());
@@ -113,6 +114,22 @@ TEST_F(SoldierVariantsTest, ADeadSoldierNeverTakesAim) {
     soldier->SetIsDead(true);
     EXPECT_FALSE(RunUntil([&] { return soldier->isAim; }, 20.0f));
     EXPECT_EQ(Played("shot_rifle"), 0);
+}
+
+// Middle of a sprite's quad in the world.
+Vec3 DrawnCentre(const SpriteRenderer& sprite) {
+    Vec3 corners[4];
+    sprite.WorldCorners(corners);
+    return (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+}
+
+// The direction of a sprite quad's longer side in the world.
+Vec3 DrawnLength(const SpriteRenderer& sprite) {
+    Vec3 corners[4];
+    sprite.WorldCorners(corners);
+    const Vec3 one = corners[1] - corners[0];
+    const Vec3 other = corners[3] - corners[0];
+    return glm::normalize(glm::length(one) > glm::length(other) ? one : other);
 }
 
 class SniperTest : public SoldierVariantsTest {
@@ -189,6 +206,65 @@ TEST_F(SniperTest, TheShotGoesBackToTheGunReadyForTheNext) {
     ASSERT_TRUE(RunUntil([&] { return !sniper->shotObject->activeSelf(); }, 1.0f));
     EXPECT_NE(sniper->shotObject->transform().parent(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return sniper->shotObject->activeSelf(); }, 20.0f)) << "fires again";
+}
+
+TEST_F(SniperTest, ASniperKilledWhileItsMarkerShowsTakesTheMarkerDownAndFiresNothing) {
+    SniperEnemyAI* sniper = SniperAt(2.0f);
+    FreezeHead({-3.0f, 6.0f, 0.0f});
+    ASSERT_TRUE(RunUntil([&] { return sniper->aimMarker->activeSelf(); }, 20.0f));
+    sniper->SetIsDead(true);
+    Seconds(sniper->shootDelay + 0.1f);
+    EXPECT_FALSE(sniper->aimMarker->activeSelf());
+    EXPECT_EQ(Played("shot_sniper"), 0);
+    EXPECT_FALSE(sniper->shotObject->activeSelf());
+}
+
+// The gun is mirrored when the sniper faces the other way; the tracer it lets go must keep the
+// line its marker showed, toward the head, and not be drawn mirrored.
+TEST_F(SniperTest, TheTracerKeepsTheMarkersLineOnEitherSide) {
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        SniperEnemyAI* sniper = SniperAt(0.0f);
+        FreezeHead({side * 4.0f, 6.0f, 0.0f});
+        ASSERT_TRUE(RunUntil([&] { return sniper->shotObject->activeSelf(); }, 20.0f));
+        const Transform& tracer = sniper->shotObject->transform();
+        ASSERT_EQ(tracer.parent(), nullptr);
+        EXPECT_GT(tracer.lossyScale().x, 0.0f);
+        EXPECT_GT(tracer.lossyScale().y, 0.0f);
+        const SpriteRenderer& shot =
+            *sniper->shotObject->GetComponentInChildren<SpriteRenderer>(true);
+        const SpriteRenderer& marker = *sniper->aimMarker->GetComponent<SpriteRenderer>();
+        const Vec3 drawn = DrawnCentre(shot);
+        EXPECT_LT(glm::length(drawn - DrawnCentre(marker)), 0.15f)
+            << "the gun moves a little as it fires";
+        EXPECT_GT((drawn.x - Muzzle(sniper).x) * side, 0.3f) << "toward the head";
+        const float alignment = std::fabs(glm::dot(DrawnLength(shot), DrawnLength(marker)));
+        EXPECT_GT(alignment, 0.995f) << "along the marker's line, not its mirror image";
+        Destroy(&sniper->gameObject());
+        Seconds(1.0f);
+    }
+}
+
+// Each shot trims the wait before the next by 0.1 s down to a floor: 0.6 s for the rifle
+// soldier, 0.7 s for the sniper, whose wait is its own.
+TEST_F(SoldierVariantsTest, EachShotShortensTheNextWaitDownToItsFloor) {
+    struct Case {
+        const char* kind;
+        float before;
+        float after;
+    };
+    const Case cases[] = {{"Enemy/Soldior", 1.65f, 1.55f}, {"Enemy/Soldior", 0.65f, 0.55f},
+                          {"Enemy/Soldior", 0.6f, 0.6f},   {"Enemy/Soldior", 0.5f, 0.5f},
+                          {"Enemy/Sniper", 1.0f, 0.9f},    {"Enemy/Sniper", 0.75f, 0.65f},
+                          {"Enemy/Sniper", 0.7f, 0.7f},    {"Enemy/Sniper", 0.65f, 0.65f}};
+    for (const Case& c : cases) {
+        GroundEnemyAIBase* soldier = Spawn(c.kind, {1.0f, 0.0f, 0.0f});
+        soldier->shootDelay = c.before;
+        soldier->Shoot(IdentityQuat());
+        EXPECT_NEAR(soldier->shootDelay, c.after, 1e-5f) << c.kind << " from " << c.before;
+        Destroy(&soldier->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(SoldierVariantsTest, TheBigSoldierStridesOnlyWhileAFootPushes) {

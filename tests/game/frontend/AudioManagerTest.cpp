@@ -7,10 +7,10 @@
 #include "engine/audio/Decibels.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "game/frontend/AudioManager.h"
 #include "game/arena/LevelFixture.h"
 #include "game/enemies/ProjectileBase.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
+#include "game/sound/AudioManager.h"
 
 namespace skyrun::test {
 namespace {
@@ -68,8 +68,8 @@ TEST_F(AudioManagerTest, ARunLoopsTheGameMusicAndPlaysEffectsAtTheStoredVolumes)
           Case{"silent", true, 0.0f, 0.0f}}) {
         SCOPED_TRACE(c.name);
         if (c.stored) {
-            DataStorage::SaveSettings(Section::Music, c.music);
-            DataStorage::SaveSettings(Section::SFX, c.sfx);
+            Saved().SaveSettings(Section::Music, c.music);
+            Saved().SaveSettings(Section::SFX, c.sfx);
         }
         StartLevel();
         EXPECT_EQ(PlayingCount("music_game"), 1) << "one loop, even after a reload";
@@ -195,8 +195,8 @@ TEST_F(AudioManagerTest, InTheTutorialPauseIsIgnoredAndTheMusicVolumeIsNotApplie
         LevelScene::Build(w);
         w.FindObjectOfType<GameManager>()->isTutorial = true;
     });
-    DataStorage::SaveSettings(Section::Music, 0.5f);
-    DataStorage::SaveSettings(Section::SFX, 0.25f);
+    Saved().SaveSettings(Section::Music, 0.5f);
+    Saved().SaveSettings(Section::SFX, 0.25f);
     ASSERT_TRUE(world().LoadSceneNow("Tutorial"));
     Frames(2);
     auto* tutorial = world().FindObjectOfType<AudioManager>();

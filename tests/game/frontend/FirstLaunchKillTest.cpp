@@ -12,10 +12,11 @@
 #include "engine/platform/TempDir.h"
 #include "engine/platform/desktop/SqlitePreferenceStore.h"
 #include "game/common/ClockScopes.h"
+#include "game/devtools/DeveloperStart.h"
 #include "game/economy/SavedDataFixture.h"
 #include "game/frontend/FrontendTestSupport.h"
-#include "game/frontend/Initialize.h"
-#include "game/frontend/KLVInit.h"
+#include "game/session/GameSession.h"
+#include "game/startup/Initialize.h"
 
 namespace skyrun {
 namespace {
@@ -138,7 +139,7 @@ class FirstLaunchKill : public ::testing::Test, public test::SavedDataScope {
 protected:
     FirstLaunchKill() : clock(test::Utc(2024, 5, 1, 9, 30)) {}
     ~FirstLaunchKill() override {
-        Initialize::IS_FIRST_SESSION = KLVInit::IS_FIRST_SESSION = false;
+        Session().firstSession = Session().developerFirstSession = false;
     }
 
     // Kills a first launch at each of its syncs, then launches again undisturbed.
@@ -171,7 +172,8 @@ TEST_F(FirstLaunchKill, TheNormalStartUpAlwaysEndsWithTheCompleteContents) {
 }
 
 TEST_F(FirstLaunchKill, TheDeveloperStartUpAlwaysEndsWithTheCompleteContents) {
-    CheckEveryKill<KLVInit>(test::StartingContents({"Anten", "Glasses02", "Electricity"}, 1000));
+    CheckEveryKill<DeveloperStart>(
+        test::StartingContents({"Anten", "Glasses02", "Electricity"}, 1000));
 }
 
 }  // namespace

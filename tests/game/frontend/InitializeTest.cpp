@@ -1,4 +1,4 @@
-#include "game/frontend/Initialize.h"
+#include "game/startup/Initialize.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,13 @@
 #include "engine/platform/TempDir.h"
 #include "engine/platform/desktop/SqlitePreferenceStore.h"
 #include "game/common/ClockScopes.h"
-#include "game/economy/DataStorage.h"
+#include "game/economy/StoreProducts.h"
 #include "game/economy/SavedDataFixture.h"
 #include "game/frontend/FrontendTestSupport.h"
-#include "game/frontend/KLVInit.h"
-#include "game/frontend/UpdateManager.h"
+#include "game/save/DataStorage.h"
 #include "game/services/EmptyAdsPlugin.h"
+#include "game/session/GameSession.h"
+#include "game/startup/UpdateManager.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -25,12 +26,12 @@ class InitializeTest : public test::AppFixture, public test::SavedDataScope {
 protected:
     InitializeTest() : clock(test::Utc(2024, 5, 1, 9, 30)) {
         World::RegisterScene("Main Menu", [](World& w) { w.CreateObject("menu stand-in"); });
-        Initialize::IS_FIRST_SESSION = Initialize::IS_UNLIMITED = Initialize::DEBUG_BUILD = false;
-        KLVInit::IS_GOD_MODE = false;
+        Session().firstSession = Session().unlimitedCurrency = Session().developerBuild = false;
+        Session().godMode = false;
     }
     ~InitializeTest() override {
-        Initialize::IS_FIRST_SESSION = Initialize::IS_UNLIMITED = Initialize::DEBUG_BUILD = false;
-        KLVInit::IS_GOD_MODE = false;
+        Session().firstSession = Session().unlimitedCurrency = Session().developerBuild = false;
+        Session().godMode = false;
     }
 
     Initialize* MakeStartup() {
@@ -54,10 +55,10 @@ protected:
 TEST_F(InitializeTest, FirstLaunchWritesTheStartingContents) {
     MakeStartup()->SetOptions();
     EXPECT_EQ(prefs.Values(), FirstLaunchContents());
-    EXPECT_TRUE(Initialize::IS_FIRST_SESSION);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
-    EXPECT_EQ(DataStorage::GetLastSessionTime(), 0);
-    EXPECT_EQ(DataStorage::LoadSelectedFollower(), -1) << "no follower at first";
+    EXPECT_TRUE(Session().firstSession);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
+    EXPECT_EQ(Saved().GetLastSessionTime(), 0);
+    EXPECT_EQ(Saved().LoadSelectedFollower(), -1) << "no follower at first";
 }
 
 TEST_F(InitializeTest, FirstLaunchAndFreshGameReachTheDiskAsOneCommit) {
@@ -93,7 +94,7 @@ TEST_F(InitializeTest, AProfileCutShortIsCompletedWithoutTouchingWhatThePlayerEa
             std::visit([&](const auto& v) { Store(key, v); }, value);
 
         MakeStartup()->SetOptions();
-        EXPECT_FALSE(Initialize::IS_FIRST_SESSION);
+        EXPECT_FALSE(Session().firstSession);
         EXPECT_EQ(prefs.Values(), expected);
     }
 }
@@ -111,7 +112,7 @@ TEST_F(InitializeTest, SavedDataThatCannotBeKeptShowsTheNoticeThroughTheSplash) 
         startup->savedDataNotice = notice;
         Frames(1);
         EXPECT_EQ(notice->activeSelf(), store == &unopenable);
-        EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000)
+        EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 5000)
             << "the session plays on with its first-launch contents";
     }
     Platform::SetPrefs(&prefs);
@@ -119,25 +120,25 @@ TEST_F(InitializeTest, SavedDataThatCannotBeKeptShowsTheNoticeThroughTheSplash) 
 
 TEST_F(InitializeTest, SecondLaunchWritesNothing) {
     MakeStartup()->SetOptions();
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 123);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 123);
     const Contents before(prefs.Values().begin(), prefs.Values().end());
     clock.Advance(std::chrono::hours(30));
     MakeStartup()->SetOptions();
-    EXPECT_FALSE(Initialize::IS_FIRST_SESSION);
+    EXPECT_FALSE(Session().firstSession);
     EXPECT_EQ(prefs.Values(), before);
 }
 
 TEST_F(InitializeTest, FreshGameWipesOldDataAndWritesTheContentsAgain) {
     MakeStartup()->SetOptions();
-    DataStorage::AddCurrencyItem(CurrencyName::KiroCoin, 40000);
-    DataStorage::SaveHighscore(777);
-    DataStorage::PurchasedCharacter(CharacterNames::Viking);
+    Saved().AddCurrencyItem(CurrencyName::KiroCoin, 40000);
+    Saved().SaveHighscore(777);
+    Saved().PurchasedCharacter(CharacterNames::Viking);
     prefs.SetString("something_else", "old");
     Initialize* fresh = MakeStartup();
     fresh->isFreshGame = true;
     fresh->SetOptions();
-    EXPECT_TRUE(Initialize::IS_FIRST_SESSION);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
+    EXPECT_TRUE(Session().firstSession);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
     EXPECT_EQ(prefs.Values(), FirstLaunchContents());
 }
 
@@ -147,13 +148,13 @@ TEST_F(InitializeTest, SceneFieldsBecomeTheProcessFlagsOnEveryLaunch) {
     startup->isGodMode = true;
     startup->debugBuild = true;
     startup->SetOptions();
-    EXPECT_TRUE(Initialize::IS_UNLIMITED);
-    EXPECT_TRUE(KLVInit::IS_GOD_MODE);
-    EXPECT_TRUE(Initialize::DEBUG_BUILD);
+    EXPECT_TRUE(Session().unlimitedCurrency);
+    EXPECT_TRUE(Session().godMode);
+    EXPECT_TRUE(Session().developerBuild);
     MakeStartup()->SetOptions();
-    EXPECT_FALSE(Initialize::IS_UNLIMITED);
-    EXPECT_FALSE(KLVInit::IS_GOD_MODE);
-    EXPECT_FALSE(Initialize::DEBUG_BUILD);
+    EXPECT_FALSE(Session().unlimitedCurrency);
+    EXPECT_FALSE(Session().godMode);
+    EXPECT_FALSE(Session().developerBuild);
 }
 
 TEST_F(InitializeTest, SceneStartBuildsTheRegistryAndLoadsTheMenuAfterTwoPointOneSeconds) {
@@ -168,11 +169,11 @@ TEST_F(InitializeTest, SceneStartBuildsTheRegistryAndLoadsTheMenuAfterTwoPointOn
     EXPECT_TRUE(log.Contains("Initializing..."));
     EXPECT_TRUE(log.Contains("plugin manager started."));
     EXPECT_EQ(Time::targetFrameRate(), 60);
-    EXPECT_EQ(PluginManager::targetAppStore, TargetAppstore::Morvex);
-    EXPECT_EQ(StoreProducts::ALIEN_PRICE, 5000) << "Morvex prices set with the registry";
+    EXPECT_EQ(Session().targetAppStore, TargetAppstore::Morvex);
+    EXPECT_EQ(StoreProducts::ALIEN_PRICE(), 5000) << "Morvex prices set with the registry";
     EXPECT_NE(dynamic_cast<EmptyAdsPlugin*>(&PluginManager::adsPlugin()), nullptr);
-    EXPECT_TRUE(Initialize::IS_FIRST_SESSION);
-    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
+    EXPECT_TRUE(Session().firstSession);
+    EXPECT_EQ(Saved().GetCurrencyBalance(CurrencyName::KiroCoin), 5000);
 
     Frames(58);  // 0.98 s
     EXPECT_FALSE(overlay->gameObject().activeSelf());
@@ -187,7 +188,7 @@ TEST_F(InitializeTest, SceneStartBuildsTheRegistryAndLoadsTheMenuAfterTwoPointOn
 }
 
 TEST_F(InitializeTest, VersionCheckShowingTheNoticeHoldsTheStart) {
-    PluginManager::targetAppStore = TargetAppstore::GooglePlay;
+    Session().targetAppStore = TargetAppstore::GooglePlay;
     GameObject* object = world().CreateObject("Startup");
     auto* startup = object->AddComponent<Initialize>();
     auto* updates = object->AddComponent<UpdateManager>();
@@ -208,7 +209,7 @@ TEST_F(InitializeTest, VersionCheckWithoutNewsStartsTheGameAfterTheLogoWait) {
     for (const bool logo : {false, true}) {
         World::RegisterScene("Start", [](World&) {});
         world().LoadSceneNow("Start");
-        PluginManager::targetAppStore = TargetAppstore::Charkhoone;
+        Session().targetAppStore = TargetAppstore::Charkhoone;
         GameObject* object = world().CreateObject("Startup");
         auto* startup = object->AddComponent<Initialize>();
         startup->SetEnabled(false);

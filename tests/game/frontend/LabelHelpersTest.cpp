@@ -10,13 +10,15 @@
 #include "engine/platform/fakes/PlatformFakes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/DisableInPlatform.h"
-#include "game/frontend/FPSDisplay.h"
-#include "game/frontend/FontSettings.h"
-#include "game/frontend/LocalizationSetting.h"
-#include "game/frontend/LocalizeTexts.h"
-#include "game/frontend/ModifyLocalizedText.h"
+#include "game/devtools/FPSDisplay.h"
 #include "game/services/PluginManager.h"
+#include "game/session/FreshSession.h"
+#include "game/session/GameSession.h"
+#include "game/texts/FontSettings.h"
+#include "game/texts/LocalizationSetting.h"
+#include "game/texts/LocalizeTexts.h"
+#include "game/texts/ModifyLocalizedText.h"
+#include "game/widgets/DisableInPlatform.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -32,9 +34,6 @@ constexpr const char* kOwnFace = "Own Face";
 class LabelHelpersTest : public test::AppFixture {
 protected:
     LabelHelpersTest() : fakes(PhraseTable::Parse(kTable, "phrases.csv")) {
-        FontSettings::staticFonts = {};
-        FontSettings::currentFont.clear();
-        FontSettings::isInitialized = false;
         Text::SetPhraseResolver(
             [this](std::string_view key) { return fakes.localization.Translate(key); });
         listener = fakes.localization.AddLanguageListener([] { Text::PhrasesChanged(); });
@@ -44,7 +43,6 @@ protected:
         fakes.localization.RemoveLanguageListener(listener);
         Text::SetPhraseResolver(nullptr);
         Text::SetPhraseFont(nullptr);
-        FontSettings::isInitialized = false;
         PluginManager::Reset();
     }
 
@@ -59,6 +57,7 @@ protected:
         Frames(1);
     }
 
+    test::FreshSession fresh;
     PlatformFakes fakes;
     ILocalization::ListenerId listener = -1;
 };
@@ -128,7 +127,7 @@ TEST(FPSDisplayFormat, ShowsFrameTimeAndRateOrADashWhenItCannotDivide) {
 }
 
 TEST_F(LabelHelpersTest, StoreSpecificObjectsAndLabels) {
-    PluginManager::targetAppStore = TargetAppstore::CafeBazaar;
+    Session().targetAppStore = TargetAppstore::CafeBazaar;
     GameObject* hidden = world().CreateObject("Leaderboard");
     hidden->AddComponent<DisableInPlatform>()->platformToDisable = TargetAppstore::CafeBazaar;
     GameObject* kept = world().CreateObject("Achievements");

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "game/economy/DailyRewardManager.h"
 #include "game/economy/SavedDataFixture.h"
-#include "game/frontend/MainMenuManager.h"
-#include "game/frontend/WarningPopup.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/rewards/DailyRewardManager.h"
+#include "game/widgets/WarningPopup.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {

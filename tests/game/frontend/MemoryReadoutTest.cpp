@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/app/MemoryBreakdown.h"
-#include "game/frontend/MemoryReadout.h"
+#include "game/devtools/MemoryReadout.h"
 
 namespace skyrun {
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/scene/World.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
-#include "game/frontend/MainMenuButton.h"
-#include "game/frontend/MainMenuManager.h"
-#include "game/frontend/MusicManager.h"
+#include "game/menu/MainMenuButton.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/save/DataStorage.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/sound/MusicManager.h"
 #include "support/AppFixture.h"
 
 namespace skyrun::test {
@@ -51,7 +51,7 @@ TEST_F(MusicManagerTest, TheMenuMusicStartsAtTheStoredVolumeByTheDecibelRule) {
     };
     for (const Case c : {Case{1.0f, 0.0f}, Case{0.5f, -12.0412f}, Case{0.1666666f, -80.0f}}) {
         SCOPED_TRACE(c.stored);
-        DataStorage::SaveSettings(DataStorage::SettingSections::Music, c.stored);
+        Saved().SaveSettings(DataStorage::SettingSections::Music, c.stored);
         world().CreateObject("Music")->AddComponent<MusicManager>();
         Frames(1);
         EXPECT_NEAR(Volume(), c.decibels, 1e-3f);

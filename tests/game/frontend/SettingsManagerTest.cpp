@@ -1,6 +1,7 @@
 // The settings panel as a player steps it: volumes on the menus' mixers and in the saved data,
 // graphics quality with the vignette, the language cycle per store and first-launch defaults.
-#include "game/frontend/SettingsManager.h"
+#include "game/session/GameSession.h"
+#include "game/settings/SettingsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/EnumNames.h"
-#include "game/economy/DataStorage.h"
-#include "game/economy/PrefsNames.h"
-#include "game/frontend/Initialize.h"
+#include "game/save/DataStorage.h"
+#include "game/save/PrefsNames.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
+#include "game/startup/Initialize.h"
 #include "game/templates/MenuPanels.h"
 #include "support/AppFixture.h"
 
@@ -34,10 +35,10 @@ class SettingsManagerTest : public test::AppFixture {
 protected:
     SettingsManagerTest() {
         PluginManager::Reset();
-        Initialize::IS_FIRST_SESSION = Initialize::DEBUG_BUILD = false;
+        Session().firstSession = Session().developerBuild = false;
     }
     ~SettingsManagerTest() override {
-        Initialize::IS_FIRST_SESSION = false;
+        Session().firstSession = false;
         PluginManager::Reset();
     }
 
@@ -67,7 +68,7 @@ TEST_F(SettingsManagerTest, VolumeWalksTheSixStepsDownToSilenceAndBack) {
     for (float expected : down) {
         panel.DecreaseSFXVolume();
         EXPECT_FLOAT_EQ(panel.sfxVolume, expected);
-        EXPECT_FLOAT_EQ(DataStorage::GetSettings(Section::SFX), expected);
+        EXPECT_FLOAT_EQ(Saved().GetSettings(Section::SFX), expected);
         EXPECT_FLOAT_EQ(settings->sfxVolumeImage->fillAmount(), expected);
         const float rule = expected > 0 ? 40.0f * std::log10(expected) : -80.0f;
         EXPECT_NEAR(SfxLevel(), rule, 1e-3f) << "at " << expected;
@@ -80,7 +81,7 @@ TEST_F(SettingsManagerTest, VolumeWalksTheSixStepsDownToSilenceAndBack) {
 // The lowest step sets what a reload of it sets, never the mixer's floor for one and an audible
 // level for the other; a value between steps snaps, so nothing is left just above silence.
 TEST_F(SettingsManagerTest, OneDecibelRuleBothWays) {
-    DataStorage::SaveSettings(Section::SFX, 0.0f);
+    Saved().SaveSettings(Section::SFX, 0.0f);
     SettingsManager& panel = Open();
     panel.IncreaseSFXVolume();
     const float stepped = SfxLevel();
@@ -89,7 +90,7 @@ TEST_F(SettingsManagerTest, OneDecibelRuleBothWays) {
     SettingsManager::ApplyStoredVolumes();
     EXPECT_FLOAT_EQ(SfxLevel(), stepped);
 
-    DataStorage::SaveSettings(Section::SFX, 0.1666669f);
+    Saved().SaveSettings(Section::SFX, 0.1666669f);
     panel.sfxVolume = 0.1666669f;
     panel.DecreaseSFXVolume();
     EXPECT_EQ(panel.sfxVolume, 0.0f);
@@ -100,7 +101,7 @@ TEST_F(SettingsManagerTest, HapticOnlyWhenTheVolumeMoves) {
     SettingsManager& panel = Open();
     panel.IncreaseMusicVolume();
     EXPECT_EQ(Haptics(), 0) << "increase at full volume";
-    EXPECT_EQ(DataStorage::GetSettings(Section::Music), 1.0f);
+    EXPECT_EQ(Saved().GetSettings(Section::Music), 1.0f);
     panel.DecreaseMusicolume();
     EXPECT_EQ(Haptics(), 1);
     EXPECT_NEAR(Level(SettingsManager::kMusicMixer, SettingsManager::kMusicParameter),
@@ -111,14 +112,14 @@ TEST_F(SettingsManagerTest, HapticOnlyWhenTheVolumeMoves) {
 }
 
 TEST_F(SettingsManagerTest, StoredVolumesReachTheMixersAtStart) {
-    DataStorage::SaveSettings(Section::Music, 0.5f);
-    DataStorage::SaveSettings(Section::SFX, 0.1f);
+    Saved().SaveSettings(Section::Music, 0.5f);
+    Saved().SaveSettings(Section::SFX, 0.1f);
     Open();
     EXPECT_NEAR(Level(SettingsManager::kMusicMixer, SettingsManager::kMusicParameter), -12.04f,
                 0.01f);
     EXPECT_EQ(SfxLevel(), -80.0f);
     // One step up from silence as an older version saved it: silent, and the bar shows so.
-    DataStorage::SaveSettings(Section::SFX, 0.1666666f);
+    Saved().SaveSettings(Section::SFX, 0.1666666f);
     SettingsManager::ApplyStoredVolumes();
     EXPECT_EQ(SfxLevel(), -80.0f);
     EXPECT_EQ(Open().sfxVolume, 0.0f);
@@ -126,8 +127,8 @@ TEST_F(SettingsManagerTest, StoredVolumesReachTheMixersAtStart) {
 
 TEST_F(SettingsManagerTest, StartUpAppliesTheStoredVolumesBeforeAnyMenu) {
     fakes.prefs.SetInt(PrefsNames::IS_FIRST_SESSION, 1);
-    DataStorage::SaveSettings(Section::SFX, 0.5f);
-    DataStorage::SaveSettings(Section::Music, 0.0f);
+    Saved().SaveSettings(Section::SFX, 0.5f);
+    Saved().SaveSettings(Section::Music, 0.0f);
     world().CreateObject("Initialize")->AddComponent<Initialize>();
     Frames(1);
     EXPECT_NEAR(SfxLevel(), -12.04f, 0.01f) << "every screen's clicks go through this mixer";
@@ -141,11 +142,11 @@ TEST_F(SettingsManagerTest, GraphicsQualitySwitchesTheVignetteAndAlwaysSaves) {
     panel.IncreaseGraphicsQuality();
     EXPECT_TRUE(settings->vignetteEffect->enabled());
     panel.IncreaseGraphicsQuality();
-    EXPECT_EQ(DataStorage::GetSettings(Section::Graphics), 1.0f);
+    EXPECT_EQ(Saved().GetSettings(Section::Graphics), 1.0f);
     EXPECT_EQ(Haptics(), 2) << "an increase at high still confirms";
     panel.ToggleGraphicsQuality();
     EXPECT_FALSE(settings->vignetteEffect->enabled());
-    EXPECT_EQ(DataStorage::GetSettings(Section::Graphics), 0.5f);
+    EXPECT_EQ(Saved().GetSettings(Section::Graphics), 0.5f);
 }
 
 struct FirstSessionCase {
@@ -157,11 +158,11 @@ class FirstSessionDefaultsTest : public SettingsManagerTest,
                                  public ::testing::WithParamInterface<FirstSessionCase> {};
 
 TEST_P(FirstSessionDefaultsTest, HighGraphicsOnlyOnTheStoresThatStartHigh) {
-    PluginManager::targetAppStore = GetParam().store;
-    Initialize::IS_FIRST_SESSION = true;
+    Session().targetAppStore = GetParam().store;
+    Session().firstSession = true;
     EXPECT_EQ(Open().graphicsQuality, GetParam().graphics);
     EXPECT_TRUE(fakes.prefs.HasKey(PrefsNames::FIRST_SESSION_DEFAULT_SETTING));
-    DataStorage::SaveSettings(Section::Graphics, 0.5f);
+    Saved().SaveSettings(Section::Graphics, 0.5f);
     Open();
     EXPECT_EQ(settings->graphicsQuality, 0.5f) << "the defaults are written once";
 }
@@ -187,7 +188,7 @@ TEST_F(SettingsManagerTest, LanguageCycleDependsOnTheStore) {
           "Italian", "Japanese", "Portuguese(Brazil)", "English"}},
     };
     for (const Case& c : cases) {
-        PluginManager::targetAppStore = c.store;
+        Session().targetAppStore = c.store;
         fakes.localization.SetCurrentLanguage(c.cycle.front());
         SettingsManager& panel = Open();
         for (std::size_t i = 1; i < c.cycle.size(); ++i) {
@@ -202,7 +203,7 @@ TEST_F(SettingsManagerTest, LanguageCycleDependsOnTheStore) {
 TEST_F(SettingsManagerTest, TestingOptionsShowOnlyInDebugBuildsAndScheduleTheTestReminder) {
     Transform* strip = nullptr;
     for (const bool debug : {false, true}) {
-        Initialize::DEBUG_BUILD = debug;
+        Session().developerBuild = debug;
         settings = world().CreateObject("Settings")->AddComponent<SettingsManager>();
         GameObject* panel = MenuPanels::BuildSettings(world(), *settings, [] {});
         panel->SetActive(true);

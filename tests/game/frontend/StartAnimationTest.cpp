@@ -1,6 +1,6 @@
 // A tree head's animation events: the sleep trigger, and the snore through the tree it belongs
 // to, else through the catalogue model, else nothing.
-#include "game/frontend/StartAnimation.h"
+#include "game/enemies/StartAnimation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
-#include "game/frontend/UpdateManager.h"
+#include "game/startup/UpdateManager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/fakes/RecordingUrlOpener.h"
 #include "game/common/StorePages.h"
-#include "game/economy/DataStorage.h"
 #include "game/economy/SavedDataFixture.h"
-#include "game/frontend/GameVersion.h"
-#include "game/frontend/VersionNumber.h"
+#include "game/save/DataStorage.h"
+#include "game/session/GameSession.h"
+#include "game/startup/GameVersion.h"
+#include "game/startup/VersionNumber.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -72,7 +73,7 @@ protected:
 };
 
 TEST_F(UpdateManagerTest, InstalledOneTwoThreeAgainstLatestVersions) {
-    PluginManager::targetAppStore = TargetAppstore::GooglePlay;
+    Session().targetAppStore = TargetAppstore::GooglePlay;
     updates->installedVersion = "1.2.3";
     const std::pair<const char*, bool> cases[] = {
         {"1.2.3", false}, {"1.2", false},    {"1.2.2", false}, {"0.9.9.9", false}, {"1.2.4", true},
@@ -88,7 +89,7 @@ TEST_F(UpdateManagerTest, InstalledOneTwoThreeAgainstLatestVersions) {
 
 TEST_F(UpdateManagerTest, CheckLogsBothVersions) {
     LogCapture log;
-    PluginManager::targetAppStore = TargetAppstore::Appstore;
+    Session().targetAppStore = TargetAppstore::Appstore;
     updates->installedVersion = "1.0.0";
     updates->latest_iOSVersion = "1.0.1";
     EXPECT_TRUE(updates->CheckVersion());
@@ -108,13 +109,13 @@ TEST_F(UpdateManagerTest, LatestVersionFollowsTheTargetStore) {
         {TargetAppstore::Morvex, "0.1"},
     };
     for (const auto& [store, latest] : cases) {
-        PluginManager::targetAppStore = store;
+        Session().targetAppStore = store;
         EXPECT_EQ(updates->GetLastVersion(), latest) << static_cast<int>(store);
     }
 }
 
 TEST_F(UpdateManagerTest, CharkhooneNeverShowsTheNoticeFromZeroPointOneOn) {
-    PluginManager::targetAppStore = TargetAppstore::Charkhoone;
+    Session().targetAppStore = TargetAppstore::Charkhoone;
     for (const char* installed : {"0.1", "0.1.0", "0.2", "3.4.5.6"}) {
         updates->installedVersion = installed;
         EXPECT_FALSE(updates->CheckVersion()) << installed;
@@ -124,11 +125,11 @@ TEST_F(UpdateManagerTest, CharkhooneNeverShowsTheNoticeFromZeroPointOneOn) {
 }
 
 TEST_F(UpdateManagerTest, SkippedVersionIsNotShownUntilTheLatestChanges) {
-    PluginManager::targetAppStore = TargetAppstore::GooglePlay;
+    Session().targetAppStore = TargetAppstore::GooglePlay;
     updates->installedVersion = "1.0";
     updates->latest_AndroidVersion = "1.1";
     updates->SkipThisVersion();
-    EXPECT_TRUE(DataStorage::IsSkippedThisVersion("1.1"));
+    EXPECT_TRUE(Saved().IsSkippedThisVersion("1.1"));
     EXPECT_FALSE(updates->CheckVersion());
     EXPECT_FALSE(notice->activeSelf());
     updates->latest_AndroidVersion = "1.1.0";
@@ -136,7 +137,7 @@ TEST_F(UpdateManagerTest, SkippedVersionIsNotShownUntilTheLatestChanges) {
 }
 
 TEST_F(UpdateManagerTest, UnparsableVersionWarnsAndAnswersNoNotice) {
-    PluginManager::targetAppStore = TargetAppstore::GooglePlay;
+    Session().targetAppStore = TargetAppstore::GooglePlay;
     updates->installedVersion = "1.0";
     for (const char* latest : {"two", "1.2.3.4.5", "1.2 "}) {
         LogCapture log;
@@ -162,7 +163,7 @@ TEST_F(UpdateManagerTest, UpdateOpensTheStorePageOnlyForItsThreeStores) {
     updates->googlePlayPage = "https://play.example/skyrun";
     updates->tarvinoIosPage = "https://tarvino.example/skyrun";
     for (int store = 0; store < kTargetAppstoreCount; ++store) {
-        PluginManager::targetAppStore = static_cast<TargetAppstore>(store);
+        Session().targetAppStore = static_cast<TargetAppstore>(store);
         updates->UpdateToNewVersion();
     }
     Platform::SetUrlOpener(nullptr);
@@ -173,7 +174,7 @@ TEST_F(UpdateManagerTest, UpdateOpensTheStorePageOnlyForItsThreeStores) {
 }
 
 TEST_F(UpdateManagerTest, NewerVersionWithoutANoticeInTheSceneWarnsAndLetsStartUpGoOn) {
-    PluginManager::targetAppStore = TargetAppstore::GooglePlay;
+    Session().targetAppStore = TargetAppstore::GooglePlay;
     updates->installedVersion = "1.0";
     updates->latest_AndroidVersion = "1.1";
     updates->updateNoticePanel.Reset();
@@ -188,7 +189,7 @@ TEST_F(UpdateManagerTest, StorePagesDefaultToTheBuildsOwnListings) {
     UpdateManager* fresh = world().CreateObject("Other Startup")->AddComponent<UpdateManager>();
     for (const TargetAppstore store :
          {TargetAppstore::Appstore, TargetAppstore::GooglePlay, TargetAppstore::Tarvino_iOS}) {
-        PluginManager::targetAppStore = store;
+        Session().targetAppStore = store;
         fresh->UpdateToNewVersion();
     }
     Platform::SetUrlOpener(nullptr);

@@ -1,12 +1,12 @@
-#include "game/frontend/WarningPopup.h"
+#include "game/widgets/WarningPopup.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/input/InputEvent.h"
 #include "game/templates/EconomyUi.h"
 #include "support/AppFixture.h"
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/platform/TempDir.h"
+#include "game/startup/GameVersion.h"
+#include "support/ToolRun.h"
 
 namespace skyrun {
 namespace {
@@ -27,6 +29,8 @@ TEST(GameOptionsTest, TheGamesOwnOptionsBesideTheEngines) {
     EXPECT_EQ(defaults.store, GameOptions::kDesktopStore);
     EXPECT_FALSE(defaults.dev || defaults.autoplay || defaults.demoAds);
     EXPECT_FALSE(ParseGameOptions({"--ads", "none"}).options.demoAds);
+    EXPECT_TRUE(ParseGameOptions({"--version"}).options.version);
+    EXPECT_FALSE(defaults.version);
 }
 
 TEST(GameOptionsTest, RejectsUnknownOptionsMissingAndBadValues) {
@@ -52,7 +56,7 @@ TEST(GameOptionsTest, RejectsUnknownOptionsMissingAndBadValues) {
 TEST(GameOptionsTest, UsageNamesEveryOptionOfBothParts) {
     const std::string usage = GameUsage();
     for (const char* option : {"--store", "--dev", "--autoplay", "--ads", "--window", "--frames",
-                               "--seconds", "--screenshot", "--help"})
+                               "--seconds", "--screenshot", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -76,6 +80,30 @@ TEST(GameCommandTest, AScreenshotOnAFullDiskFailsTheRun) {
     const std::string command = "--screenshot /dev/full --window 320x180 --frames 2 --data-dir " +
                                 data.Path().string();
     EXPECT_NE(RunGame(command), 0);
+}
+
+TEST(GameCommandTest, VersionPrintsTheVersionTheUpdateCheckComparesAndExits) {
+    const test::ToolRun run = test::RunTool(SKYRUN_BINARY, {"--version"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, "Gorvik: Skyrun " + GameVersion::Installed() + "\n");
+}
+
+TEST(GameCommandTest, AMissingContentFolderStopsTheGameWithOneMessageNamingIt) {
+    const test::TempDir data;
+    const std::string missing = (data / "no-content").string();
+    const char* before = std::getenv("SKYRUN_CONTENT");
+    const std::string kept = before ? before : "";
+    setenv("SKYRUN_CONTENT", missing.c_str(), 1);
+    const test::ToolRun run = test::RunTool(
+        SKYRUN_BINARY, {"--headless", "--frames", "30", "--data-dir", data.Path().string()},
+        test::ErrorOutput::Kept);
+    before ? setenv("SKYRUN_CONTENT", kept.c_str(), 1) : unsetenv("SKYRUN_CONTENT");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.out.find("content folder is missing; looked in:\n  " + missing + "\n"),
+              std::string::npos)
+        << run.out;
+    // Not a flood of warnings about every file that is not there.
+    EXPECT_EQ(run.out.find("warning"), std::string::npos) << run.out;
 }
 
 }  // namespace

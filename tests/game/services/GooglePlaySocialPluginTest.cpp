@@ -7,8 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PhraseTable.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/desktop/LocalGameServices.h"
 #include "engine/platform/fakes/MemoryPreferenceStore.h"
+#include "game/save/DataStorage.h"
 #include "game/services/EmptySocialPlugin.h"
 #include "game/services/PluginManager.h"
 #include "game/services/SocialCatalogue.h"
@@ -45,12 +47,18 @@ public:
 
 class GooglePlaySocialPluginTest : public ::testing::Test {
 protected:
-    GooglePlaySocialPluginTest() { PluginManager::Reset(); }
-    ~GooglePlaySocialPluginTest() override { PluginManager::Reset(); }
+    GooglePlaySocialPluginTest() {
+        PluginManager::Reset();
+        Platform::SetPrefs(&prefs);
+    }
+    ~GooglePlaySocialPluginTest() override {
+        Platform::SetPrefs(nullptr);
+        PluginManager::Reset();
+    }
 
+    MemoryPreferenceStore prefs;
     RecordingAccount account;
-    int storedBest = 0;
-    GooglePlaySocialPlugin social{account, [this] { return storedBest; }};
+    GooglePlaySocialPlugin social{account};
 };
 
 TEST_F(GooglePlaySocialPluginTest, ViewsSignInFirstAndOpenOnlyWhenSignedIn) {
@@ -69,7 +77,7 @@ TEST_F(GooglePlaySocialPluginTest, ViewsSignInFirstAndOpenOnlyWhenSignedIn) {
 
 TEST_F(GooglePlaySocialPluginTest, ABestMadeSignedOutReachesTheBoardAtTheNextSignIn) {
     account.signInWorks = false;
-    storedBest = 900;
+    Saved().SaveHighscore(900);
     LogCapture log;
     social.SumbitScoreToLeaderboard(900);
     EXPECT_TRUE(account.reports.empty());
@@ -87,7 +95,7 @@ TEST_F(GooglePlaySocialPluginTest, ABestMadeSignedOutReachesTheBoardAtTheNextSig
 }
 
 TEST_F(GooglePlaySocialPluginTest, ASubmitWhileSignedOutReportsTheScoreOnce) {
-    storedBest = 700;
+    Saved().SaveHighscore(700);
     social.SumbitScoreToLeaderboard(700);
     EXPECT_EQ(account.reports, (std::vector<std::string>{"best_score=700"}));
 }
@@ -118,7 +126,7 @@ TEST_F(GooglePlaySocialPluginTest, OnlyAGooglePlayRegistryWithAnAccountInstallsI
     for (int store = 0; store < kTargetAppstoreCount; ++store) {
         PluginManager::Reset();
         RecordingAccount fresh;
-        PluginManager::UseGameServices(&fresh, [] { return 0; });
+        PluginManager::UseGameServices(&fresh);
         PluginManager registry(static_cast<TargetAppstore>(store));
         const bool googlePlay = static_cast<TargetAppstore>(store) == TargetAppstore::GooglePlay;
         EXPECT_EQ(dynamic_cast<GooglePlaySocialPlugin*>(&PluginManager::socialPlugin()) != nullptr,

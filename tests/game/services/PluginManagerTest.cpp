@@ -10,6 +10,7 @@
 #include "game/services/EmptyRatingPlugin.h"
 #include "game/services/GooglePlayRatingPlugin.h"
 #include "game/services/EmptySocialPlugin.h"
+#include "game/session/GameSession.h"
 
 namespace skyrun {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(PluginManagerTest, EveryStoreGetsTheEmptyAdsAndSocialServices) {
         PluginManager::SetAdsPlugin(std::make_unique<ReadyAds>());
         LogCapture log;
         PluginManager registry(static_cast<TargetAppstore>(store));
-        EXPECT_EQ(static_cast<int>(PluginManager::targetAppStore), store);
+        EXPECT_EQ(static_cast<int>(Session().targetAppStore), store);
         EXPECT_NE(dynamic_cast<EmptyAdsPlugin*>(&PluginManager::adsPlugin()), nullptr) << store;
         EXPECT_NE(dynamic_cast<EmptySocialPlugin*>(&PluginManager::socialPlugin()), nullptr);
         EXPECT_TRUE(PluginManager::HasStoreRatingPlugin()) << "no rate request finds it empty";
@@ -57,7 +58,7 @@ TEST_F(PluginManagerTest, StorePricesAreSetUpAfterTheStoreIsRecordedAndBeforeThe
     TargetAppstore seen = TargetAppstore::Appstore;
     std::size_t linesBefore = 99;
     PluginManager registry(TargetAppstore::Morvex, [&] {
-        seen = PluginManager::targetAppStore;
+        seen = Session().targetAppStore;
         linesBefore = log.Lines().size();
     });
     EXPECT_EQ(seen, TargetAppstore::Morvex);

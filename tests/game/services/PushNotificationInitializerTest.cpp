@@ -11,8 +11,9 @@
 #include "engine/platform/fakes/PlatformFakes.h"
 #include "engine/scene/GameObject.h"
 #include "game/common/ClockScopes.h"
-#include "game/economy/DataStorage.h"
+#include "game/save/DataStorage.h"
 #include "game/services/ReminderTimes.h"
+#include "game/session/FreshSession.h"
 #include "support/AppFixture.h"
 
 namespace skyrun {
@@ -53,12 +54,8 @@ public:
 class PushNotificationInitializerTest : public test::AppFixture {
 protected:
     PushNotificationInitializerTest() : zone("Europe/Berlin") {
-        PushNotificationInitializer::ResetProcessState();
         initializer = world().CreateObject("Notifications")->AddComponent<PushNotificationInitializer>();
-        initializer->loadNotificationStatus = [] { return DataStorage::LoadNotificationStatus(); };
-        initializer->saveNotificationStatus = [](bool on) { DataStorage::SaveNotificationStatus(on); };
     }
-    ~PushNotificationInitializerTest() override { PushNotificationInitializer::ResetProcessState(); }
 
     // A launch at the given local time: the scene starts the set-up, which runs 1.5 s later.
     void LaunchAt(int year, int month, int day, int hour, int minute) {
@@ -78,6 +75,7 @@ protected:
         return ids;
     }
 
+    test::FreshSession fresh;
     ScopedTimeZone zone;
     PlatformFakes fakes;
     std::optional<ScopedWallClock> clock;
@@ -87,7 +85,7 @@ protected:
 TEST_F(PushNotificationInitializerTest, FirstLaunchSchedulesTheWholeBatchWithItsIdentifiers) {
     LaunchAt(2026, 3, 10, 12, 0);
     EXPECT_EQ(PendingIds(), (std::vector<int>{1001, 1002, 1003, 1004, 2001, 3001}));
-    EXPECT_TRUE(DataStorage::LoadNotificationStatus());
+    EXPECT_TRUE(Saved().LoadNotificationStatus());
     ASSERT_EQ(fakes.notifications.Channels().size(), 1u);
     const NotificationChannel& channel = fakes.notifications.Channels()[0];
     EXPECT_EQ(channel.id, "channel_id");
@@ -129,8 +127,8 @@ TEST_F(PushNotificationInitializerTest, FireTimesFollowTheLocalCalendar) {
         {"daily reward across fall back", {2026, 10, 24, 22, 0}, 2001, {2026, 10, 25, 16, 30}},
     };
     for (const Case& c : cases) {
-        PushNotificationInitializer::ResetProcessState();
-        DataStorage::SaveNotificationStatus(false);
+        fresh.NewProcess();
+        Saved().SaveNotificationStatus(false);
         LaunchAt(c.launch.year, c.launch.month, c.launch.day, c.launch.hour, c.launch.minute);
         const std::optional<Notification> n = PendingWith(c.id);
         ASSERT_TRUE(n) << c.what;
@@ -162,7 +160,7 @@ TEST_F(PushNotificationInitializerTest, ALaterLaunchSchedulesTheLoginRemindersAg
     PushNotificationInitializer::CancelNotificationsOfType(3001);
     for (int id = 1001; id <= 1004; ++id) PushNotificationInitializer::CancelNotificationsOfType(id);
 
-    PushNotificationInitializer::ResetProcessState();  // the device rebooted; a new launch
+    fresh.NewProcess();  // the device rebooted; a new launch
     LaunchAt(2026, 5, 9, 10, 0);
     EXPECT_EQ(PendingIds(), (std::vector<int>{1001, 1002, 1003, 1004}));
     EXPECT_EQ(ReadLocal(PendingWith(1001)->fireTime), (LocalReading{2026, 5, 10, 18, 45}));
@@ -172,13 +170,13 @@ TEST_F(PushNotificationInitializerTest, TheFlagIsSavedOnlyOnceTheBatchIsReallySc
     RefusingScheduler refusing;
     Platform::SetNotifications(&refusing);
     LaunchAt(2026, 5, 5, 10, 0);
-    EXPECT_FALSE(DataStorage::LoadNotificationStatus());
+    EXPECT_FALSE(Saved().LoadNotificationStatus());
 
     Platform::SetNotifications(&fakes.notifications);
-    PushNotificationInitializer::ResetProcessState();
+    fresh.NewProcess();
     LaunchAt(2026, 5, 6, 10, 0);
     EXPECT_EQ(PendingIds().size(), 6u) << "the next launch makes the first batch";
-    EXPECT_TRUE(DataStorage::LoadNotificationStatus());
+    EXPECT_TRUE(Saved().LoadNotificationStatus());
 }
 
 TEST_F(PushNotificationInitializerTest, TwoSpinsTenMinutesApartLeaveOneReminderAfterTheSecond) {

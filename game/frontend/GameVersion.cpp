@@ -1,9 +1,0 @@
-#include "game/frontend/GameVersion.h"
-
-namespace skyrun {
-
-std::string GameVersion::Installed() {
-    return SKYRUN_VERSION;
-}
-
-}  // namespace skyrun
