@@ -3,6 +3,8 @@
 # page runs on a first visit instead of downloading its WAV files). scripts/web adds the page.
 set(SKYRUN_WEB_FONTS "" CACHE PATH "the fonts the page bundles (scripts/web prepares them)")
 set(SKYRUN_SITE_DIR "${CMAKE_BINARY_DIR}/site")
+# A page has no program folder to look beside: the content is always the packed /content.
+target_compile_definitions(skyrun_engine PUBLIC SKYRUN_INSTALLED_DATA=".")
 set_target_properties(skyrun PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SKYRUN_SITE_DIR}" SUFFIX ".js")
 target_link_options(skyrun PRIVATE
   -fexceptions -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1

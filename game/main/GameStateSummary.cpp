@@ -4,18 +4,18 @@
 #include <fstream>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/arena/AnalogJoystick.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/arena/TutorialManager.h"
-#include "game/frontend/MainMenuCameraController.h"
 #include "game/common/EnumNames.h"
+#include "game/menu/MainMenuCameraController.h"
 #include "game/save/DataStorage.h"
 
 namespace skyrun {
