@@ -57,8 +57,18 @@ class GamePage {
     page.on('pageerror', (error) => this.logs.push('page error: ' + error.message));
   }
 
-  static async open(browser, base, {viewport = LANDSCAPE, query = '', scale = 1} = {}) {
+  // `before` runs in the page before any of its scripts (to stand in for what a browser lacks).
+  static async open(browser, base, {viewport = LANDSCAPE, query = '', scale = 1, before} = {}) {
     const page = await browser.newPage();
+    // Every vibration the page asks for, kept for the tests.
+    await page.evaluateOnNewDocument(() => {
+      window.skyrunVibrations = [];
+      navigator.vibrate = (pattern) => {
+        window.skyrunVibrations.push(pattern);
+        return true;
+      };
+    });
+    if (before) await page.evaluateOnNewDocument(before);
     await page.setViewport({...viewport, deviceScaleFactor: scale, hasTouch: true, isMobile: true});
     const game = new GamePage(page, base);
     game.session = await page.createCDPSession();

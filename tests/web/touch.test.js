@@ -132,6 +132,13 @@ describe('a first visit played with fingers', () => {
               `the finger left down steers as a fresh hold does: ${afterLift.dx} vs ${fresh.dx}`);
   });
 
+  test('a hit vibrates the phone', async () => {
+    const before = await game.state();
+    await game.waitFor('a hit', (s) => s.hearts < before.hearts, 30000);
+    const vibrations = await game.page.evaluate(() => window.skyrunVibrations);
+    assert.ok(vibrations.length > 0, 'no vibration on a hit');
+  });
+
   test('the back gesture is the back key: it opens the pause panel', async () => {
     const before = await game.state();
     assert.equal(before.scene, 'Level');
@@ -265,6 +272,39 @@ describe('saved data', () => {
 });
 
 describe('the page', () => {
+  test('a browser that keeps no storage plays on and says so', async () => {
+    const browser = await launch(newProfile());
+    try {
+      const game = await GamePage.open(browser, base, {before: () => {
+        indexedDB.open = () => { throw new DOMException('storage refused', 'SecurityError'); };
+      }});
+      await game.waitForScene('Main Menu', 60000);
+      const notice = await game.page.$eval('#notice', (e) => e.hidden ? '' : e.textContent);
+      assert.match(notice, /keeps no saved data/);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test('without WebGL 2 the page says what is missing', async () => {
+    const browser = await launch(newProfile());
+    try {
+      const game = await GamePage.open(browser, base, {before: () => {
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function(kind, ...rest) {
+          return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+        };
+      }});
+      await game.page.waitForSelector('#notice:not([hidden])', {timeout: 10000});
+      const notice = await game.page.$eval('#notice', (e) => e.textContent);
+      assert.match(notice, /no WebGL 2/);
+      assert.equal(await game.page.evaluate(() => typeof FS), 'undefined', 'the game is not loaded');
+    } finally {
+      await browser.close();
+    }
+  });
+
+
   test('a portrait screen shows the turn notice, a landscape one does not', async () => {
     const browser = await launch(newProfile());
     try {
