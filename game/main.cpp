@@ -80,6 +80,7 @@ void StartRunLog(GameHost& host, int runs) {
     GameObject* object = host.app().world().CreateObject("Autoplay Run Log");
     AutoplayRunLog* log = object->AddComponent<AutoplayRunLog>();
     SceneManager::DontDestroyOnLoad(*object);
+    log->SetRunsToWatch(runs);
     if (runs > 0) host.StopWhen([log, runs] { return log->runsFinished() >= runs; });
 }
 

@@ -29,6 +29,7 @@ std::shared_ptr<AudioMixer> AudioMixer::Create(const AudioMixerDef& def) {
     std::shared_ptr<AudioMixer> mixer(new AudioMixer(def.name));
     mixer->AddGroups(def);
     mixer->AddSnapshots(def);
+    mixer->ducking_ = def.ducking;
     mixer->current_.assign(mixer->groups_.size(), AudioGroupSettings{});
     mixer->to_ = mixer->from_ = mixer->current_;
     if (AudioMixerSnapshot* start = mixer->FindSnapshot(def.startSnapshot)) {
@@ -148,9 +149,34 @@ void AudioMixer::TransitionTo(const AudioMixerSnapshot& snapshot, float seconds)
 }
 
 void AudioMixer::Advance(float realSeconds) {
-    if (!transitioning() || !(realSeconds > 0.0f)) return;
+    if (!(realSeconds > 0.0f)) return;
+    AdvanceDucking(realSeconds);
+    if (!transitioning()) return;
     elapsed_ = std::min(duration_, elapsed_ + realSeconds);
     ApplyProgress();
+}
+
+bool AudioMixer::Cue(std::string_view clip, float seconds) {
+    const auto& cues = ducking_.cues;
+    if (ducking_.depthDb >= 0.0f || std::find(cues.begin(), cues.end(), clip) == cues.end())
+        return false;
+    if (std::isfinite(seconds)) cueLeft_ = std::max(cueLeft_, seconds);
+    return true;
+}
+
+void AudioMixer::AdvanceDucking(float realSeconds) {
+    // Straight lines in decibels: the dip sounds as even going down as coming back.
+    const float depth = ducking_.depthDb;
+    if (cueLeft_ > 0.0f) {
+        cueLeft_ = std::max(0.0f, cueLeft_ - realSeconds);
+        const float step =
+            ducking_.attackSeconds > 0.0f ? realSeconds / ducking_.attackSeconds : 1.0f;
+        duckDb_ = std::max(depth, duckDb_ + depth * step);
+    } else if (duckDb_ < 0.0f) {
+        const float step =
+            ducking_.releaseSeconds > 0.0f ? realSeconds / ducking_.releaseSeconds : 1.0f;
+        duckDb_ = std::min(0.0f, duckDb_ - depth * step);
+    }
 }
 
 void AudioMixer::ApplyProgress() {
@@ -167,7 +193,7 @@ const AudioGroupSettings& AudioMixer::GroupSettings(int group) const {
 }
 
 float AudioMixer::EffectiveGain(int group) const {
-    float gain = 1.0f;
+    float gain = Decibels::ToGain(duckDb_);
     for (int g = group; g >= 0 && g < groupCount(); g = groups_[g].parent)
         gain *= Decibels::ToGain(current_[g].levelDb) * Decibels::ToGain(groups_[g].volumeDb);
     return gain;

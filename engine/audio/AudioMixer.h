@@ -1,7 +1,8 @@
 #pragma once
 // A mixer: a tree of groups under "Master", each with a level and a low-pass cutoff that
-// snapshots set, plus exposed volume parameters in decibels. Snapshot transitions glide on the
-// real time the audio system passes in, so they finish while the game is paused.
+// snapshots set, plus exposed volume parameters in decibels and an optional ducking that dips
+// the whole mixer under named cues. Snapshot transitions and the ducking move on the real time
+// the audio system passes in, so they finish while the game is paused.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,8 +44,14 @@ public:
     const std::string& targetSnapshot() const { return target_; }
     bool transitioning() const { return elapsed_ < duration_; }
 
-    // Moves running transitions on by `realSeconds`.
+    // Moves running transitions and the ducking on by `realSeconds`.
     void Advance(float realSeconds);
+
+    // A clip called `clip` started and plays for `seconds`: when it is one of the ducking's
+    // cues the mixer dips until it ends (true), otherwise nothing changes (false).
+    bool Cue(std::string_view clip, float seconds);
+    // The ducking's current dip (dB, 0 or below).
+    float duckingDb() const { return duckDb_; }
 
     // The group's own current snapshot settings.
     const AudioGroupSettings& GroupSettings(int group) const;
@@ -70,6 +77,7 @@ private:
     int GroupIndex(std::string_view name) const;
     const Exposed* FindExposed(std::string_view name) const;
     void ApplyProgress();
+    void AdvanceDucking(float realSeconds);
 
     std::string name_;
     std::vector<Group> groups_;
@@ -81,6 +89,9 @@ private:
     std::string target_;
     float elapsed_ = 0.0f;
     float duration_ = 0.0f;
+    AudioMixerDuckingDef ducking_;
+    float duckDb_ = 0.0f;
+    float cueLeft_ = 0.0f;  // seconds the longest running cue still plays
 };
 
 }  // namespace skyrun

@@ -27,6 +27,16 @@ struct AudioMixerSnapshotDef {
     std::map<std::string, AudioGroupSettings> groups;
 };
 
+// The mixer dips by `depthDb` while a cue named in `cues` (a clip name) plays anywhere: it
+// reaches the dip over `attackSeconds` and comes back over `releaseSeconds` after the last cue
+// ends. On top of the snapshots and exposed volumes, which it leaves as they are.
+struct AudioMixerDuckingDef {
+    std::vector<std::string> cues;
+    float depthDb = 0.0f;
+    float attackSeconds = 0.05f;
+    float releaseSeconds = 0.5f;
+};
+
 struct AudioMixerDef {
     std::string name;
     // Groups besides "Master", which every mixer has; parents come before their children.
@@ -36,6 +46,7 @@ struct AudioMixerDef {
     std::vector<AudioMixerSnapshotDef> snapshots;
     // The snapshot in force when the mixer is made.
     std::string startSnapshot = "Normal Snapshot";
+    AudioMixerDuckingDef ducking;
 
     // A "Master"-only mixer with the game's five snapshots: "Normal Snapshot",
     // "LowPass Snapshot", "Mute Snapshot", "Pause Snapshot" and "Fade Snapshot".

@@ -74,6 +74,23 @@ void ReadSnapshots(const json& root, AudioMixerDef& def) {
     }
 }
 
+void ReadDucking(const json& root, AudioMixerDef& def) {
+    const json& ducking = Child(root, "ducking", json::value_t::object, "ducking");
+    if (ducking.is_null()) return;
+    const json& cues = Child(ducking, "cues", json::value_t::array, "ducking");
+    for (std::size_t i = 0; i < cues.size(); ++i) {
+        if (!cues[i].is_string()) throw BadMixerValue{"ducking.cues[" + std::to_string(i) + "]"};
+        def.ducking.cues.push_back(cues[i].get<std::string>());
+    }
+    AudioMixerDuckingDef& duck = def.ducking;
+    duck.depthDb = Number(ducking, "depth", duck.depthDb, "ducking");
+    duck.attackSeconds = Number(ducking, "attack", duck.attackSeconds, "ducking");
+    duck.releaseSeconds = Number(ducking, "release", duck.releaseSeconds, "ducking");
+    // A dip is a cut (never a boost) and takes time both ways.
+    if (duck.depthDb > 0.0f || duck.attackSeconds < 0.0f || duck.releaseSeconds < 0.0f)
+        throw BadMixerValue{"ducking"};
+}
+
 }  // namespace
 
 std::optional<AudioMixerDef> AudioMixerLoader::Parse(std::string_view text, const std::string& name,
@@ -89,6 +106,7 @@ std::optional<AudioMixerDef> AudioMixerLoader::Parse(std::string_view text, cons
         ReadGroups(root, def);
         ReadExposed(root, def);
         ReadSnapshots(root, def);
+        ReadDucking(root, def);
         const json& start = Child(root, "start", json::value_t::string, "start");
         if (start.is_string()) def.startSnapshot = start.get<std::string>();
     } catch (const BadMixerValue& bad) {

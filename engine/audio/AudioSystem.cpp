@@ -114,6 +114,9 @@ VoiceId AudioSystem::StartVoice(const AudioClipPtr& clip, const VoiceSettings& s
     if (backendId == 0) return 0;
     const VoiceId id = nextVoice_++;
     voices_.Add(id, Voice{backendId, clip, settings});
+    // Mixers that duck under this clip dip while it plays.
+    const float seconds = clip->length() / std::max(0.05f, settings.pitch);
+    for (const auto& mixer : mixers_) mixer->Cue(clip->name(), seconds);
     return id;
 }
 

@@ -65,7 +65,8 @@ public:
     // Lets a mixer built in code advance with the others (kept until the system ends).
     void AddMixer(const std::shared_ptr<AudioMixer>& mixer);
 
-    // Voices, for AudioSource. Ids are never reused; an ended voice reads as Stopped.
+    // Voices, for AudioSource. Ids are never reused; an ended voice reads as Stopped. A start
+    // cues every mixer that ducks under the clip's name, for the clip's length.
     VoiceId StartVoice(const AudioClipPtr& clip, const VoiceSettings& settings);
     void SetVoice(VoiceId voice, const VoiceSettings& settings);
     void PauseVoice(VoiceId voice, bool paused);

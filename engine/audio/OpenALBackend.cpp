@@ -32,6 +32,8 @@ OpenALBackend::~OpenALBackend() {
     device_->MakeCurrent();
     for (const auto& [id, voice] : voices_) Release(voice.channel);
     voices_.Clear();
+    for (const Voice& voice : fading_) Release(voice.channel);
+    fading_.clear();
     for (const Channel& channel : freeChannels_) {
         alDeleteSources(1, &channel.source);
         if (channel.filter) device_->deleteFilters(1, &channel.filter);
@@ -95,11 +97,19 @@ std::size_t OpenALBackend::heldBytes() const {
     for (const auto& [serial, buffer] : buffers_) bytes += buffer.bytes;
     for (const auto& [id, voice] : voices_)
         if (voice.stream) bytes += voice.stream->heldBytes();
+    for (const Voice& voice : fading_)
+        if (voice.stream) bytes += voice.stream->heldBytes();
     return bytes;
 }
 
-void OpenALBackend::Apply(const Channel& channel, const VoiceParams& params, bool streamed) {
-    alSourcef(channel.source, AL_GAIN, std::clamp(params.gain, 0.0f, kMaxGain));
+void OpenALBackend::Apply(const Voice& voice) {
+    const Channel& channel = voice.channel;
+    const VoiceParams& params = voice.params;
+    const bool streamed = voice.stream != nullptr;
+    // Squared, so a fade starts gently: the first mix of a newly started source takes its gain
+    // at once, with no ramp of its own.
+    const float fade = voice.fade * voice.fade;
+    alSourcef(channel.source, AL_GAIN, std::clamp(params.gain * fade, 0.0f, kMaxGain));
     alSourcef(channel.source, AL_PITCH, std::clamp(params.pitch, kMinPitch, kMaxPitch));
     // A stream loops by queueing its start again; a looping queue would replay stale pieces.
     alSourcei(channel.source, AL_LOOPING, params.loop && !streamed ? AL_TRUE : AL_FALSE);
@@ -132,10 +142,11 @@ VoiceId OpenALBackend::Start(const AudioClipPtr& clip, const VoiceParams& params
     } else {
         alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
     }
-    Apply(channel, params, stream != nullptr);
+    Voice voice{channel, clip, params, std::move(stream), params.loop ? 0.0f : 1.0f};
+    Apply(voice);
     alSourcePlay(channel.source);
     const VoiceId id = nextId_++;
-    voices_.Add(id, Voice{channel, clip, params, std::move(stream)});
+    voices_.Add(id, std::move(voice));
     return id;
 }
 
@@ -150,7 +161,7 @@ void OpenALBackend::SetParams(VoiceId voice, const VoiceParams& params) {
     if (!found || found->params == params) return;
     found->params = params;
     device_->MakeCurrent();
-    Apply(found->channel, params, found->stream != nullptr);
+    Apply(*found);
 }
 
 void OpenALBackend::SetPaused(VoiceId voice, bool paused) {
@@ -165,10 +176,16 @@ void OpenALBackend::SetPaused(VoiceId voice, bool paused) {
 }
 
 void OpenALBackend::Stop(VoiceId voice) {
-    const Voice* found = voices_.Find(voice);
+    Voice* found = voices_.Find(voice);
     if (!found) return;
     device_->MakeCurrent();
-    Release(found->channel);
+    // Silent or paused: nothing to fade.
+    if (found->params.gain * found->fade <= 0.0f ||
+        SourceState(found->channel.source) != VoiceState::Playing) {
+        Release(found->channel);
+    } else {
+        fading_.push_back(std::move(*found));
+    }
     voices_.Erase(voice);
 }
 
@@ -194,13 +211,32 @@ float OpenALBackend::Position(VoiceId voice) const {
     return seconds;
 }
 
-void OpenALBackend::Advance(float) {
+bool OpenALBackend::KeepPlaying(const Voice& voice) {
+    if (voice.stream) {
+        voice.stream->Feed(voice.channel.source, voice.params.loop);
+        return !voice.stream->Finished(voice.channel.source);
+    }
+    return SourceState(voice.channel.source) != VoiceState::Stopped;
+}
+
+void OpenALBackend::Advance(float realSeconds) {
     device_->MakeCurrent();
-    voices_.EraseIf([this](VoiceId, const Voice& voice) {
-        if (voice.stream) {
-            voice.stream->Feed(voice.channel.source, voice.params.loop);
-            if (!voice.stream->Finished(voice.channel.source)) return false;
-        } else if (SourceState(voice.channel.source) != VoiceState::Stopped) {
+    const float step = realSeconds > 0.0f ? realSeconds / kFadeSeconds : 0.0f;
+    voices_.EraseIf([this, step](VoiceId, Voice& voice) {
+        if (KeepPlaying(voice)) {
+            if (voice.fade < 1.0f) {
+                voice.fade = std::min(1.0f, voice.fade + step);
+                Apply(voice);
+            }
+            return false;
+        }
+        Release(voice.channel);
+        return true;
+    });
+    std::erase_if(fading_, [this, step](Voice& voice) {
+        voice.fade -= step;
+        if (voice.fade > 0.0f && KeepPlaying(voice)) {
+            Apply(voice);
             return false;
         }
         Release(voice.channel);

@@ -193,7 +193,12 @@ void RenderSystem::Render() {
     stats_.drawCalls = 0;
     stats_.quads = 0;
     if (drawEnabled_) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        // Bars beside a game view of another shape take the main camera's background (the
+        // game's paper), not black.
+        const Camera* main = Camera::main();
+        const Color bars = main ? main->backgroundColor : Color::Black();
+        SDL_SetRenderDrawColor(renderer_, ColorByte(bars.r), ColorByte(bars.g), ColorByte(bars.b),
+                               255);
         SDL_RenderClear(renderer_);
     }
     for (Camera* camera : Camera::allCameras()) DrawCamera(*camera);

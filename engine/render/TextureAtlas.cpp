@@ -14,7 +14,9 @@ namespace skyrun {
 
 namespace {
 
-// Transparent texels around every image: linear filtering at its edge blends with these.
+// Texels around every image, copies of its edge: linear filtering at the edge blends with the
+// image's own colours, never with a neighbour or transparent black (which drew grey seams
+// between tiles of paper as the camera zoomed in).
 constexpr int kBorder = 1;
 constexpr int kWhiteSize = 4;
 
@@ -93,13 +95,21 @@ TextureRegion TextureAtlas::Upload(SDL_Surface* argb, Spot spot) {
         y = shelf.y;
         shelf.usedWidth += w;
     }
-    // The image inside its transparent border; the buffer goes as soon as the texture has it.
+    // The image inside a border of its own edge; the buffer goes as soon as the texture has it.
     std::vector<Uint32> padded(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
-    for (int row = 0; row < argb->h; ++row)
-        std::memcpy(&padded[static_cast<std::size_t>(row + kBorder) * static_cast<std::size_t>(w) +
-                            kBorder],
+    const auto at = [&padded, w](int column, int row) -> Uint32& {
+        return padded[static_cast<std::size_t>(row) * static_cast<std::size_t>(w) +
+                      static_cast<std::size_t>(column)];
+    };
+    for (int row = 0; row < argb->h; ++row) {
+        std::memcpy(&at(kBorder, row + kBorder),
                     static_cast<const Uint8*>(argb->pixels) + row * argb->pitch,
                     static_cast<std::size_t>(argb->w) * 4u);
+        at(0, row + kBorder) = at(kBorder, row + kBorder);
+        at(w - 1, row + kBorder) = at(w - 1 - kBorder, row + kBorder);
+    }
+    std::memcpy(&at(0, 0), &at(0, kBorder), static_cast<std::size_t>(w) * 4u);
+    std::memcpy(&at(0, h - 1), &at(0, h - 1 - kBorder), static_cast<std::size_t>(w) * 4u);
     const SDL_Rect target{x, y, w, h};
     SDL_UpdateTexture(page.texture, &target, padded.data(), w * 4);
     const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);

@@ -1,8 +1,9 @@
 #pragma once
 // Packed images (SVG rasters, glyphs) in SDL textures, so many draws share a texture and batch
 // together. Small images share shelf pages; an image too big to share gets a page of its own,
-// sized to it. Nothing is cleared or kept on the CPU side: each image is uploaded with a
-// transparent border, so filtering never reaches a neighbour or untouched texels.
+// sized to it. Nothing is cleared or kept on the CPU side: each image is uploaded with a border
+// repeating its edge, so filtering never reaches a neighbour or untouched texels and an opaque
+// edge stays opaque.
 #include <cstddef>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/arena/HudLayout.h"
 
 namespace skyrun {
 
@@ -19,10 +20,13 @@ void EdgePointer::LateUpdate() {
 }
 
 void EdgePointer::PinToTopEdge(GameObject& marker, float x) {
-    if (auto* rect = marker.GetComponent<RectTransform>()) {
-        rect->SetAnchors({x, 1.0f}, {x, 1.0f});
-        rect->SetAnchoredPosition({0.0f, 0.0f});
-    }
+    auto* rect = marker.GetComponent<RectTransform>();
+    if (!rect) return;
+    rect->SetAnchors({x, 1.0f}, {x, 1.0f});
+    const RectTransform* canvas = rect->parentRect();
+    const float width = canvas ? canvas->rect().width : 0.0f;
+    const float drop = HudLayout::ClearDrop(x * width, rect->rect().width, width);
+    rect->SetAnchoredPosition({0.0f, -drop});
 }
 
 void EdgePointer::OnDisable() {

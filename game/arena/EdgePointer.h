@@ -19,7 +19,8 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-    // Puts a screen-canvas marker on the top edge of the screen at viewport x `x`.
+    // Puts a screen-canvas marker on the top edge of the screen at viewport x `x`, or just
+    // below the HUD where the HUD holds that part of the edge.
     static void PinToTopEdge(GameObject& marker, float x);
 };
 

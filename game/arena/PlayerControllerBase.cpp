@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/arena/AnimationCustomEvents.h"
@@ -22,6 +21,7 @@
 #include "game/common/Blends.h"
 #include "game/common/KeyWords.h"
 #include "game/common/Tags.h"
+#include "game/save/Vibration.h"
 
 namespace skyrun {
 
@@ -181,7 +181,7 @@ void PlayerControllerBase::ReactToHit(bool thunder, std::optional<EnemyTypes> by
     if (animator) animator->SetTrigger(reaction.trigger);
     Shake(reaction.shake == HitReaction::Shake::Danger);
     if (energyBar) energyBar->Hit();
-    Platform::Haptics().Play(HapticFeedback::Medium);
+    Vibration::Play(HapticFeedback::Medium);
 }
 
 void PlayerControllerBase::Shake(bool danger) {
@@ -213,10 +213,10 @@ void PlayerControllerBase::Death(DeathType deathType, std::optional<EnemyTypes> 
     if (gameManager->pauseButton) gameManager->pauseButton->SetTrigger("out");
     gameManager->HitShake();
     if (deathType == DeathType::EatenDeath) {
-        Platform::Haptics().Play(HapticFeedback::Error);
+        Vibration::Play(HapticFeedback::Error);
         gameObject().SetActive(false);
     } else {
-        Platform::Haptics().Play(HapticFeedback::Heavy);
+        Vibration::Play(HapticFeedback::Heavy);
         if (myRigidBody) myRigidBody->SetSimulated(false);
     }
     gameManager->DangerShake(false);

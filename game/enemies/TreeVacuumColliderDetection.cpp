@@ -64,4 +64,8 @@ void TreeVacuumColliderDetection::Attack() {
 }
 
 
+bool TreeVacuumColliderDetection::headInside() const {
+    return static_cast<bool>(inside_);
+}
+
 }  // namespace skyrun

@@ -25,6 +25,8 @@ public:
 
     void Vacuum();
     void Attack();
+    // The head is inside this zone.
+    bool headInside() const;
 
 private:
     void PlayerEntered(PlayerControllerBase& head);

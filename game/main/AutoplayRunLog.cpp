@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -48,7 +50,8 @@ void AutoplayRunLog::CountOpenedBoxes() {
         if (!object.CompareTag(Tags::kLootBox)) return;
         LootScript* box = object.GetComponent<LootScript>();
         if (!box || !box->IsOpened()) return;
-        if (std::find(opened_.begin(), opened_.end(), Ref<LootScript>(box)) != opened_.end()) return;
+        if (std::find(opened_.begin(), opened_.end(), Ref<LootScript>(box)) != opened_.end())
+            return;
         opened_.emplace_back(box);
         ++boxes_;
     });
@@ -65,6 +68,8 @@ void AutoplayRunLog::Report(const GameManager& game) {
     result.coins = Saved().GetCurrencyBalance(CurrencyName::KiroCoin) - balanceAtStart_;
     result.boxes = boxes_;
     std::printf("%s\n", Summary(runs_, result).c_str());
+    results_.push_back(result);
+    if (runs_ == runsToWatch_) std::printf("%s", DeathTable(results_).c_str());
     std::fflush(stdout);
 }
 
@@ -73,6 +78,27 @@ std::string AutoplayRunLog::Summary(int run, const RunResult& result) {
            ", score " + std::to_string(result.score) + ", death " + DeathName(result.death) +
            ", killer " + KillerName(result.killer) + ", coins " + std::to_string(result.coins) +
            ", boxes " + std::to_string(result.boxes);
+}
+
+std::string AutoplayRunLog::DeathTable(const std::vector<RunResult>& results) {
+    std::map<int, std::map<std::string, int>> killersByLevel;
+    for (const RunResult& result : results)
+        ++killersByLevel[result.level][KillerName(result.killer)];
+    std::string table = "deaths per level over " + std::to_string(results.size()) + " runs\n";
+    for (const auto& [level, killers] : killersByLevel) {
+        std::vector<std::pair<std::string, int>> most(killers.begin(), killers.end());
+        std::stable_sort(most.begin(), most.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        int deaths = 0;
+        std::string named;
+        for (const auto& [killer, count] : most) {
+            deaths += count;
+            named += (named.empty() ? "" : ", ") + killer + " " + std::to_string(count);
+        }
+        table += "level " + std::to_string(level) + ": " + std::to_string(deaths) +
+                 (deaths == 1 ? " death (" : " deaths (") + named + ")\n";
+    }
+    return table;
 }
 
 }  // namespace skyrun

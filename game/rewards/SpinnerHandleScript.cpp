@@ -15,6 +15,7 @@
 #include "game/rewards/SpinnerRules.h"
 #include "game/rewards/SpinnerScript.h"
 #include "game/save/DataStorage.h"
+#include "game/save/Vibration.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
 
@@ -130,7 +131,7 @@ void SpinnerHandleScript::StartDrag(float pointerY) {
     isReturn = false;
     currentPosition = prevPosition = pointerY;
     PlayOnce(audioSource, spinnerHanldeDownSound);
-    Platform::Haptics().Play(HapticFeedback::Light);
+    Vibration::Play(HapticFeedback::Light);
 }
 
 void SpinnerHandleScript::DragHandle(float pointerY) {
@@ -146,7 +147,7 @@ void SpinnerHandleScript::DragHandle(float pointerY) {
             PlaceLever(kHeadRest, kHandleRest);
         } else if (head.y < kHeadBottom) {
             PlaceLever(kHeadDown, kHandleDown);
-            Platform::Haptics().Play(HapticFeedback::Medium);
+            Vibration::Play(HapticFeedback::Medium);
         }
     }
     if (spinnerTimeText) {

@@ -21,6 +21,7 @@
 #include "game/rewards/SpinnerRules.h"
 #include "game/rewards/SpinnerSlotItem.h"
 #include "game/save/DataStorage.h"
+#include "game/save/Vibration.h"
 #include "game/services/PushNotificationInitializer.h"
 
 namespace skyrun {
@@ -88,7 +89,7 @@ void SpinnerScript::PullHandle() {
     const bool ready = spinnerHandle && spinnerHandle->isReady;
     if (spinnerCharacterAnimator) spinnerCharacterAnimator->SetBool("has spin", ready);
     isSpinStarted = ready;
-    Platform::Haptics().Play(ready ? HapticFeedback::Success : HapticFeedback::Error);
+    Vibration::Play(ready ? HapticFeedback::Success : HapticFeedback::Error);
 }
 
 void SpinnerScript::Spin() {
@@ -148,9 +149,9 @@ void SpinnerScript::WrapSlots(float wheelX) {
         slot->rectTransform->SetAnchoredPosition({at.x - span, at.y});
         if (tickOneByOne) {
             PlayOnce(spinnerTickSound);
-            Platform::Haptics().Play(HapticFeedback::Medium);
+            Vibration::Play(HapticFeedback::Medium);
         } else {
-            Platform::Haptics().Play(HapticFeedback::Selection);
+            Vibration::Play(HapticFeedback::Selection);
         }
     }
 }
@@ -217,7 +218,7 @@ void SpinnerScript::Pay(SpinnerSlotItem& slot) {
     const LootItemsClass reward = slot.Reward();
     const bool empty = reward.lootType == LootItemType::Null;
     Trigger(spinnerCharacterAnimator, empty ? "shrug" : "yeah");
-    Platform::Haptics().Play(empty ? HapticFeedback::Error : HapticFeedback::Warning);
+    Vibration::Play(empty ? HapticFeedback::Error : HapticFeedback::Warning);
     std::size_t sprite = 0;
     if (const std::optional<CurrencyName> paid = SpinnerRules::PaidCurrency(reward.lootType)) {
         const bool erasers = *paid == CurrencyName::Eraser;
@@ -245,7 +246,7 @@ Routine SpinnerScript::ShowRewardPanel() {
         currentPanelTransform = &rewardPanel->gameObject();
     }
     isSpinStarted = false;
-    Platform::Haptics().Play(HapticFeedback::Success);
+    Vibration::Play(HapticFeedback::Success);
 }
 
 void SpinnerScript::HideRewardPanel() {

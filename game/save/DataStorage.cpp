@@ -34,6 +34,18 @@ std::string ItemKey(CharacterNames owner, std::string_view itemName, std::string
     return EnumName(owner) + "_" + std::string(itemName) + std::string(suffix);
 }
 
+std::string_view ComfortKey(ComfortOption option) {
+    switch (option) {
+        case ComfortOption::ReduceShake:
+            return PrefsNames::REDUCE_SCREEN_SHAKE;
+        case ComfortOption::ReduceFlashes:
+            return PrefsNames::REDUCE_FLASHES;
+        case ComfortOption::VibrationOff:
+            return PrefsNames::VIBRATION_OFF;
+    }
+    return {};
+}
+
 std::string UsedVideosKey(CharacterNames character) {
     return std::string(PrefsNames::CHARACTER_REMAINDE_VIDEOS) + "_" +
            std::to_string(static_cast<int>(character));
@@ -334,6 +346,16 @@ void DataStorage::SaveNotificationStatus(bool enabled) {
 
 bool DataStorage::LoadNotificationStatus() {
     return store_.GetInt(PrefsNames::NOTIFICATION_ENABLED) == 1;
+}
+
+void DataStorage::SaveComfortOption(ComfortOption option, bool on) {
+    const std::string_view key = ComfortKey(option);
+    if (!key.empty()) store_.SetInt(key, on ? 1 : 0);
+}
+
+bool DataStorage::LoadComfortOption(ComfortOption option) {
+    const std::string_view key = ComfortKey(option);
+    return !key.empty() && store_.GetInt(key) == 1;
 }
 
 void DataStorage::SaveRateRequestStatus(bool rated) {

@@ -11,6 +11,7 @@
 #include "game/common/CurrencyName.h"
 #include "game/common/FollowerNames.h"
 #include "game/common/TimeStamp.h"
+#include "game/save/ComfortOption.h"
 
 namespace skyrun {
 
@@ -100,6 +101,9 @@ public:
     void SaveNotificationStatus(bool enabled);
     // True only when the stored value is exactly 1.
     bool LoadNotificationStatus();
+    void SaveComfortOption(ComfortOption option, bool on);
+    // True only when the option's stored value is exactly 1; off when absent or damaged.
+    bool LoadComfortOption(ComfortOption option);
     void SaveRateRequestStatus(bool rated);
     // True only when the stored value is 1.
     bool LoadRateRequestStatus();

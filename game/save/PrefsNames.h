@@ -31,6 +31,9 @@ struct PrefsNames {
     static constexpr std::string_view CLOUD_CATALOGUE_SHOWN = "cloud_catalogue_shown";
     static constexpr std::string_view TREE_CATALOGUE_SHOWN = "tree_catalogue_shown";
     static constexpr std::string_view INVERT_CATALOGUE_SHOWN = "invert_catalogue_shown";
+    static constexpr std::string_view REDUCE_SCREEN_SHAKE = "reduce_screen_shake";
+    static constexpr std::string_view REDUCE_FLASHES = "reduce_flashes";
+    static constexpr std::string_view VIBRATION_OFF = "vibration_off";
 };
 
 }  // namespace skyrun

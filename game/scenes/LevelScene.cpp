@@ -13,8 +13,10 @@
 #include "engine/scene/World.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/GameManager.h"
+#include "game/arena/InvertFade.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/MenuNavigationSwitch.h"
+#include "game/arena/ShakeDamper.h"
 #include "game/characters/ItemCatalogue.h"
 #include "game/characters/ItemManager.h"
 #include "game/common/Tags.h"
@@ -41,16 +43,21 @@ namespace {
 
 constexpr const char* kPaperHole = "Paper Hole";
 
-// The rig follows the head; the camera below it shakes and swoops on its own animation.
+// The rig follows the head; the mount sets the camera above the rig's line, so the view shows
+// the sky the head climbs into instead of the paper under the ground; the camera below the
+// mount shakes on its own animation.
 ColorCurvesEffect* BuildCamera(World& world, GameManager& game) {
     GameObject* rig = world.CreateObject("Camera Rig");
     rig->transform().SetPosition({0.0f, 1.5f, -8.8f});
     game.cameraController = rig->AddComponent<CameraController>();
-    GameObject* view = world.CreateObject("Main Camera", &rig->transform());
+    GameObject* mount = world.CreateObject("Camera Mount", &rig->transform());
+    mount->transform().SetLocalPosition({0.0f, LevelScene::kCameraLift, 0.0f});
+    GameObject* view = world.CreateObject("Main Camera", &mount->transform());
     view->SetTag(Tags::kMainCamera);
     view->AddComponent<Camera>()->fieldOfView = LevelScene::kFieldOfView;
     game.gameCamera = view->AddComponent<Animator>();
     game.gameCamera->SetController(ArenaControllers::GameCamera());
+    view->AddComponent<ShakeDamper>();
     game.vignetteEffect = view->AddComponent<VignetteEffect>();
     auto* invert = view->AddComponent<ColorCurvesEffect>();
     invert->SetEnabled(false);
@@ -165,6 +172,9 @@ void LevelScene::Build(World& world) {
     game->levelManager = level;
     game->itemManager = BuildItemManager(world, *game);
     level->invertColorEffect = BuildStage(world, *game);
+    auto* fade = level->invertColorEffect->gameObject().AddComponent<InvertFade>();
+    fade->level = level;
+    fade->effect = level->invertColorEffect;
     SetUpLevels(*level, *game);
     FieldEnemyTemplates::Assign(*game);
     ArenaPanels::BuildHud(world, *game);

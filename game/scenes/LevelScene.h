@@ -14,6 +14,10 @@ public:
     // Vertical, degrees: keeps the head in view at x = ±9 from the ground up to y = 11 on 4:3
     // as on 16:9 screens.
     static constexpr float kFieldOfView = 64.0f;
+    // How far above the rig the camera sits: a climb at full thrust outruns the follow, and
+    // the lift keeps the head below the top edge while the ground stays above the level
+    // title's strip at the bottom.
+    static constexpr float kCameraLift = 1.0f;
 
     // Registers the scene "Level" and the templates it uses.
     static void Register();

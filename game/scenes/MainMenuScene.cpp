@@ -120,8 +120,7 @@ void AddAnswers(GameObject& box, ReviewManager& review) {
 
 ReviewManager* BuildRatePanel(World& world) {
     GameObject& root = UF::ScreenCanvas(world, "Rate Request", 60)->gameObject();
-    UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color =
-        Color{0.16f, 0.16f, 0.2f, 0.45f};
+    UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color = UiFactory::Shade();
     GameObject& box = UF::Box(root, "Box", {.size = {1100, 620}})->gameObject();
     UF::AddImage(box, "Paper", "ui/panel", {.size = {1100, 620}});
     UF::AddText(box, "Title", Phrase("Rating/Title"), {.position = {0, 210}, .size = {900, 110}},

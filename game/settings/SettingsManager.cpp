@@ -14,8 +14,10 @@
 #include "engine/render/VignetteEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/save/DataStorage.h"
+#include "game/save/Vibration.h"
 #include "game/services/IAdsPlugin.h"
 #include "game/services/PluginManager.h"
 #include "game/services/PushNotificationInitializer.h"
@@ -81,7 +83,7 @@ void SetBar(const Ref<Image>& bar, float amount) {
 }
 
 void Haptic() {
-    Platform::Haptics().Play(HapticFeedback::Medium);
+    Vibration::Play(HapticFeedback::Medium);
 }
 }  // namespace
 
@@ -114,7 +116,7 @@ void SettingsManager::Start() {
     if (Session().targetAppStore == TargetAppstore::Tarvino_Android) {
         if (GameObject* more = moreItems.Get()) more->SetActive(false);
         if (GameObject* general = generalItems.Get())
-            general->transform().SetLocalPosition({0, 0, 0});
+            general->transform().SetLocalPosition({0, general->transform().localPosition().y, 0});
     }
     ApplyFirstSessionDefaults();
     LoadSettings();
@@ -142,7 +144,24 @@ void SettingsManager::LoadSettings() {
     graphicsQuality = graphics >= kHighGraphics ? kHighGraphics : kLowGraphics;
     SetBar(sfxVolumeImage, sfxVolume);
     SetBar(musicVolumeImage, musicVolume);
+    ShowGraphics();
+    for (std::size_t i = 0; i < comfortToggles.size(); ++i)
+        if (Toggle* toggle = comfortToggles[i].Get())
+            toggle->SetIsOnWithoutNotify(Saved().LoadComfortOption(static_cast<ComfortOption>(i)));
+}
+
+void SettingsManager::ShowGraphics() {
     SetBar(graphicsQualityImage, graphicsQuality);
+    if (Text* state = graphicsStateText.Get())
+        state->SetPhrase(graphicsQuality == kHighGraphics ? "Settings/Effects On"
+                                                          : "Settings/Effects Off");
+}
+
+void SettingsManager::SwitchComfortOption(ComfortOption option) {
+    const Toggle* toggle = comfortToggles[static_cast<std::size_t>(option)].Get();
+    if (!toggle) return;
+    Saved().SaveComfortOption(option, toggle->isOn());
+    Haptic();
 }
 
 void SettingsManager::ShowTestingOptions() {
@@ -182,7 +201,7 @@ void SettingsManager::ApplyGraphics(float quality) {
     graphicsQuality = quality;
     if (VignetteEffect* vignette = vignetteEffect.Get())
         vignette->SetEnabled(quality == kHighGraphics);
-    SetBar(graphicsQualityImage, graphicsQuality);
+    ShowGraphics();
     Saved().SaveSettings(Section::Graphics, graphicsQuality);
     Haptic();
 }

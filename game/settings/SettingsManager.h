@@ -2,6 +2,7 @@
 // The settings panel of the main menu: effects and music volume in six steps, the two-step
 // graphics quality with the camera's vignette, the language cycle and, in debug builds, the
 // testing options. Every step is saved at once.
+#include <array>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -16,6 +17,7 @@ class Animator;
 class GameObject;
 class Image;
 class MessagePopup;
+class Text;
 class Toggle;
 class VignetteEffect;
 
@@ -33,6 +35,10 @@ public:
     Ref<Image> sfxVolumeImage;
     Ref<Image> musicVolumeImage;
     Ref<Image> graphicsQualityImage;
+    // Says on the graphics control whether the screen effects are on.
+    Ref<Text> graphicsStateText;
+    // One per comfort option, in the option's order.
+    std::array<Ref<Toggle>, 3> comfortToggles;
     float sfxVolume = 1.0f;
     float musicVolume = 1.0f;
     float graphicsQuality = 1.0f;
@@ -55,6 +61,8 @@ public:
     void DecreaseGraphicsQuality();
     void ToggleGraphicsQuality();
     void NextLanguage();
+    // Saves the option as its toggle now shows it.
+    void SwitchComfortOption(ComfortOption option);
 
     // Testing options.
     void ToggleUnlimited();
@@ -80,6 +88,7 @@ private:
     enum class VolumeKind { Sfx, Music };
     void StepVolume(VolumeKind kind, bool up);
     void ApplyGraphics(float quality);
+    void ShowGraphics();
     void LoadSettings();
     void ApplyFirstSessionDefaults();
     void ShowTestingOptions();

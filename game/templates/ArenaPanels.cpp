@@ -8,15 +8,19 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/GameOverScript.h"
+#include "game/arena/HudLayout.h"
+#include "game/arena/HudSeeThrough.h"
 #include "game/catalogue/CatalogueView.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/CataloguePagePanel.h"
 #include "game/templates/GameOverPanel.h"
+#include "game/templates/LoadingCard.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun {
@@ -52,17 +56,23 @@ GameObject& PopPanel(GameObject& parent, Vec2 position, Vec2 size) {
 void BuildScore(GameObject& hud, GameManager& game) {
     // A scrap of paper under the score keeps it readable over the inverted look.
     UF::AddImage(hud, "Score Paper", "ui/panel",
-                 {.position = {0, -90}, .size = {420, 130}, .anchor = {0.5f, 1.0f}});
-    Text* score =
-        UF::AddText(hud, "Score", "0",
-                    {.position = {0, -90}, .size = {600, 120}, .anchor = {0.5f, 1.0f}}, 96, true);
+                 {.position = HudLayout::kScorePlateAt,
+                  .size = HudLayout::kScorePlateSize,
+                  .anchor = {0.5f, 1.0f}});
+    Text* score = UF::AddText(hud, "Score", "0",
+                              {.position = HudLayout::kScorePlateAt,
+                               .size = {HudLayout::kScorePlateSize.x, 120},
+                               .anchor = {0.5f, 1.0f}},
+                              96, true);
     game.playerScoreText = score;
     game.playerScoreAnimator =
         AddAnimator(score->gameObject(), ArenaControllers::ScoreBlink(), false);
-    RectTransform* sub = UF::Box(
-        hud, "Score Sub", {.position = {0, -175}, .size = {500, 70}, .anchor = {0.5f, 1.0f}});
+    RectTransform* sub = UF::Box(hud, "Score Sub",
+                                 {.position = HudLayout::kNewBestAt,
+                                  .size = HudLayout::kNewBestSize,
+                                  .anchor = {0.5f, 1.0f}});
     Text* best = UF::AddText(sub->gameObject(), "New Best", Phrase("Game/New Best"),
-                             {.size = {500, 70}}, 52);
+                             {.size = HudLayout::kNewBestSize}, 40);
     best->color = Color::FromHex("#E07A7A");
     best->gameObject().SetActive(false);
     game.playerScoreSubAnimator =
@@ -75,20 +85,33 @@ void ArenaPanels::BuildHud(World& world, GameManager& game) {
     Canvas* canvas = UF::ScreenCanvas(world, "HUD", 10);
     GameObject& hud = canvas->gameObject();
     BuildScore(hud, game);
-    Button* pause =
-        UF::AddButton(hud, "Pause Button", "",
-                      {.position = {-110, -110}, .size = {150, 150}, .anchor = {1.0f, 1.0f}},
-                      On(game, &GameManager::pauseGame), "ui/pause_button");
+    Button* pause = UF::AddButton(
+        hud, "Pause Button", "",
+        {.position = HudLayout::kPauseAt, .size = HudLayout::kPauseSize, .anchor = {1.0f, 1.0f}},
+        On(game, &GameManager::pauseGame), "ui/pause_button");
     // The arrows and Space fly the head: focus must not land here for Space to press it.
     pause->navigable = false;
     game.pauseButton = AddAnimator(pause->gameObject(), ArenaControllers::PauseButton(), true);
+    auto* seeThrough = hud.AddComponent<HudSeeThrough>();
+    auto cover = [&hud](std::initializer_list<const char*> names) {
+        HudSeeThrough::Cover made;
+        for (const char* name : names)
+            made.groups.emplace_back(
+                hud.transform().Find(name)->gameObject().AddComponent<CanvasGroup>());
+        return made;
+    };
+    seeThrough->covers.push_back(cover({"Score Paper", "Score", "Score Sub"}));
+    seeThrough->covers.push_back(cover({"Pause Button"}));
 }
 
 void ArenaPanels::BuildPausePanel(World& world, GameManager& game) {
-    // The note hangs to the left of the point it is placed at, so the run's placement rule
-    // (heads far left get it 7 units to their right) keeps it on the page on both sides.
-    Canvas* canvas = UF::WorldCanvas(world, "Pause Panel", {520, 470}, 0.01f);
-    GameObject& content = PopPanel(canvas->gameObject(), {-260, 0}, {520, 470});
+    // The run places the panel by the head; it draws in the middle of the screen over the
+    // dimmed game, whatever side of the head it was placed on.
+    // Low enough to clear a star pointer hanging below the score plate on a 21:9 screen.
+    GameObject* root = world.CreateObject("Pause Panel");
+    RectTransform* frame =
+        UF::PanelOverHud(*root, {.position = {0, -80}, .size = {520, 470}}, true);
+    GameObject& content = PopPanel(frame->gameObject(), {0, 0}, {520, 470});
     UF::AddText(content, "Title", Phrase("Game/Paused"), {.position = {0, 160}, .size = {480, 90}},
                 72);
     UF::AddButton(content, "Resume", Phrase("Game/Resume"),
@@ -98,9 +121,9 @@ void ArenaPanels::BuildPausePanel(World& world, GameManager& game) {
     UF::AddButton(content, "Main Menu", Phrase("Game/Main Menu"),
                   {.position = {100, -95}, .size = {190, 105}},
                   On(game, &GameManager::GoToMainMenu));
-    canvas->transform().SetPosition({0.0f, 5.0f, -1.0f});
-    canvas->gameObject().SetActive(false);
-    game.pausePanel = &canvas->gameObject();
+    root->transform().SetPosition({0.0f, 5.0f, -1.0f});
+    root->SetActive(false);
+    game.pausePanel = root;
 }
 
 void ArenaPanels::BuildRevivePanel(World& world, GameManager& game) {
@@ -121,8 +144,8 @@ void ArenaPanels::BuildRevivePanel(World& world, GameManager& game) {
 }
 
 void ArenaPanels::BuildGameOverPanels(World& world, GameManager& game) {
-    game.gameoverPanelLeft = GameOverPanel::Build(world, game, "Game Over Left", -1.0f);
-    game.gameoverPanelRight = GameOverPanel::Build(world, game, "Game Over Right", 1.0f);
+    game.gameoverPanelLeft = GameOverPanel::Build(world, game, "Game Over Left");
+    game.gameoverPanelRight = GameOverPanel::Build(world, game, "Game Over Right");
 }
 
 void ArenaPanels::BuildCataloguePage(World& world, GameManager& game) {
@@ -130,7 +153,7 @@ void ArenaPanels::BuildCataloguePage(World& world, GameManager& game) {
 }
 
 void ArenaPanels::BuildLoadingCover(World& world, GameManager& game) {
-    game.loadingImage = UF::LoadingCover(world, [](GameObject& cover) { UF::PaperSheet(cover); });
+    game.loadingImage = UF::LoadingCover(world, LoadingCard::Paint);
 }
 
 }  // namespace skyrun

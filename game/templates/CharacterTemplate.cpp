@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "game/arena/AnimationCustomEvents.h"
 #include "game/arena/PlayerControllerBase.h"
+#include "game/arena/SteadyHitLook.h"
 #include "game/characters/CharacterItemManagerBase.h"
 #include "game/common/EnumNames.h"
 #include "game/common/Tags.h"
@@ -92,6 +93,9 @@ void CharacterTemplate::Build(GameObject& root, const CharacterLook& look) {
     player->myRigidBody = body;
     player->animator = animator;
     player->bloodParticle = AddBlood(root);
+    auto* steady = root.AddComponent<SteadyHitLook>();
+    steady->animator = animator;
+    steady->body = root.transform().Find("Body")->gameObject().GetComponent<SpriteRenderer>();
     Tune(*player, look);
     root.AddComponent<CharacterItemManagerBase>();
 }

@@ -39,7 +39,7 @@ WarningPopup* EconomyUi::BuildWarningPopup(World& world) {
     Canvas* canvas = UF::ScreenCanvas(world, "Warning Popup", 60);
     GameObject& root = canvas->gameObject();
     auto* shade = UF::Fill(root, "Shade")->gameObject().AddComponent<Image>();
-    shade->color = Color{0.16f, 0.16f, 0.2f, 0.45f};
+    shade->color = UiFactory::Shade();
     RectTransform* box = UF::Box(root, "Box", {.size = {900, 560}});
     GameObject& paper = box->gameObject();
     UF::AddImage(paper, "Paper", "ui/panel", {.size = {900, 560}});
@@ -121,7 +121,7 @@ Animator* EconomyUi::BuildPleaseWait(World& world) {
     Canvas* canvas = UF::ScreenCanvas(world, "Please Wait", 70);
     GameObject& root = canvas->gameObject();
     auto* shade = UF::Fill(root, "Shade")->gameObject().AddComponent<Image>();
-    shade->color = Color{0.16f, 0.16f, 0.2f, 0.45f};
+    shade->color = UiFactory::Shade();
     RectTransform* box = UF::Box(root, "Box", {.size = {600, 200}});
     UF::AddImage(box->gameObject(), "Paper", "ui/card", {.size = {600, 200}});
     UF::AddText(box->gameObject(), "Text", Phrase("General/Please Wait"), {.size = {560, 120}}, 56);

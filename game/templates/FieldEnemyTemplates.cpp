@@ -28,6 +28,7 @@
 #include "game/enemies/TreeVacuumEnemyAIBase.h"
 #include "game/enemies/VacuumColliderEvents.h"
 #include "game/enemies/VacuumScript.h"
+#include "game/enemies/VacuumTelegraph.h"
 #include "game/templates/UiFactory.h"
 
 namespace skyrun::FieldEnemyTemplates {
@@ -105,6 +106,8 @@ void BuildCannibalTree(GameObject& root) {
 }
 
 // The vacuum tree: the pull and the bite both centre on its mouth.
+constexpr float kVacuumReach = 3.2f;
+
 void BuildVacuumTree(GameObject& root) {
     root.SetTag(Tags::kEnemy);
     constexpr Vec3 kMouth{0.0f, 2.4f, 0.0f};
@@ -135,11 +138,24 @@ void BuildVacuumTree(GameObject& root) {
     };
     using Type = TreeVacuumColliderDetection::TriggerType;
     events->toAimCollider = zone("AimZone", Type::Aim, 4.5f);
-    events->vacuumCollider = zone("VacuumZone", Type::Vacuum, 3.2f);
+    events->vacuumCollider = zone("VacuumZone", Type::Vacuum, kVacuumReach);
     events->vacuumCollider->AddComponent<VacuumScript>()->zoneType = ZoneType::Vacuum;
     events->eatCollider = zone("Mouth", Type::Eat, 0.8f);
     events->vacuumCollider->SetActive(false);
     events->eatCollider->SetActive(false);
+    // The pull's reach and direction, drawn the size of the vacuum zone.
+    auto* telegraph = root.AddComponent<VacuumTelegraph>();
+    telegraph->aimZone = events->toAimCollider->GetComponent<TreeVacuumColliderDetection>();
+    telegraph->vacuumZone = events->vacuumCollider;
+    const Vec2 reach{kVacuumReach * 2.0f, kVacuumReach * 2.0f};
+    telegraph->reach = Sprite(root, "Reach", kMouth,
+                              {.sprite = "enemies/vacuum_reach", .size = reach, .sortingOrder = kTreeOrder - 2})
+                           ->GetComponent<SpriteRenderer>();
+    telegraph->pull = Sprite(root, "Pull", kMouth,
+                             {.sprite = "enemies/vacuum_pull", .size = reach, .sortingOrder = kTreeOrder + 2})
+                          ->GetComponent<SpriteRenderer>();
+    telegraph->reach->gameObject().SetActive(false);
+    telegraph->pull->gameObject().SetActive(false);
 }
 
 // The column the next bolt will fill, shown while the cloud winds up: the cloud itself may

@@ -20,6 +20,10 @@ namespace {
 
 using UF = UiFactory;
 constexpr Vec2 kPaperSize{660, 820};
+// Where the page settles on the screen, in canvas units: low enough to clear the score plate
+// and "New best!" above it on a 21:9 screen, the shortest canvas the game lays out for.
+constexpr Vec2 kFramePosition{0, -97};
+constexpr float kFrameScale = 0.85f;
 
 template <typename Target>
 std::function<void()> On(Target& target, void (Target::*call)()) {
@@ -106,12 +110,13 @@ void SetCharacterSprites(GameOverScript& script) {
 
 }  // namespace
 
-GameOverScript* GameOverPanel::Build(World& world, GameManager& game, const char* name,
-                                     float side) {
-    Canvas* canvas = UF::WorldCanvas(world, name, kPaperSize, 0.0085f);
-    auto* script = canvas->gameObject().AddComponent<GameOverScript>();
-    RectTransform* content = UF::Box(canvas->gameObject(), "Content",
-                                     {.position = {side * 440.0f, 60}, .size = kPaperSize});
+GameOverScript* GameOverPanel::Build(World& world, GameManager& game, const char* name) {
+    GameObject* root = world.CreateObject(name);
+    auto* script = root->AddComponent<GameOverScript>();
+    RectTransform* frame =
+        UF::PanelOverHud(*root, {.position = kFramePosition, .size = kPaperSize}, false);
+    frame->transform().SetLocalScale({kFrameScale, kFrameScale, 1.0f});
+    RectTransform* content = UF::Box(frame->gameObject(), "Content", {.size = kPaperSize});
     GameObject& paper = content->gameObject();
     UF::AddImage(paper, "Paper", "ui/panel", {.size = kPaperSize});
     script->myAnimator = Animated(paper, "game_over_panel");
@@ -123,8 +128,8 @@ GameOverScript* GameOverPanel::Build(World& world, GameManager& game, const char
     BuildButtons(paper, *script, game);
     BuildUnlockCard(paper, *script, game);
     SetCharacterSprites(*script);
-    canvas->transform().SetPosition({0.0f, 5.0f, -1.0f});
-    canvas->gameObject().SetActive(false);
+    root->transform().SetPosition({0.0f, 5.0f, -1.0f});
+    root->SetActive(false);
     return script;
 }
 

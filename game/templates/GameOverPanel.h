@@ -9,8 +9,9 @@ class World;
 
 class GameOverPanel {
 public:
-    // `side` -1 puts the paper left of the point the panel is placed at, 1 right of it.
-    static GameOverScript* Build(World& world, GameManager& game, const char* name, float side);
+    // The run places either of its two panels by the head; both draw their page in the same
+    // place on the screen.
+    static GameOverScript* Build(World& world, GameManager& game, const char* name);
 };
 
 }  // namespace skyrun

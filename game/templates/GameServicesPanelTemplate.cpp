@@ -22,8 +22,7 @@ void Build(GameObject& root) {
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>()->sortingOrder = 150;
     // The shade takes every touch, so nothing under the view reacts.
-    UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color =
-        Color{0.16f, 0.16f, 0.2f, 0.45f};
+    UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color = UiFactory::Shade();
     GameObject& box = UF::Box(root, "Box", {.size = {1560, 1010}})->gameObject();
     // Plain paper: a torn sheet this wide would leave too little room for the rows.
     UF::AddImage(box, "Ink", "", {.size = {1572, 1022}}, UF::Ink());
@@ -37,8 +36,8 @@ void Build(GameObject& root) {
                                 36, true);
         row->alignment = TextAnchor::MiddleLeft;
         panel->rows.push_back(row);
-        Text* value = UF::AddText(box, "Value", "", {.position = {610, y}, .size = {260, kRowHeight}},
-                                  36, true);
+        Text* value = UF::AddText(box, "Value", "",
+                                  {.position = {610, y}, .size = {260, kRowHeight}}, 36, true);
         value->alignment = TextAnchor::MiddleRight;
         panel->values.push_back(value);
     }

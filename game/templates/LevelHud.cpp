@@ -29,11 +29,11 @@ Animator* PopIn(GameObject& object) {
 // Low on the screen, over the paper below the ground line: wherever the head flies the camera
 // keeps that strip free of play, so the banner never hides the head, the star or a threat.
 void BuildTitle(GameObject& hud, LevelManager& level) {
-    RectTransform* banner = UF::Box(hud, "Level Title",
-                                     {.position = {0, 100}, .size = {1200, 120}, .anchor = {0.5f, 0.0f}});
-    UF::AddImage(banner->gameObject(), "Paper", "ui/panel", {.size = {1200, 120}});
+    RectTransform* banner = UF::Box(
+        hud, "Level Title", {.position = {0, 62}, .size = {1000, 84}, .anchor = {0.5f, 0.0f}});
+    UF::AddImage(banner->gameObject(), "Paper", "ui/panel", {.size = {1000, 84}});
     level.levelTitleText =
-        UF::AddText(banner->gameObject(), "Text", "", {.size = {1140, 104}}, 60, true);
+        UF::AddText(banner->gameObject(), "Text", "", {.size = {960, 76}}, 52, true);
     level.levelTitleAnimator = PopIn(banner->gameObject());
     banner->gameObject().SetActive(false);
 }

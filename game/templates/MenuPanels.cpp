@@ -38,8 +38,7 @@ constexpr float kMarkerStep = 238.0f;
 GameObject& PanelShell(World& world, const char* name, int order, Vec2 size) {
     Canvas* canvas = UF::ScreenCanvas(world, name, order);
     GameObject& root = canvas->gameObject();
-    UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color =
-        Color{0.16f, 0.16f, 0.2f, 0.45f};
+    UF::Fill(root, "Shade")->gameObject().AddComponent<Image>()->color = UF::Shade();
     UF::AddImage(root, "Box", "ui/panel", {.size = size});
     EconomyUi::Animated(root, "warning_popup");
     root.AddComponent<PanelAnimEvents>();
@@ -88,16 +87,20 @@ void GraphicsRow(GameObject& items, SettingsManager& settings) {
         UF::AddButton(row, "Toggle", "", {.position = {210, 0}, .size = {460, 100}}, [s] {
             if (s) s->ToggleGraphicsQuality();
         });
-    Image* bar = UF::AddImage(toggle->gameObject(), "Bar", "", {.size = {400, 40}},
-                              Color::FromHex("#8ED16B"));
+    Image* bar = UF::AddImage(toggle->gameObject(), "Bar", "",
+                              {.position = {0, -32}, .size = {400, 16}}, Color::FromHex("#8ED16B"));
     bar->type = Image::Type::Filled;
     bar->raycastTarget = false;
     settings.graphicsQualityImage = bar;
+    Text* state = UF::AddText(toggle->gameObject(), "State", Phrase("Settings/Effects On"),
+                              {.position = {0, 8}, .size = {440, 60}}, 40);
+    state->raycastTarget = false;
+    settings.graphicsStateText = state;
 }
 
 void GeneralItems(GameObject& box, SettingsManager& settings) {
     GameObject& items =
-        UF::Box(box, "General Items", {.position = {-150, 0}, .size = {kRowWidth, 600}})
+        UF::Box(box, "General Items", {.position = {-150, 90}, .size = {kRowWidth, 600}})
             ->gameObject();
     Ref<SettingsManager> s = &settings;
     settings.generalItems = &items;
@@ -128,7 +131,7 @@ void GeneralItems(GameObject& box, SettingsManager& settings) {
 // The second group: the game services, which one store does not have.
 void MoreItems(GameObject& box, SettingsManager& settings) {
     GameObject& more =
-        UF::Box(box, "More Items", {.position = {520, 0}, .size = {320, 500}})->gameObject();
+        UF::Box(box, "More Items", {.position = {520, 90}, .size = {320, 500}})->gameObject();
     settings.moreItems = &more;
     UF::AddButton(more, "Leaderboard", Phrase("Main Menu/Leaderboard"),
                   {.position = {0, 90}, .size = {300, 120}},
@@ -139,7 +142,7 @@ void MoreItems(GameObject& box, SettingsManager& settings) {
 }
 
 Toggle* AddToggle(GameObject& parent, const char* name, const Phrase& label, Vec2 at,
-                  std::function<void()> changed) {
+                  std::function<void()> changed, float labelWidth = 300.0f) {
     Image* box = UF::AddImage(parent, name, "ui/sticky_button", {.position = at, .size = {90, 90}});
     auto* toggle = box->gameObject().AddComponent<Toggle>();
     toggle->targetGraphic = box;
@@ -148,9 +151,36 @@ Toggle* AddToggle(GameObject& parent, const char* name, const Phrase& label, Vec
     toggle->SetIsOnWithoutNotify(false);
     toggle->onValueChanged.AddListener([changed = std::move(changed)](bool) { changed(); });
     UF::AddText(parent, std::string(name) + " Label", label,
-                {.position = {at.x + 200, at.y}, .size = {300, 90}}, 40)
+                {.position = {at.x + 50 + labelWidth * 0.5f, at.y}, .size = {labelWidth, 90}}, 40)
         ->alignment = TextAnchor::MiddleLeft;
     return toggle;
+}
+
+// The comfort options, off until chosen, each saved as soon as it is switched.
+void ComfortRow(GameObject& box, SettingsManager& settings) {
+    GameObject& row =
+        UF::Box(box, "Comfort", {.position = {0, -260}, .size = {1400, 100}})->gameObject();
+    Ref<SettingsManager> s = &settings;
+    struct Entry {
+        const char* name;
+        const char* phrase;
+        ComfortOption option;
+        float x;
+    };
+    constexpr Entry kEntries[] = {
+        {"Reduce Shake", "Settings/Reduce Shake", ComfortOption::ReduceShake, -590},
+        {"Reduce Flashes", "Settings/Reduce Flashes", ComfortOption::ReduceFlashes, -120},
+        {"Vibration Off", "Settings/Vibration Off", ComfortOption::VibrationOff, 350},
+    };
+    for (const Entry& entry : kEntries) {
+        const ComfortOption option = entry.option;
+        settings.comfortToggles[static_cast<std::size_t>(option)] = AddToggle(
+            row, entry.name, Phrase(entry.phrase), {entry.x, 0},
+            [s, option] {
+                if (s) s->SwitchComfortOption(option);
+            },
+            320.0f);
+    }
 }
 
 // Under the settings box; shown only in builds with the testing options.
@@ -242,14 +272,15 @@ void TodayBox(GameObject& box, DailyRewardManager& manager) {
 
 GameObject* MenuPanels::BuildSettings(World& world, SettingsManager& settings,
                                       std::function<void()> close) {
-    GameObject& panel = PanelShell(world, "Settings Panel", 40, {1500, 820});
+    GameObject& panel = PanelShell(world, "Settings Panel", 40, {1500, 960});
     GameObject& box = BoxOf(panel);
-    UF::AddText(box, "Title", Phrase("Settings/Title"), {.position = {0, 320}, .size = {1000, 120}},
+    UF::AddText(box, "Title", Phrase("Settings/Title"), {.position = {0, 400}, .size = {1000, 120}},
                 80);
     GeneralItems(box, settings);
     MoreItems(box, settings);
+    ComfortRow(box, settings);
     UF::AddButton(box, "Close", Phrase("General/Close"),
-                  {.position = {0, -330}, .size = {340, 110}}, std::move(close));
+                  {.position = {0, -400}, .size = {340, 110}}, std::move(close));
     TestingOptions(panel, settings);
     panel.SetActive(false);
     return &panel;

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/arena/TutorialManager.h"
 #include "game/arena/GameManager.h"
+#include "game/arena/TutorialManager.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/StarTemplate.h"
 #include "game/templates/UiFactory.h"
@@ -21,6 +21,8 @@ namespace {
 
 using UF = UiFactory;
 constexpr float kHandX = 500.0f;
+// The hints of the first three steps, above the hands pressing below them.
+constexpr float kHintY = 40.0f;
 constexpr Vec3 kBalloonAt{4.5f, 2.6f, 0.0f};
 constexpr Vec3 kStarOffset{0.0f, 0.15f, -0.1f};
 
@@ -46,16 +48,16 @@ GameObject* BuildHand(GameObject& canvas, const char* name, Vec2 position, bool 
 // A paper note with the hint and, on a desktop, a smaller line naming the keys.
 GameObject* BuildHint(GameObject& canvas, const char* name, Vec2 position, const Phrase& hint,
                       const Phrase* keys) {
-    // Room for three lines of hint: the longer languages need them.
-    const Vec2 size{keys ? 800.0f : 740.0f, keys ? 330.0f : 240.0f};
+    // Room for four lines of hint and three of keys: the longer languages need them.
+    const Vec2 size{keys ? 820.0f : 740.0f, keys ? 430.0f : 290.0f};
     RectTransform* note = UF::Box(canvas, name, {.position = position, .size = size});
     GameObject& root = note->gameObject();
     UF::AddImage(root, "Paper", "ui/panel", {.size = size});
-    const float textY = keys ? 50.0f : 0.0f;
-    UF::AddText(root, "Hint", hint, {.position = {0, textY}, .size = {size.x - 90, 190}}, 48);
+    const float textY = keys ? 85.0f : 0.0f;
+    UF::AddText(root, "Hint", hint, {.position = {0, textY}, .size = {size.x - 90, 230}}, 48);
     if (keys) {
         Text* line = UF::AddText(root, "Keys", *keys,
-                                 {.position = {0, -105}, .size = {size.x - 90, 100}}, 34);
+                                 {.position = {0, -125}, .size = {size.x - 90, 130}}, 34);
         line->color = Color::FromHex("#3A6FB8");
     }
     root.AddComponent<Animator>()->SetController(ArenaControllers::PopPanel());
@@ -74,11 +76,11 @@ void TutorialPanels::BuildHints(World& world, TutorialManager& tutorial, bool ke
     const Phrase right("Tutorial/Keys Right");
     const Phrase left("Tutorial/Keys Left");
     const Phrase up("Tutorial/Keys Up");
-    tutorial.rightHand_text = BuildHint(root, "Right Hint", {kHandX, -10},
+    tutorial.rightHand_text = BuildHint(root, "Right Hint", {kHandX, kHintY},
                                         Phrase("Tutorial/Move Right"), keyHints ? &right : nullptr);
-    tutorial.leftHand_text = BuildHint(root, "Left Hint", {-kHandX, -10}, Phrase("Tutorial/Move Left"),
-                                       keyHints ? &left : nullptr);
-    tutorial.moveUp_text = BuildHint(root, "Up Hint", {0, -10}, Phrase("Tutorial/Move Up"),
+    tutorial.leftHand_text = BuildHint(root, "Left Hint", {-kHandX, kHintY},
+                                       Phrase("Tutorial/Move Left"), keyHints ? &left : nullptr);
+    tutorial.moveUp_text = BuildHint(root, "Up Hint", {0, kHintY}, Phrase("Tutorial/Move Up"),
                                      keyHints ? &up : nullptr);
     tutorial.collectBaloon_text =
         BuildHint(root, "Balloon Hint", {0, -330}, Phrase("Tutorial/Collect Balloon"), nullptr);
@@ -86,14 +88,17 @@ void TutorialPanels::BuildHints(World& world, TutorialManager& tutorial, bool ke
 
 void TutorialPanels::BuildTitle(World& world, TutorialManager& tutorial) {
     Canvas* canvas = UF::ScreenCanvas(world, "Tutorial Title", 14);
-    RectTransform* banner = UF::Box(canvas->gameObject(), "Banner",
-                                    {.position = {0, -270}, .size = {900, 170}, .anchor = {0.5f, 1}});
+    RectTransform* banner =
+        UF::Box(canvas->gameObject(), "Banner",
+                {.position = {0, -270}, .size = {900, 170}, .anchor = {0.5f, 1}});
     GameObject& root = banner->gameObject();
     UF::AddImage(root, "Paper", "ui/panel", {.size = {900, 170}});
     tutorial.titleText =
-        &UF::AddText(root, "Title", Phrase("Tutorial/Title"), {.size = {820, 140}}, 84)->gameObject();
+        &UF::AddText(root, "Title", Phrase("Tutorial/Title"), {.size = {820, 140}}, 84)
+             ->gameObject();
     GameObject& finish =
-        UF::AddText(root, "Finish", Phrase("Tutorial/Finish"), {.size = {820, 140}}, 72)->gameObject();
+        UF::AddText(root, "Finish", Phrase("Tutorial/Finish"), {.size = {820, 140}}, 72)
+            ->gameObject();
     finish.SetActive(false);
     tutorial.finishText = &finish;
     tutorial.titleAnimator = AddUnscaledAnimator(root, "pop_panel");
@@ -116,8 +121,7 @@ void TutorialPanels::BuildBalloon(World& world, TutorialManager& tutorial) {
     balloon->AddComponent<Animator>("tutorial_balloon");
     // The tutorial's star sits in the balloon: resting on it pops the balloon and ends the lesson.
     GameObject* star = Instantiate(Template::Find(StarTemplate::kName), kBalloonAt + kStarOffset,
-                                   IdentityQuat(),
-                                   &balloon->transform());
+                                   IdentityQuat(), &balloon->transform());
     tutorial.point = star->GetComponent<StarManager>();
     if (tutorial.point) tutorial.point->gameManager = tutorial.gameManager;
     balloon->SetActive(false);

@@ -41,6 +41,13 @@ Canvas* UiFactory::MakeScreenCanvas(GameObject& root, int sortingOrder) {
     return canvas;
 }
 
+RectTransform* UiFactory::PanelOverHud(GameObject& root, const UiBox& frame, bool dimmed) {
+    GameObject* screen = root.world().CreateObject("Screen", &root.transform());
+    MakeScreenCanvas(*screen, kPanelOrder);
+    if (dimmed) Fill(*screen, "Shade")->gameObject().AddComponent<Image>()->color = Shade();
+    return Box(*screen, "Frame", frame);
+}
+
 Canvas* UiFactory::WorldCanvas(World& world, const std::string& name, Vec2 size, float unit) {
     GameObject* object = world.CreateObject(name);
     auto* rect = object->AddComponent<RectTransform>();

@@ -52,6 +52,15 @@ public:
     static Canvas* ScreenCanvas(World& world, const std::string& name, int sortingOrder);
     // Makes `root` (a template's root) such a screen-space canvas.
     static Canvas* MakeScreenCanvas(GameObject& root, int sortingOrder);
+    // Screen canvases of the panels a run shows over the arena: above its HUD (10) and the
+    // revive offer (20).
+    static constexpr int kPanelOrder = 30;
+    // A panel the run moves about the world with `root` that draws on the screen above the
+    // HUD, in "Screen/Frame" placed by `frame` in canvas units: wherever the root stands, the
+    // panel settles in the same place. `dimmed` lays a shade over the game behind it. Answers
+    // the frame.
+    static RectTransform* PanelOverHud(GameObject& root, const UiBox& frame, bool dimmed);
+    static Color Shade() { return Color{0.16f, 0.16f, 0.2f, 0.45f}; }
     // A world-space canvas of `size` canvas units, `unit` world units per canvas unit.
     static Canvas* WorldCanvas(World& world, const std::string& name, Vec2 size, float unit);
     static RectTransform* Box(GameObject& parent, const std::string& name, const UiBox& box);

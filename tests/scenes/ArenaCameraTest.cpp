@@ -2,10 +2,12 @@
 // joystick's knob.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/arena/AnalogJoystick.h"
 #include "game/arena/CameraController.h"
@@ -97,6 +99,87 @@ TEST_F(ArenaCameraTest, TheHeadStaysInViewAtTheArenasEdgesOn4By3AsOn16By9) {
                 EXPECT_GT(v.y, 0.0f);
                 EXPECT_LT(v.y, 1.0f);
             }
+        }
+    }
+}
+
+// Every aspect the game is played at: 4:3, 16:9 and 21:9.
+struct Aspect {
+    int width, height;
+};
+constexpr Aspect kAspects[] = {{1024, 768}, {1920, 1080}, {2560, 1080}};
+
+bool InView(Vec3 world) {
+    const Vec3 v = Camera::main()->WorldToViewportPoint(world);
+    return v.z > 0.0f && v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f;
+}
+
+// The four corners of what `object` draws itself.
+bool DrawnBoxInView(const GameObject& object) {
+    Vec3 corners[4];
+    object.GetComponent<SpriteRenderer>()->WorldCorners(corners);
+    for (const Vec3 corner : corners)
+        if (!InView(corner)) return false;
+    return true;
+}
+
+TEST_F(ArenaCameraTest, AClimbWithBothHalvesKeepsTheHeadTheGroundAndTheTopStarInView) {
+    // The plain head, and one with the fastest follower's speed.
+    for (const float speed : {12.0f, 12.0f * 1.2659f})
+        for (const Aspect size : kAspects) {
+            for (const float x : {-9.0f, -4.5f, 0.0f, 4.5f, 9.0f}) {
+                SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " at x " << x
+                                                << ", speed " << speed);
+                input.Resize(size.width, size.height);
+                StartLevel();
+                player->speed = speed;
+                HoldHead({x, 1.0f, 0.0f}, 3.0f);
+                const GameObject* head = &player->transform().Find("Body")->gameObject();
+                const Vec2 right{static_cast<float>(size.width) * 0.75f, 400.0f};
+                const Vec2 left{static_cast<float>(size.width) * 0.25f, 400.0f};
+                input.TouchDown(0, right);
+                input.TouchDown(1, left);
+                int headOut = 0, groundOut = 0, starOut = 0;
+                float highest = 0.0f;
+                for (int frame = 0; frame < 5 * 60; ++frame) {
+                    Frames(1);
+                    const Vec3 at = player->transform().position();
+                    highest = std::max(highest, at.y);
+                    if (!DrawnBoxInView(*head)) ++headOut;
+                    if (!InView({at.x, 0.0f, 0.0f})) ++groundOut;
+                    // Settled at the top, a star there is in sight too.
+                    if (frame >= 3 * 60 &&
+                        !(InView({at.x, 11.1f + 0.5f, 0.0f}) && InView({at.x, 11.1f - 0.5f, 0.0f})))
+                        ++starOut;
+                }
+                input.TouchUp(0, right);
+                input.TouchUp(1, left);
+                EXPECT_GT(highest, 11.5f) << "the head climbed past the ceiling";
+                EXPECT_EQ(headOut, 0) << "frames with the head's drawing out of view";
+                EXPECT_EQ(groundOut, 0) << "frames with the ground out of view";
+                EXPECT_EQ(starOut, 0) << "frames at the top with a star at 11.1 out of view";
+            }
+        }
+}
+
+TEST_F(ArenaCameraTest, TheDeathSwoopFramesTheHeadOnEveryAspect) {
+    for (const Aspect size : kAspects) {
+        for (const Vec3 at :
+             {Vec3(-9.0f, 1.0f, 0.0f), Vec3(0.0f, 6.0f, 0.0f), Vec3(9.0f, 11.0f, 0.0f)}) {
+            SCOPED_TRACE(testing::Message()
+                         << size.width << "x" << size.height << " at " << at.x << ", " << at.y);
+            input.Resize(size.width, size.height);
+            StartLevel();
+            HoldHead(at, 0.5f);
+            game->DebugKill();
+            for (int frame = 0; frame < 60; ++frame) {
+                player->transform().SetPosition(at);
+                Frames(1);
+            }
+            const GameObject* head = &player->transform().Find("Body")->gameObject();
+            EXPECT_TRUE(DrawnBoxInView(*head));
+            const Vec3 centre = Camera::main()->WorldToViewportPoint(at);
+            EXPECT_NEAR(centre.y, 0.5f, 0.25f) << "the head is near the middle, not at an edge";
         }
     }
 }

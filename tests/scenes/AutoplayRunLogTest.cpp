@@ -59,30 +59,33 @@ TEST_F(AutoplayRunLogTest, NamesTheDeathAndTheEnemyEachKillerDeals) {
         const char* death;
         const char* named;
     };
-    for (const Case& c : {Case{"Projectile/Bullet", "Enemy/Soldior", "BulletHitDeath", "Soldior"},
-                          Case{"Projectile/Bullet", "Enemy/Assult", "BulletHitDeath", "Assult"},
-                          Case{"Projectile/Missile", "Enemy/Robot", "BulletHitDeath", "Robot"},
-                          Case{"Projectile/Bomb", "Enemy/Big", "BulletHitDeath", "Big"},
-                          Case{"Projectile/AirPlaneRocket", "Enemy/AirPlane", "BulletHitDeath", "AirPlane"},
-                          Case{"Projectile/Bullet", nullptr, "BulletHitDeath", "none"},
-                          Case{"Enemy/Sniper", nullptr, "BulletHitDeath", "Sniper"},
-                          Case{"Enemy/Cloud01", nullptr, "BulletHitDeath", "Cloud01"},
-                          Case{"Enemy/CanibalTree", nullptr, "EatenDeath", "CanibalTree"},
-                          Case{"Enemy/VacuumTree", nullptr, "EatenDeath", "VacuumTree"}}) {
+    for (const Case& c :
+         {Case{"Projectile/Bullet", "Enemy/Soldior", "BulletHitDeath", "Soldior"},
+          Case{"Projectile/Bullet", "Enemy/Assult", "BulletHitDeath", "Assult"},
+          Case{"Projectile/Missile", "Enemy/Robot", "BulletHitDeath", "Robot"},
+          Case{"Projectile/Bomb", "Enemy/Big", "BulletHitDeath", "Big"},
+          Case{"Projectile/AirPlaneRocket", "Enemy/AirPlane", "BulletHitDeath", "AirPlane"},
+          Case{"Projectile/Bullet", nullptr, "BulletHitDeath", "none"},
+          Case{"Enemy/Sniper", nullptr, "BulletHitDeath", "Sniper"},
+          Case{"Enemy/Cloud01", nullptr, "BulletHitDeath", "Cloud01"},
+          Case{"Enemy/CanibalTree", nullptr, "EatenDeath", "CanibalTree"},
+          Case{"Enemy/VacuumTree", nullptr, "EatenDeath", "VacuumTree"}}) {
         SCOPED_TRACE(std::string(c.killer) + " of " + (c.shooter ? c.shooter : "no one"));
         Begin();
         // The last heart is gone: the next hit kills.
         player->hits = player->maxHealth;
         const std::string killer = c.killer;
         if (killer == "Enemy/Cloud01") {
-            GameObject* cloud = Instantiate(Template::Find(c.killer), Head() + Vec3(0, 3, 0), IdentityQuat());
+            GameObject* cloud =
+                Instantiate(Template::Find(c.killer), Head() + Vec3(0, 3, 0), IdentityQuat());
             GameObject* bolt = nullptr;
             for (Transform* child : cloud->transform().children())
                 if (child->gameObject().name() == "Thunder") bolt = &child->gameObject();
             ASSERT_NE(bolt, nullptr);
             bolt->SetActive(true);
         } else if (killer == "Enemy/Sniper") {
-            GameObject* object = Instantiate(Template::Find(c.killer), Vec3(-8, 0, 0), IdentityQuat());
+            GameObject* object =
+                Instantiate(Template::Find(c.killer), Vec3(-8, 0, 0), IdentityQuat());
             auto* sniper = object->GetComponent<SniperEnemyAI>();
             sniper->gameManager = game;
             sniper->Shoot(IdentityQuat());
@@ -123,6 +126,38 @@ TEST_F(AutoplayRunLogTest, CountsEachBoxTheHeadOpenedOnceAndNotTheOthers) {
     const std::string printed = Summary();
     EXPECT_NE(printed.find(", killer none, "), std::string::npos) << printed;
     EXPECT_NE(printed.find(", boxes 1\n"), std::string::npos) << printed;
+}
+
+// The table after the last run: a line per level where runs ended, in level order, with the
+// killers most first and the deaths nobody dealt as "none".
+TEST(AutoplayDeathTableTest, CountsTheDeathsOfEachLevelAndTheirKillers) {
+    auto run = [](int level, std::optional<EnemyTypes> killer) {
+        RunResult result;
+        result.level = level;
+        result.killer = killer;
+        return result;
+    };
+    const std::vector<RunResult> runs{run(29, EnemyTypes::VacuumTree), run(4, EnemyTypes::Sniper),
+                                      run(29, EnemyTypes::Sniper), run(29, EnemyTypes::VacuumTree),
+                                      run(12, std::nullopt)};
+    EXPECT_EQ(AutoplayRunLog::DeathTable(runs),
+              "deaths per level over 5 runs\n"
+              "level 4: 1 death (Sniper 1)\n"
+              "level 12: 1 death (none 1)\n"
+              "level 29: 3 deaths (VacuumTree 2, Sniper 1)\n");
+}
+
+// With the number of runs to watch, the table follows the last run's line.
+TEST_F(AutoplayRunLogTest, PrintsTheTableAfterTheLastRunItWatches) {
+    Begin();
+    log->SetRunsToWatch(1);
+    game->DebugKill();
+    const std::string printed = Summary();
+    const std::size_t line = printed.find("autoplay run 1:");
+    const std::size_t table = printed.find("deaths per level over 1 runs\nlevel ");
+    ASSERT_NE(line, std::string::npos) << printed;
+    ASSERT_NE(table, std::string::npos) << printed;
+    EXPECT_LT(line, table);
 }
 
 }  // namespace

@@ -127,7 +127,8 @@ TEST_F(LevelSceneTest, DrawsThePausePanelAndTheResultsAsPaperNotes) {
     game->pauseGame();
     Frames(30);
     const CapturedImage paused = app.render().CaptureFrame();
-    EXPECT_GT(CountColor(paused, 0xFF, 0xFD, 0xF6, 2), before + 5000) << "the pause note";
+    // The shade dims the HUD's own paper, so the note's paper is what shows in that colour.
+    EXPECT_GT(CountColor(paused, 0xFF, 0xFD, 0xF6, 2), 15000) << "the pause note";
     game->resumeGame();
     game->DebugKill();
     Frames(60);

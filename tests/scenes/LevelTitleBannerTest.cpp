@@ -9,24 +9,10 @@
 #include "engine/ui/Text.h"
 #include "game/arena/LevelFixture.h"
 #include "game/arena/StarManager.h"
+#include "support/ScreenBox.h"
 
 namespace skyrun::test {
 namespace {
-
-// An axis-aligned box on the screen, in pixels with y up.
-struct ScreenBox {
-    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
-
-    void Add(Vec3 p) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y);
-        top = std::max(top, p.y);
-    }
-    bool Overlaps(const ScreenBox& other) const {
-        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
-    }
-};
 
 class LevelTitleBannerTest : public LevelFixture {
 protected:

@@ -81,8 +81,9 @@ TEST_F(PlaneEdgePointerTest, ThePointerIsDrawnInThePlanesRedOnTheTopEdge) {
     if (!app.render().StartOffscreen(1280, 720)) GTEST_SKIP() << "no offscreen renderer here";
     PlaceHead({0.0f, 1.0f, 0.0f});
     Seconds(4.0f);
-    AirForceEnemyAI* plane = StillPlane(3.0f);
-    MoveTo(*plane, 3.0f, TopOfView(3.0f, -0.25f) + 1.0f);
+    // Left of the score, where nothing of the HUD holds the edge and the marker sits on it.
+    AirForceEnemyAI* plane = StillPlane(-6.0f);
+    MoveTo(*plane, -6.0f, TopOfView(-6.0f, -0.25f) + 1.0f);
     Frames(1);
     const CapturedImage image = app.render().CaptureFrame();
     if (const char* out = std::getenv("SKYRUN_SCREENSHOT_DIR"))

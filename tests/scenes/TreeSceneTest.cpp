@@ -2,10 +2,14 @@
 // bonus and pull, with the head held where each case needs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/SpriteRenderer.h"
 #include "game/enemies/TreeCannibalEnemyAI.h"
 #include "game/enemies/TreeColliderEvents.h"
 #include "game/enemies/TreeVacuumEnemyAIBase.h"
 #include "game/enemies/VacuumScript.h"
+#include "game/enemies/VacuumTelegraph.h"
 #include "game/session/GameSession.h"
 #include "scenes/FieldFixture.h"
 
@@ -287,6 +291,49 @@ TEST_F(TreeSceneTest, AWindGustThatEndsOnTheHeadStopsPushingIt) {
     EXPECT_FALSE(gustRef.IsAlive());
     EXPECT_EQ(player->CurrentZone(), ZoneType::Normal);
     EXPECT_EQ(player->WindDirection(), IdentityQuat());
+}
+
+// The pull reads on the field: its reach blinks around the mouth for a wind-up before the pull
+// starts, and while the tree sucks the reach holds and chevrons run in toward the mouth.
+TEST_F(TreeSceneTest, TheVacuumTreeWindsUpItsReachBeforeThePullAndShowsWhichWayItPulls) {
+    TreeVacuumEnemyAIBase* tree = VacuumTree();
+    Soldier(EnemyTypes::Big, -8.0f);
+    Frames(1);
+    auto* telegraph = tree->gameObject().GetComponent<VacuumTelegraph>();
+    ASSERT_NE(telegraph, nullptr);
+    const SpriteRenderer& reach = *telegraph->reach;
+    const SpriteRenderer& pull = *telegraph->pull;
+    EXPECT_FALSE(reach.gameObject().activeInHierarchy()) << "nothing shows before the head comes";
+    PlaceHead(kNearVacuum);
+    int reachFrom = -1, pullFrom = -1;
+    float lowest = 1.0f, highest = 0.0f, lastScale = 2.0f;
+    int inward = 0, sucked = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        PlaceHead(kNearVacuum);
+        Frames(1);
+        if (reach.gameObject().activeInHierarchy() && reachFrom < 0) reachFrom = frame;
+        if (telegraph->sucking()) {
+            if (pullFrom < 0) pullFrom = frame;
+            ++sucked;
+            EXPECT_TRUE(reach.gameObject().activeInHierarchy());
+            EXPECT_TRUE(pull.gameObject().activeInHierarchy());
+            const float scale = pull.transform().localScale().x;
+            if (scale < lastScale) ++inward;
+            lastScale = scale;
+        } else if (reachFrom >= 0) {
+            EXPECT_FALSE(pull.gameObject().activeInHierarchy()) << "no pull during the wind-up";
+            lowest = std::min(lowest, reach.alpha());
+            highest = std::max(highest, reach.alpha());
+        }
+    }
+    ASSERT_GE(reachFrom, 0) << "the reach showed";
+    ASSERT_GE(pullFrom, 0) << "the tree sucked";
+    EXPECT_GE(pullFrom - reachFrom, 18) << "at least 0.3 s of wind-up before the pull";
+    EXPECT_GT(highest - lowest, 0.3f) << "the reach blinks while the tree winds up";
+    EXPECT_GT(inward, sucked * 3 / 4) << "the chevrons run in toward the mouth";
+    Vec3 corners[4];
+    reach.WorldCorners(corners);
+    EXPECT_NEAR(corners[1].x - corners[0].x, 2.0f * 3.2f, 0.01f) << "drawn the size of the pull";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Loudness.h"
 #include "engine/audio/OpenALBackend.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/TempDir.h"
@@ -94,17 +95,49 @@ TEST_F(SynthTest, TwoRunsWriteTheSameBytes) {
     }
 }
 
-TEST_F(SynthTest, EverySoundLoadsIsAudibleAndNeverClips) {
+TEST_F(SynthTest, EverySoundLoadsAndNeverClips) {
     for (const std::string& name : SoundNames()) {
         const AudioClipPtr clip = AudioClip::Load(first_->Path() / (name + ".wav"));
         ASSERT_TRUE(clip->loaded()) << name;
         EXPECT_EQ(clip->sampleRate(), 44100) << name;
         EXPECT_GT(clip->length(), 0.02f) << name;
-        const Level level = Measure(clip->samples());
-        EXPECT_LT(level.peak, 32767) << name << " reaches full scale";
-        EXPECT_GT(level.peak, 8000) << name << " is too quiet";
-        EXPECT_GT(level.rms, 0.04) << name << " is nearly silent";
+        EXPECT_LT(Measure(clip->samples()).peak, 32767) << name << " reaches full scale";
     }
+}
+
+// The sounds the game plays (the build's generated folder), measured as the mix hears them:
+// each within its kind's loudness band, a true peak with headroom for the mix, and enough
+// energy at 300 Hz and above to be heard on a phone's speaker.
+TEST_F(SynthTest, EverySoundSitsInItsKindsLoudnessBandWithHeadroomAndPresence) {
+    struct Band {
+        const char* kind;
+        double low, high;  // LUFS
+    };
+    const Band bands[] = {{"ui", -21.5, -16.5},       {"pickup", -19, -14},
+                          {"threat", -20, -15},       {"hit", -18, -13},
+                          {"ambience", -25.5, -20.5}, {"menu-music", -17, -14},
+                          {"game-music", -18, -15}};
+    std::istringstream lines(RunSynth("--kinds"));
+    int checked = 0;
+    for (std::string name, kind; lines >> name >> kind; ++checked) {
+        SCOPED_TRACE(name + " (" + kind + ")");
+        const Band* band = nullptr;
+        for (const Band& b : bands)
+            if (kind == b.kind) band = &b;
+        ASSERT_NE(band, nullptr) << "no band for this kind";
+        const AudioClipPtr clip =
+            AudioClip::Load(Paths::GeneratedDir() / "sound" / (name + ".wav"));
+        ASSERT_TRUE(clip->loaded());
+        std::vector<float> samples;
+        for (std::int16_t s : clip->samples()) samples.push_back(static_cast<float>(s) / 32768.0f);
+        const int channels = clip->channels();
+        const double lufs = Loudness::Integrated(samples, channels, clip->sampleRate());
+        EXPECT_GE(lufs, band->low);
+        EXPECT_LE(lufs, band->high);
+        EXPECT_LE(Loudness::ToDecibels(Loudness::TruePeak(samples, channels)), -1.0);
+        EXPECT_GE(Loudness::ShareAbove(samples, channels, clip->sampleRate(), 300.0), 0.30);
+    }
+    EXPECT_EQ(checked, static_cast<int>(SoundNames().size()));
 }
 
 TEST_F(SynthTest, TheGameFindsEverySoundInTheGeneratedFolder) {

@@ -55,7 +55,7 @@ Sound Alien() {
         {{0.0f, kI}, {0.3f, kU}, {0.6f, kI}}, Adsr(0.02f, 0.1f, 0.8f, 0.1f, 0.6f), Wave::Square);
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] *= std::sin(2 * kPi * 70.0f * Seconds(static_cast<int>(i)));
-    return Effect("greeting_alien", out, 0.8f);
+    return Effect("greeting_alien", out, SoundKind::Ui);
 }
 
 Sound Angel() {
@@ -67,7 +67,7 @@ Sound Angel() {
             0.08f * (note - 84.0f) / 4.0f, 0.3f);
     Echo(out, 0.12f, 0.35f, 0.5f);
     out.resize(Frames(1.3f));
-    return Effect("greeting_angel", out, 0.8f);
+    return Effect("greeting_angel", out, SoundKind::Ui);
 }
 
 Sound Cezar() {
@@ -77,7 +77,7 @@ Sound Cezar() {
               {{0.0f, kA}, {0.3f, kA}, {0.4f, kE}, {0.75f, kE}}, [](float t) {
                   return (t < 0.3f || t > 0.36f ? 1.0f : 0.3f) * std::min(1.0f, (0.75f - t) * 8.0f);
               });
-    return Effect("greeting_cezar", out);
+    return Effect("greeting_cezar", out, SoundKind::Ui);
 }
 
 Sound Cowboy() {
@@ -87,7 +87,7 @@ Sound Cowboy() {
               {{0.0f, kI}, {0.3f, kI}, {0.42f, kA}, {0.85f, kO}}, [](float t) {
                   return (t > 0.32f && t < 0.4f ? 0.2f : 1.0f) * std::min(1.0f, (0.85f - t) * 6.0f);
               });
-    return Effect("greeting_cowboy", out);
+    return Effect("greeting_cowboy", out, SoundKind::Ui);
 }
 
 Sound Mozart() {
@@ -99,7 +99,7 @@ Sound Mozart() {
         Filter(pluck, FilterMode::LowPass, Glide(6000.0f, 1200.0f, 0.2f));
         Mix(out, pluck, 0.09f * static_cast<float>(i), 0.6f);
     }
-    return Effect("greeting_mozart", out, 0.8f);
+    return Effect("greeting_mozart", out, SoundKind::Ui);
 }
 
 Sound Robot() {
@@ -111,7 +111,7 @@ Sound Robot() {
         Mix(out, word, 0.16f * static_cast<float>(i));
     }
     Crush(out, 4, 12);
-    return Effect("greeting_robot", out, 0.75f);
+    return Effect("greeting_robot", out, SoundKind::Ui);
 }
 
 Sound Vampire() {
@@ -127,7 +127,7 @@ Sound Vampire() {
         Mix(out,
             Tone(1.0f, Wave::Square, Constant(NoteHz(note)), Adsr(0.1f, 0.2f, 0.5f, 0.3f, 0.7f)),
             0.0f, 0.06f);
-    return Effect("greeting_vampire", out, 0.8f);
+    return Effect("greeting_vampire", out, SoundKind::Ui);
 }
 
 Sound Viking() {
@@ -141,7 +141,7 @@ Sound Viking() {
                         Adsr(0.08f, 0.1f, 0.8f, 0.2f, 0.7f));
     Filter(horn, FilterMode::LowPass, Constant(1100.0f), 1.2f);
     Mix(out, horn, 0.0f, 0.35f);
-    return Effect("greeting_viking", out);
+    return Effect("greeting_viking", out, SoundKind::Ui);
 }
 
 Sound Yokozu() {
@@ -156,7 +156,7 @@ Sound Yokozu() {
     Mix(drum, hup, 0.12f, 1.0f);
     Mix(drum, Tone(0.5f, Wave::Sine, Glide(100.0f, 50.0f, 0.2f), Pluck(0.003f, 0.15f)), 0.42f,
         0.8f);
-    return Effect("greeting_yokozu", drum);
+    return Effect("greeting_yokozu", drum, SoundKind::Ui);
 }
 
 }  // namespace

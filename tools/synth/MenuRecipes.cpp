@@ -17,7 +17,7 @@ Samples Knock(std::uint64_t seed, float hertz, float decay) {
 Sound ButtonClick() {
     Samples out = Tone(0.06f, Wave::Sine, Glide(1900.0f, 1100.0f, 0.03f), Pluck(0.001f, 0.015f));
     Mix(out, Knock(501, 2600.0f, 0.004f), 0.0f, 0.5f);
-    return Effect("button_click", out, 0.7f);
+    return Effect("button_click", out, SoundKind::Ui);
 }
 
 Sound HandleDown() {
@@ -35,7 +35,7 @@ Sound HandleDown() {
                          [](float t) { return 0.25f * std::sin(kPi * t / 0.45f); });
     Filter(creak, FilterMode::BandPass, Constant(800.0f), 3.0f);
     Mix(out, creak, 0.0f);
-    return Effect("spinner_handle_down", out, 0.75f);
+    return Effect("spinner_handle_down", out, SoundKind::Ui);
 }
 
 Sound HandleUp() {
@@ -46,17 +46,20 @@ Sound HandleUp() {
         },
         Pluck(0.003f, 0.1f));
     Mix(out, Knock(520, 900.0f, 0.01f), 0.0f, 0.6f);
-    return Effect("spinner_handle_up", out, 0.7f);
+    return Effect("spinner_handle_up", out, SoundKind::Ui);
 }
 
 Sound Tick() {
-    return Effect("spinner_tick", Knock(530, 2400.0f, 0.005f), 0.65f);
+    // A second, lower knock gives the tick a body: alone the bright one is a mere pin-prick.
+    Samples out = Knock(530, 2400.0f, 0.005f);
+    Mix(out, Knock(531, 1300.0f, 0.02f), 0.0f, 0.8f);
+    return Effect("spinner_tick", out, SoundKind::Ui);
 }
 
 Sound Snap() {
     Samples out = Knock(540, 1500.0f, 0.01f);
     Mix(out, Knock(541, 700.0f, 0.02f), 0.045f, 1.0f);
-    return Effect("spinner_snap", out);
+    return Effect("spinner_snap", out, SoundKind::Ui);
 }
 
 Sound Reward() {
@@ -75,7 +78,7 @@ Sound Reward() {
     Filter(out, FilterMode::LowPass, Constant(4500.0f));
     Echo(out, 0.15f, 0.25f, 0.35f);
     out.resize(Frames(1.5f));
-    return Effect("spinner_reward", out, 0.8f);
+    return Effect("spinner_reward", out, SoundKind::Ui);
 }
 
 Sound Empty() {
@@ -97,7 +100,7 @@ Sound Empty() {
         Mix(out, note, at);
         at += lengths[i];
     }
-    return Effect("spinner_empty", out, 0.75f);
+    return Effect("spinner_empty", out, SoundKind::Ui);
 }
 
 Sound Machine() {
@@ -111,8 +114,7 @@ Sound Machine() {
                   0.004f),
             static_cast<float>(i) / 12.0f, 0.5f);
     Samples loop = MakeLoop(motor, 1.0f, 0.04f);
-    Normalize(loop, 0.7f);
-    return Sound{"spinner_machine", 1, loop};
+    return Loop("spinner_machine", 1, loop, SoundKind::Ambience);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ Sound Menu() {
     song.tracks.push_back({Kick, Hits("x.......x.......", 8), 0.8f, 0.0f, 0.0f});
     song.tracks.push_back({Snare, Hits("....o.......o...", 8), 0.4f, 0.1f, 0.0f});
     song.tracks.push_back({Hat, Hits("..o...o...o...oo", 8), 0.35f, 0.3f, 0.0f});
-    return Sound{"music_menu", 2, RenderLoop(song, 0.7f)};
+    return Loop("music_menu", 2, RenderLoop(song), SoundKind::MenuMusic);
 }
 
 Sound Game() {
@@ -158,7 +158,7 @@ Sound Game() {
     song.tracks.push_back({Kick, Hits("x...x...x...x...", 16), 0.9f, 0.0f, 0.0f});
     song.tracks.push_back({Snare, Hits("....x.......x..o", 16), 0.6f, 0.1f, 0.0f});
     song.tracks.push_back({Hat, Hits("o.x.o.x.o.x.o.xo", 16), 0.4f, 0.3f, 0.0f});
-    return Sound{"music_game", 2, RenderLoop(song, 0.7f)};
+    return Loop("music_game", 2, RenderLoop(song), SoundKind::GameMusic);
 }
 
 Sound Invert() {
@@ -186,7 +186,7 @@ Sound Invert() {
     song.tracks.push_back({Kick, Hits("x..x..x...x..x..", 16), 0.9f, 0.0f, 0.0f});
     song.tracks.push_back({Snare, Hits("....x.......x.ox", 16), 0.6f, 0.1f, 0.0f});
     song.tracks.push_back({Hat, Hits("xoooxoooxoooxoxo", 16), 0.35f, 0.3f, 0.0f});
-    return Sound{"music_invert", 2, RenderLoop(song, 0.7f)};
+    return Loop("music_invert", 2, RenderLoop(song), SoundKind::GameMusic);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ Sound TreeBite() {
     Samples out = Chomp(301);
     Mix(out, Chomp(302), 0.14f, 0.9f);
     Saturate(out, 1.5f);
-    return Effect("tree_bite", out);
+    return Effect("tree_bite", out, SoundKind::Hit);
 }
 
 Sound TreeEat() {
@@ -48,7 +48,7 @@ Sound TreeEat() {
     Samples gulp = Tone(0.35f, Wave::Triangle, Glide(420.0f, 110.0f, 0.3f), Pluck(0.01f, 0.1f));
     Filter(gulp, FilterMode::LowPass, Constant(900.0f), 2.5f);
     Mix(out, gulp, 0.58f, 1.2f);
-    return Effect("tree_eat", out);
+    return Effect("tree_eat", out, SoundKind::Hit);
 }
 
 Sound TreeSleep() {
@@ -64,7 +64,7 @@ Sound TreeSleep() {
     Samples whistle = Tone(0.7f, Wave::Sine, Glide(1300.0f, 800.0f, 0.7f),
                            [](float t) { return 0.4f * std::sin(kPi * t / 0.7f); });
     Mix(inhale, whistle, 0.85f);
-    return Effect("tree_sleep", inhale, 0.7f);
+    return Effect("tree_sleep", inhale, SoundKind::Ambience);
 }
 
 Sound Vacuum() {
@@ -75,7 +75,7 @@ Sound Vacuum() {
         Tone(2.0f, Wave::Saw, Glide(80.0f, 140.0f, 1.2f), Adsr(0.3f, 0.3f, 0.7f, 0.5f, 1.5f));
     Filter(motor, FilterMode::LowPass, Constant(600.0f));
     Mix(out, motor, 0.0f, 0.5f);
-    return Effect("vacuum", out, 0.75f);
+    return Effect("vacuum", out, SoundKind::Threat);
 }
 
 Sound Wind() {
@@ -89,7 +89,7 @@ Sound Wind() {
         2.5f, Wave::Sine, [](float t) { return 520.0f + 120.0f * std::sin(2 * kPi * 0.5f * t); },
         [](float t) { return 0.15f * std::sin(kPi * t / 2.5f); });
     Mix(out, howl, 0.0f);
-    return Effect("wind", out, 0.7f);
+    return Effect("wind", out, SoundKind::Ambience);
 }
 
 // The field enemies' smaller moments: a tree waking, the head bumping a cloud, a shot on the
@@ -101,7 +101,7 @@ Sound TreeWake() {
     Samples growl = Tone(0.5f, Wave::Saw, Glide(90.0f, 140.0f, 0.4f), Pluck(0.05f, 0.2f));
     Filter(growl, FilterMode::LowPass, Constant(700.0f), 2.0f);
     Mix(rustle, growl, 0.08f, 0.9f);
-    return Effect("tree_wake", rustle);
+    return Effect("tree_wake", rustle, SoundKind::Threat);
 }
 
 Sound CloudBump() {
@@ -109,14 +109,14 @@ Sound CloudBump() {
     Samples puff = Noise(0.3f, rng, Pluck(0.005f, 0.09f));
     Filter(puff, FilterMode::LowPass, Constant(900.0f));
     Mix(puff, Tone(0.3f, Wave::Sine, Glide(180.0f, 320.0f, 0.2f), Pluck(0.005f, 0.1f)), 0.0f, 0.8f);
-    return Effect("cloud_bump", puff, 0.75f);
+    return Effect("cloud_bump", puff, SoundKind::Hit);
 }
 
 Sound PlaneHit() {
     Samples clank = Tone(0.25f, Wave::Square, Glide(1500.0f, 900.0f, 0.2f), Pluck(0.001f, 0.05f));
     Filter(clank, FilterMode::BandPass, Constant(1800.0f), 3.0f);
     Mix(clank, Tone(0.25f, Wave::Sine, Constant(2450.0f), Pluck(0.001f, 0.08f)), 0.0f, 0.4f);
-    return Effect("plane_hit", clank, 0.7f);
+    return Effect("plane_hit", clank, SoundKind::Hit);
 }
 
 Sound BoxLand() {
@@ -125,16 +125,19 @@ Sound BoxLand() {
     Samples knock = Noise(0.08f, rng, Pluck(0.001f, 0.02f));
     Filter(knock, FilterMode::LowPass, Constant(1800.0f));
     Mix(thud, knock, 0.0f, 0.6f);
-    return Effect("box_land", thud, 0.8f);
+    return Effect("box_land", thud, SoundKind::Hit);
 }
 
 }  // namespace
 
 void AddNatureRecipes(std::vector<Recipe>& recipes) {
-    recipes.push_back({"thunder_1", [] { return Effect("thunder_1", Thunder(401, 1.6f, 2)); }});
-    recipes.push_back({"thunder_2", [] { return Effect("thunder_2", Thunder(402, 1.9f, 3)); }});
     recipes.push_back(
-        {"thunder_long", [] { return Effect("thunder_long", Thunder(403, 3.8f, 5)); }});
+        {"thunder_1", [] { return Effect("thunder_1", Thunder(401, 1.6f, 2), SoundKind::Hit); }});
+    recipes.push_back(
+        {"thunder_2", [] { return Effect("thunder_2", Thunder(402, 1.9f, 3), SoundKind::Hit); }});
+    recipes.push_back({"thunder_long", [] {
+                           return Effect("thunder_long", Thunder(403, 3.8f, 5), SoundKind::Hit);
+                       }});
     recipes.push_back({"tree_bite", TreeBite});
     recipes.push_back({"tree_eat", TreeEat});
     recipes.push_back({"tree_sleep", TreeSleep});

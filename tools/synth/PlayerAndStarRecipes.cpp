@@ -13,7 +13,7 @@ Sound Hit() {
     Filter(smack, FilterMode::LowPass, Constant(3200.0f));
     Mix(out, smack, 0.0f, 0.9f);
     Saturate(out, 2.0f);
-    return Effect("hit", out);
+    return Effect("hit", out, SoundKind::Hit);
 }
 
 Sound Die() {
@@ -26,7 +26,7 @@ Sound Die() {
     Filter(wah, FilterMode::LowPass, Glide(3200.0f, 350.0f, 0.9f), 2.0f);
     Samples thud = Tone(0.35f, Wave::Sine, Glide(140.0f, 45.0f, 0.2f), Pluck(0.003f, 0.09f));
     Mix(wah, thud, 0.7f, 1.2f);
-    return Effect("die", wah);
+    return Effect("die", wah, SoundKind::Hit);
 }
 
 // A sparkling arpeggio climbing from `root`; each star variant has its own root and steps.
@@ -40,7 +40,7 @@ Sound StarReveal(int variant, float root, std::vector<float> steps) {
     }
     Echo(out, 0.09f, 0.35f, 0.5f);
     out.resize(Frames(0.75f));
-    return Effect("star_reveal_" + std::to_string(variant), out, 0.8f);
+    return Effect("star_reveal_" + std::to_string(variant), out, SoundKind::Pickup);
 }
 
 Sound StarEating() {
@@ -54,8 +54,7 @@ Sound StarEating() {
     Filter(fizz, FilterMode::BandPass, Constant(5000.0f), 2.0f);
     Mix(whirr, fizz, 0.0f);
     Samples loop = MakeLoop(whirr, 1.0f, 0.1f);
-    Normalize(loop, 0.7f);
-    return Sound{"star_eating", 1, loop};
+    return Loop("star_eating", 1, loop, SoundKind::Ambience);
 }
 
 Sound StarBurst() {
@@ -70,7 +69,7 @@ Sound StarBurst() {
             0.05f + 0.05f * static_cast<float>(i), 0.35f);
     }
     Mix(out, Tone(0.3f, Wave::Sine, Glide(160.0f, 60.0f, 0.15f), Pluck(0.002f, 0.08f)), 0.0f, 0.8f);
-    return Effect("star_burst", out);
+    return Effect("star_burst", out, SoundKind::Pickup);
 }
 
 Sound EraserSpawn() {
@@ -79,7 +78,7 @@ Sound EraserSpawn() {
         [](float t) { return 320.0f + 260.0f * std::exp(-t / 0.08f) * std::cos(2 * kPi * 14 * t); },
         Pluck(0.002f, 0.09f));
     Saturate(out, 1.5f);
-    return Effect("eraser_spawn", out);
+    return Effect("eraser_spawn", out, SoundKind::Pickup);
 }
 
 Sound EraserScratch() {
@@ -92,14 +91,14 @@ Sound EraserScratch() {
     Filter(
         out, FilterMode::BandPass,
         [](float t) { return 2200.0f + 900.0f * std::sin(2 * kPi * 6.25f * t); }, 1.2f);
-    return Effect("eraser_scratch", out, 0.75f);
+    return Effect("eraser_scratch", out, SoundKind::Ui);
 }
 
 Sound Coin() {
     Samples out = Tone(0.07f, Wave::Square, Constant(NoteHz(83.0f)), Constant(0.5f));
     Mix(out, Tone(0.35f, Wave::Square, Constant(NoteHz(88.0f)), Pluck(0.001f, 0.1f)), 0.07f, 0.5f);
     Filter(out, FilterMode::LowPass, Constant(7000.0f));
-    return Effect("coin", out, 0.7f);
+    return Effect("coin", out, SoundKind::Pickup);
 }
 
 Sound BoxCollect() {
@@ -114,7 +113,7 @@ Sound BoxCollect() {
     Mix(out, shimmer, 0.0f, 0.4f);
     Echo(out, 0.11f, 0.3f, 0.4f);
     out.resize(Frames(0.9f));
-    return Effect("box_collect", out, 0.8f);
+    return Effect("box_collect", out, SoundKind::Pickup);
 }
 
 }  // namespace

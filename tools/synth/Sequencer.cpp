@@ -75,7 +75,7 @@ std::vector<Note> Hits(std::string_view pattern, int times, float step) {
     return notes;
 }
 
-Samples RenderLoop(const Song& song, float peak) {
+Samples RenderLoop(const Song& song) {
     const float beatSeconds = 60.0f / song.bpm;
     const std::size_t frames = Frames(beatSeconds * 4.0f * static_cast<float>(song.bars));
     Samples left(frames, 0.0f);
@@ -100,7 +100,6 @@ Samples RenderLoop(const Song& song, float peak) {
         stereo[2 * i] = left[i];
         stereo[2 * i + 1] = right[i];
     }
-    Normalize(stereo, peak);
     return stereo;
 }
 

@@ -39,7 +39,7 @@ std::vector<Note> Melody(std::string_view text, float startBeat = 0.0f, float ve
 // the pattern repeated `times` times.
 std::vector<Note> Hits(std::string_view pattern, int times, float step = 0.25f);
 
-// Interleaved stereo samples of exactly `bars` bars, normalised to `peak`.
-Samples RenderLoop(const Song& song, float peak);
+// Interleaved stereo samples of exactly `bars` bars (leveled later, with the other sounds).
+Samples RenderLoop(const Song& song);
 
 }  // namespace skyrun::synth

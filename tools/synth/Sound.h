@@ -9,11 +9,27 @@
 
 namespace skyrun::synth {
 
+// What a sound is for. Sounds of one kind share one loudness, so none of them stands out of
+// the mix or drowns in it; the steps and loops under the action sit lowest.
+enum class SoundKind { Ui, Pickup, Threat, Hit, Ambience, MenuMusic, GameMusic };
+
 struct Sound {
     std::string name;
     int channels = 1;
     Samples samples;  // interleaved when stereo; full scale is 1
+    SoundKind kind = SoundKind::Hit;
 };
+
+// How loud sounds of a kind are made: their integrated loudness (LUFS) and how far at most
+// their true peak may rise above it (dB). The arena's sounds keep their peaks close, so the
+// music and the effects can add up and still leave headroom.
+struct SoundLevel {
+    float loudness;
+    float peakAbove;
+};
+SoundLevel LevelOf(SoundKind kind);
+// The kind's name in `skyrun_synth --kinds`.
+const char* KindName(SoundKind kind);
 
 // A named way to make a sound.
 struct Recipe {
@@ -23,8 +39,10 @@ struct Recipe {
 
 // 16-bit PCM of the sound, clipped to full scale.
 std::vector<std::int16_t> ToPcm(const Samples& samples);
-// A mono sound normalised to the effects' peak, with click-free edges.
-Sound Effect(std::string name, Samples samples, float peak = 0.89f);
+// A mono one-shot, mastered for its kind (see Mastering.h).
+Sound Effect(std::string name, Samples samples, SoundKind kind);
+// A seamless loop, mastered for its kind without breaking the join of its end to its start.
+Sound Loop(std::string name, int channels, Samples samples, SoundKind kind);
 
 // Every recipe, in catalogue order (names are unique).
 std::vector<Recipe> AllRecipes();

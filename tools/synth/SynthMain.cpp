@@ -1,6 +1,7 @@
 // skyrun_synth: writes every game sound as a WAV file into the given folder.
 //   skyrun_synth OUTPUT_DIR   write all sounds (files whose bytes did not change are left alone)
 //   skyrun_synth --list       print the sound names
+//   skyrun_synth --kinds      print each sound's name and kind (this makes every sound)
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -46,13 +47,18 @@ bool WriteSound(const std::filesystem::path& dir, const Recipe& recipe) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: skyrun_synth OUTPUT_DIR | --list\n");
+        std::fprintf(stderr, "usage: skyrun_synth OUTPUT_DIR | --list | --kinds\n");
         return 2;
     }
     const std::vector<Recipe> recipes = AllRecipes();
     const std::string arg = argv[1];
     if (arg == "--list") {
         for (const Recipe& recipe : recipes) std::printf("%s\n", recipe.name.c_str());
+        return 0;
+    }
+    if (arg == "--kinds") {
+        for (const Recipe& recipe : recipes)
+            std::printf("%s %s\n", recipe.name.c_str(), KindName(recipe.make().kind));
         return 0;
     }
     std::error_code error;

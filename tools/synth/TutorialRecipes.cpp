@@ -10,16 +10,17 @@ Sound StepChime() {
     Samples out;
     Mix(out, Tone(0.5f, Wave::Sine, Constant(NoteHz(76.0f)), Pluck(0.004f, 0.25f)), 0.0f, 0.6f);
     Mix(out, Tone(0.6f, Wave::Sine, Constant(NoteHz(83.0f)), Pluck(0.004f, 0.3f)), 0.09f, 0.5f);
-    Mix(out, Tone(0.4f, Wave::Triangle, Constant(NoteHz(95.0f)), Pluck(0.002f, 0.12f)), 0.09f, 0.15f);
+    Mix(out, Tone(0.4f, Wave::Triangle, Constant(NoteHz(95.0f)), Pluck(0.002f, 0.12f)), 0.09f,
+        0.15f);
     Echo(out, 0.11f, 0.2f, 0.25f);
-    return Effect("tutorial_step", out, 0.6f);
+    return Effect("tutorial_step", out, SoundKind::Ui);
 }
 
 Sound StepDone() {
     // A quick upward glide with a bright tick at its top.
     Samples out = Tone(0.16f, Wave::Triangle, Glide(520.0f, 1250.0f, 0.12f), Pluck(0.003f, 0.08f));
     Mix(out, Tone(0.12f, Wave::Sine, Constant(NoteHz(91.0f)), Pluck(0.002f, 0.05f)), 0.1f, 0.5f);
-    return Effect("tutorial_done", out, 0.65f);
+    return Effect("tutorial_done", out, SoundKind::Ui);
 }
 
 Sound Cheer() {
@@ -34,7 +35,7 @@ Sound Cheer() {
             0.09f * static_cast<float>(i), 0.55f);
     }
     Echo(out, 0.14f, 0.25f, 0.3f);
-    return Effect("tutorial_cheer", out, 0.75f);
+    return Effect("tutorial_cheer", out, SoundKind::Ui);
 }
 
 }  // namespace

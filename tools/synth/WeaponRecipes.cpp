@@ -43,7 +43,7 @@ Sound Footstep(int variant, float pitch) {
     Filter(out, FilterMode::LowPass, Constant(900.0f * pitch), 1.1f);
     Mix(out, Tone(0.12f, Wave::Sine, Glide(110.0f * pitch, 60.0f, 0.05f), Pluck(0.002f, 0.03f)),
         0.0f, 0.8f);
-    return Effect("footstep_" + std::to_string(variant), out, 0.6f);
+    return Effect("footstep_" + std::to_string(variant), out, SoundKind::Ambience);
 }
 
 Sound BigStep() {
@@ -53,7 +53,7 @@ Sound BigStep() {
     Filter(dust, FilterMode::LowPass, Constant(600.0f));
     Mix(out, dust, 0.0f, 0.7f);
     Saturate(out, 2.0f);
-    return Effect("big_step", out);
+    return Effect("big_step", out, SoundKind::Ambience);
 }
 
 Sound SniperAim() {
@@ -64,14 +64,14 @@ Sound SniperAim() {
             0.11f * static_cast<float>(i));
     Mix(out, Tone(0.4f, Wave::Triangle, Glide(900.0f, 2400.0f, 0.4f), Line(0.0f, 0.35f, 0.4f)),
         0.0f);
-    return Effect("sniper_aim", out, 0.6f);
+    return Effect("sniper_aim", out, SoundKind::Threat);
 }
 
 Sound Throw() {
     Samples out = Jet(
         121, 0.42f, [](float t) { return 500.0f + 2500.0f * std::sin(kPi * t / 0.42f); },
         Constant(0.0f), [](float t) { return std::sin(kPi * t / 0.42f); });
-    return Effect("throw", out, 0.65f);
+    return Effect("throw", out, SoundKind::Threat);
 }
 
 Sound Dance() {
@@ -87,7 +87,7 @@ Sound Dance() {
             0.1f * static_cast<float>(i));
     }
     Filter(out, FilterMode::LowPass, Constant(5000.0f));
-    return Effect("dance", out, 0.6f);
+    return Effect("dance", out, SoundKind::Ambience);
 }
 
 // A robot's tread step: a short servo whine over a metal clank.
@@ -98,7 +98,7 @@ Sound RobotStep() {
     Samples clank = Noise(0.12f, rng, Pluck(0.001f, 0.03f));
     Filter(clank, FilterMode::BandPass, Constant(2600.0f), 3.0f);
     Mix(out, clank, 0.0f, 0.8f);
-    return Effect("robot_step", out, 0.5f);
+    return Effect("robot_step", out, SoundKind::Ambience);
 }
 
 Sound PlaneDrop() {
@@ -110,23 +110,25 @@ Sound PlaneDrop() {
     Mix(out,
         Tone(0.8f, Wave::Sine, Glide(1900.0f, 450.0f, 0.8f), Adsr(0.05f, 0.1f, 0.6f, 0.2f, 0.6f)),
         0.08f, 0.45f);
-    return Effect("plane_drop", out, 0.75f);
+    return Effect("plane_drop", out, SoundKind::Threat);
 }
 
 }  // namespace
 
 void AddWeaponRecipes(std::vector<Recipe>& recipes) {
     recipes.push_back({"shot_rifle", [] {
-                           return Effect("shot_rifle", Gunshot(201, 0.35f, 0.06f, 5200.0f, 140.0f));
+                           return Effect("shot_rifle", Gunshot(201, 0.35f, 0.06f, 5200.0f, 140.0f),
+                                         SoundKind::Threat);
                        }});
-    recipes.push_back(
-        {"shot_assault",
-         [] { return Effect("shot_assault", Gunshot(202, 0.2f, 0.03f, 7000.0f, 180.0f)); }});
+    recipes.push_back({"shot_assault", [] {
+                           return Effect("shot_assault", Gunshot(202, 0.2f, 0.03f, 7000.0f, 180.0f),
+                                         SoundKind::Threat);
+                       }});
     recipes.push_back({"shot_sniper", [] {
                            Samples out = Gunshot(203, 0.5f, 0.05f, 9000.0f, 110.0f);
                            Echo(out, 0.13f, 0.35f, 0.45f);
                            out.resize(Frames(1.1f));
-                           return Effect("shot_sniper", out);
+                           return Effect("shot_sniper", out, SoundKind::Threat);
                        }});
     recipes.push_back({"sniper_aim", SniperAim});
     recipes.push_back({"throw", Throw});
@@ -134,16 +136,17 @@ void AddWeaponRecipes(std::vector<Recipe>& recipes) {
                            Samples out = Jet(211, 0.85f, Glide(500.0f, 6000.0f, 0.6f),
                                              Glide(300.0f, 950.0f, 0.8f),
                                              Adsr(0.02f, 0.2f, 0.7f, 0.3f, 0.5f));
-                           return Effect("missile_launch", out, 0.75f);
+                           return Effect("missile_launch", out, SoundKind::Threat);
                        }});
     recipes.push_back({"rocket_launch", [] {
                            Samples out = Jet(212, 0.7f, Glide(4000.0f, 900.0f, 0.7f),
                                              Glide(1500.0f, 600.0f, 0.7f),
                                              Adsr(0.01f, 0.1f, 0.8f, 0.25f, 0.45f));
                            Mix(out, Gunshot(213, 0.15f, 0.03f, 3000.0f, 120.0f), 0.0f, 0.6f);
-                           return Effect("rocket_launch", out, 0.75f);
+                           return Effect("rocket_launch", out, SoundKind::Threat);
                        }});
-    recipes.push_back({"bomb_bang", [] { return Effect("bomb_bang", Explosion(221, 1.4f)); }});
+    recipes.push_back(
+        {"bomb_bang", [] { return Effect("bomb_bang", Explosion(221, 1.4f), SoundKind::Hit); }});
     recipes.push_back({"plane_drop", PlaneDrop});
     recipes.push_back({"footstep_1", [] { return Footstep(1, 1.0f); }});
     recipes.push_back({"footstep_2", [] { return Footstep(2, 1.25f); }});

@@ -146,6 +146,8 @@ TEST_F(AudioMixerTest, BadMixerFileWarnsWithThePlaceAndGivesTheStandardMixer) {
          "snapshots.Mute Snapshot.Master.level"},
         {"{\"groups\": [{\"parent\": \"Master\"}]}", "groups[0]"},
         {"{\"exposed\": {\"Volume\": 3}}", "exposed.Volume"},
+        {"{\"ducking\": {\"cues\": [\"hit\", 4]}}", "ducking.cues[1]"},
+        {"{\"ducking\": {\"cues\": [\"hit\"], \"depth\": 6}}", "'ducking'"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -169,6 +171,72 @@ TEST_F(AudioMixerTest, UnknownGroupsInADescriptionAreSkippedWithAWarning) {
     EXPECT_NE(built->FindSnapshot("Odd Snapshot"), nullptr);
     EXPECT_EQ(log.CountWarnings("Choir"), 1);
     EXPECT_EQ(log.CountWarnings("Nowhere"), 1);
+}
+
+// A mixer that dips 6 dB under "hit" and "boom", over 0.1 s down and 0.5 s back.
+AudioMixerDef DuckingMixer() {
+    AudioMixerDef def = TwoGroupMixer();
+    def.ducking = {{"hit", "boom"}, -6.0f, 0.1f, 0.5f};
+    return def;
+}
+
+TEST_F(AudioMixerTest, DuckingDipsUnderACueForItsLengthAndComesBackSmoothly) {
+    const auto ducked = AudioMixer::Create(DuckingMixer());
+    app.audio().AddMixer(ducked);
+    EXPECT_FALSE(ducked->Cue("coin", 1.0f)) << "not a cue";
+    EXPECT_TRUE(ducked->Cue("hit", 0.5f));
+    Frames(3);  // 0.05 s: half-way down
+    EXPECT_NEAR(ducked->duckingDb(), -3.0f, 0.1f);
+    Frames(12);  // 0.25 s in: down and held
+    EXPECT_FLOAT_EQ(ducked->duckingDb(), -6.0f);
+    EXPECT_NEAR(ducked->EffectiveGain(0), Decibels::ToGain(-6.0f), 1e-4f);
+    // A longer cue while the first plays holds the dip until it ends.
+    EXPECT_TRUE(ducked->Cue("boom", 0.75f));
+    Frames(30);  // 0.75 s in: the first cue is over, the second is not
+    EXPECT_FLOAT_EQ(ducked->duckingDb(), -6.0f);
+    Frames(30);  // 0.25 s after the second ended: half-way back
+    EXPECT_NEAR(ducked->duckingDb(), -3.0f, 0.3f);
+    Frames(18);
+    EXPECT_EQ(ducked->duckingDb(), 0.0f);
+}
+
+TEST_F(AudioMixerTest, DuckingLeavesSnapshotsAndExposedVolumesAsTheyAre) {
+    const auto ducked = AudioMixer::Create(DuckingMixer());
+    app.audio().AddMixer(ducked);
+    ducked->SetFloat("Music Master Volume", -12.0f);
+    ducked->TransitionTo("LowPass Snapshot", 0.0f);
+    const int music = ducked->FindGroup("Music").index();
+    ducked->Cue("hit", 1.0f);
+    Frames(20);
+    EXPECT_EQ(ducked->targetSnapshot(), "LowPass Snapshot");
+    EXPECT_EQ(ducked->GroupSettings(music), (AudioGroupSettings{-6.0f, 500.0f}));
+    float volume = 0.0f;
+    ASSERT_TRUE(ducked->GetFloat("Music Master Volume", volume));
+    EXPECT_EQ(volume, -12.0f);
+    // The dip is on top of both.
+    EXPECT_NEAR(ducked->EffectiveGain(music), Decibels::ToGain(-12.0f - 6.0f - 6.0f), 1e-4f);
+}
+
+TEST_F(AudioMixerTest, AClipStartingAnywhereCuesTheMixersThatDuckUnderIt) {
+    const auto ducked = AudioMixer::Create(DuckingMixer());
+    app.audio().AddMixer(ducked);
+    AudioSource* music =
+        MakeSource({.clip = TestClip("music", 5.0f), .loop = true, .output = ducked->master()});
+    music->Play();
+    AudioSource* effects = MakeSource();
+    effects->PlayOneShot(TestClip("hit", 0.3f));
+    Frames(12);
+    EXPECT_NEAR(recorder->Last("music")->current.gain, Decibels::ToGain(-6.0f), 1e-3f);
+    Frames(60);
+    EXPECT_FLOAT_EQ(recorder->Last("music")->current.gain, 1.0f);
+    // The game's music mixers duck under the run's important cues, and only there.
+    AudioSystem& system = app.audio();
+    for (const char* name : {"GameMusic", "InvertMusic"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(system.Mixer(name)->Cue("hit", 0.2f));
+        EXPECT_FALSE(system.Mixer(name)->Cue("footstep_1", 0.2f));
+    }
+    EXPECT_FALSE(system.Mixer("Music")->Cue("hit", 0.2f)) << "the menus' music does not duck";
 }
 
 }  // namespace

@@ -284,9 +284,10 @@ TEST_F(RenderTest, PanelsAsLargeAsAFullHdScreenAreDrawnWhole) {
     }
 }
 
-TEST_F(RenderTest, SpritesReachingPastAPillarboxedViewLeaveTheBarsBlack) {
+TEST_F(RenderTest, SpritesReachingPastAPillarboxedViewLeaveTheBarsInTheBackgroundColour) {
     ASSERT_TRUE(app.render().StartOffscreen(400, 180));  // a 320-wide view, 40-pixel bars
-    MakeCamera();
+    const Color paper = Color::FromHex("#F6F1E4");
+    MakeCamera()->backgroundColor = paper;
     MakeSprite({0, 0, 0}, kRed, 0, {60, 60});
     Frames(1);
     const CapturedImage image = app.render().CaptureFrame(true);
@@ -296,8 +297,8 @@ TEST_F(RenderTest, SpritesReachingPastAPillarboxedViewLeaveTheBarsBlack) {
         return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
     };
     for (int y : {0, 90, 179}) {
-        EXPECT_TRUE(Near(pixel(37, y), Color::Black())) << "left bar, row " << y;
-        EXPECT_TRUE(Near(pixel(362, y), Color::Black())) << "right bar, row " << y;
+        EXPECT_TRUE(Near(pixel(37, y), paper)) << "left bar, row " << y;
+        EXPECT_TRUE(Near(pixel(362, y), paper)) << "right bar, row " << y;
         EXPECT_TRUE(Near(pixel(41, y), kRed)) << "view's left column, row " << y;
         EXPECT_TRUE(Near(pixel(358, y), kRed)) << "view's right column, row " << y;
     }

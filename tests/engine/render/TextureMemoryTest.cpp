@@ -59,7 +59,7 @@ TEST_F(TextureMemoryTest, ImagesArePackedApartAndBigOnesGetAPageSizedToThem) {
         const PixelRect r = InPixels(region, atlas().Texture(region.page));
         EXPECT_EQ(r.x1 - r.x0, w);
         EXPECT_EQ(r.y1 - r.y0, h);
-        // A texel of transparent border on every side, shared with no other image.
+        // A texel of border on every side, shared with no other image.
         for (const PixelRect& other : placed)
             if (other.page == r.page) {
                 EXPECT_TRUE(r.x0 - 1 >= other.x1 + 1 || other.x0 - 1 >= r.x1 + 1 ||
@@ -85,6 +85,30 @@ TEST_F(TextureMemoryTest, ImagesArePackedApartAndBigOnesGetAPageSizedToThem) {
     EXPECT_EQ(w, 702);
     EXPECT_EQ(h, 302);
     EXPECT_EQ(atlas().bytes(), sharedPages * pageBytes + 702u * 302u * 4u);
+}
+
+// Each image's border repeats its edge, so an opaque tile drawn magnified stays opaque to its
+// edge and two tiles side by side leave no seam.
+TEST_F(TextureMemoryTest, AnImagesBorderRepeatsItsEdge) {
+    AddImage(9, 5, 0xFF3366CCu);  // a neighbour on the same shelf
+    const TextureRegion tile = AddImage(6, 4, 0xFFD8343Bu);
+    ASSERT_GE(tile.page, 0);
+    SDL_Texture* page = atlas().Texture(tile.page);
+    const PixelRect r = InPixels(tile, page);
+    SDL_Renderer* renderer = app.render().sdlRenderer();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    // The image with its border, texel for texel at the top left.
+    const SDL_Rect source{r.x0 - 1, r.y0 - 1, 8, 6};
+    const SDL_Rect target{0, 0, 8, 6};
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer, page, &source, &target);
+    std::vector<Uint32> read(8 * 6);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, &target, SDL_PIXELFORMAT_ARGB8888, read.data(), 8 * 4),
+              0);
+    for (int i = 0; i < 8 * 6; ++i)
+        EXPECT_EQ(read[static_cast<std::size_t>(i)] & 0xFFFFFFu, 0xD8343Bu)
+            << "texel " << i % 8 << ", " << i / 8;
 }
 
 TEST(SpriteCacheTest, RasterSizesClimbInHalfOctavesUpToTheLargest) {

@@ -42,6 +42,9 @@ TEST_F(DataStorageTest, FreshStoreReadsTheDefaults) {
     EXPECT_FLOAT_EQ(Saved().GetSettings(DataStorage::SettingSections::Graphics), 0.5f);
     EXPECT_FALSE(Saved().LoadNotificationStatus());
     EXPECT_FALSE(Saved().LoadRateRequestStatus());
+    for (const ComfortOption option :
+         {ComfortOption::ReduceShake, ComfortOption::ReduceFlashes, ComfortOption::VibrationOff})
+        EXPECT_FALSE(Saved().LoadComfortOption(option));
     for (int page = 0; page < 4; ++page)
         EXPECT_FALSE(Saved().GetCatalogueShownStatus(static_cast<CatalogueObjects>(page)));
     EXPECT_FALSE(Saved().IsCharacterPurchased(CharacterNames::Robot));
@@ -109,6 +112,15 @@ TEST_F(DataStorageTest, EachWriterStoresExactlyItsKeyTypeAndValue) {
          [] { Saved().SaveNotificationStatus(false); },
          {{"notification_enabled", 0}}},
         {"SaveRateRequestStatus", [] { Saved().SaveRateRequestStatus(true); }, {{"rated", 1}}},
+        {"SaveComfortOption ReduceShake",
+         [] { Saved().SaveComfortOption(ComfortOption::ReduceShake, true); },
+         {{"reduce_screen_shake", 1}}},
+        {"SaveComfortOption ReduceFlashes off",
+         [] { Saved().SaveComfortOption(ComfortOption::ReduceFlashes, false); },
+         {{"reduce_flashes", 0}}},
+        {"SaveComfortOption VibrationOff",
+         [] { Saved().SaveComfortOption(ComfortOption::VibrationOff, true); },
+         {{"vibration_off", 1}}},
         {"Catalogue AirPlane",
          [] { Saved().SetCatalogueShownStatus(CatalogueObjects::AirPlane); },
          {{"airplane_catalogue_shown", 1}}},

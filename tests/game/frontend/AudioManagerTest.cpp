@@ -2,6 +2,7 @@
 // mute and inverted-mode snapshots, played into a recording output in a real "Level" scene.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/audio/Decibels.h"
@@ -188,6 +189,33 @@ TEST_F(AudioManagerTest, ARestartAfterAMuteStartsWithMusicAndEffectsUp) {
     EXPECT_NEAR(Now("coin").gain, 1.0f, 1e-4f) << "effects are heard from the first frame";
     Frames(60);
     EXPECT_NEAR(Now("music_game").gain, 1.0f, 1e-4f);
+}
+
+TEST_F(AudioManagerTest, TheMusicDipsUnderAHitAndComesBack) {
+    StartLevel();
+    Seconds(1.5f);  // past the start's transition
+    const float full = Now("music_game").gain;
+    ASSERT_GT(full, 0.5f);
+    audio().PlaySound("footstep_1");
+    Seconds(0.1f);
+    EXPECT_FLOAT_EQ(Now("music_game").gain, full) << "a step is no cue";
+    HitByBullet();
+    Seconds(0.1f);
+    const float dipDb = 20.0f * std::log10(Now("music_game").gain / full);
+    EXPECT_LT(dipDb, -3.0f);
+    EXPECT_GT(dipDb, -8.0f) << "a few dB, not a mute";
+    EXPECT_EQ(Snapshot(AudioManager::kMusicMixer), kNormal) << "no snapshot moves";
+    // Back after the hit's sound and the release, through the levels between.
+    float lowest = 1.0f;
+    bool between = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        const float now = Now("music_game").gain / full;
+        lowest = std::min(lowest, now);
+        between = between || (now > lowest + 0.05f && now < 0.95f);
+    }
+    EXPECT_TRUE(between) << "it comes back smoothly, not in one step";
+    EXPECT_FLOAT_EQ(Now("music_game").gain, full);
 }
 
 TEST_F(AudioManagerTest, InTheTutorialPauseIsIgnoredAndTheMusicVolumeIsNotApplied) {

@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/EnumNames.h"
 #include "game/save/DataStorage.h"
@@ -219,6 +220,74 @@ TEST_F(SettingsManagerTest, TestingOptionsShowOnlyInDebugBuildsAndScheduleTheTes
     EXPECT_EQ(pending[0].id, PushNotificationInitializer::NOTIFICATION_TYPE_TEST);
     EXPECT_EQ(pending[0].text, "SomeText");
     EXPECT_NEAR(std::chrono::duration<double>(pending[0].fireTime - now).count(), 10.0, 1.0);
+}
+
+// The comfort options: off on a fresh profile, each under its own key, saved when switched on
+// the panel and shown as saved when it opens again; vibration off silences the panel's own
+// confirmation too.
+TEST_F(SettingsManagerTest, ComfortOptionsStartOffAndEachIsSavedUnderItsOwnKey) {
+    struct Case {
+        const char* toggle;
+        ComfortOption option;
+        std::string_view key;
+    };
+    const Case cases[] = {
+        {"Reduce Shake", ComfortOption::ReduceShake, PrefsNames::REDUCE_SCREEN_SHAKE},
+        {"Reduce Flashes", ComfortOption::ReduceFlashes, PrefsNames::REDUCE_FLASHES},
+        {"Vibration Off", ComfortOption::VibrationOff, PrefsNames::VIBRATION_OFF},
+    };
+    auto openPanel = [this] {
+        settings = world().CreateObject("Settings")->AddComponent<SettingsManager>();
+        GameObject* panel = MenuPanels::BuildSettings(world(), *settings, [] {});
+        panel->SetActive(true);
+        Frames(1);
+        return panel;
+    };
+    GameObject* panel = openPanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toggle);
+        EXPECT_FALSE(Saved().LoadComfortOption(c.option)) << "off by default";
+        Transform* found = panel->transform().Find(std::string("Box/Comfort/") + c.toggle);
+        ASSERT_NE(found, nullptr);
+        Toggle* toggle = found->gameObject().GetComponent<Toggle>();
+        EXPECT_FALSE(toggle->isOn());
+        toggle->SetIsOn(true);
+        EXPECT_EQ(fakes.prefs.GetInt(c.key), 1);
+        EXPECT_TRUE(Saved().LoadComfortOption(c.option));
+    }
+    const int heard = Haptics();
+    panel->transform()
+        .Find("Box/Comfort/Reduce Flashes")
+        ->gameObject()
+        .GetComponent<Toggle>()
+        ->SetIsOn(false);
+    EXPECT_EQ(Haptics(), heard) << "vibration is off";
+    EXPECT_FALSE(Saved().LoadComfortOption(ComfortOption::ReduceFlashes));
+    EXPECT_TRUE(Saved().LoadComfortOption(ComfortOption::ReduceShake)) << "the others stay";
+
+    GameObject* again = openPanel();
+    for (const Case& c : cases)
+        EXPECT_EQ(again->transform()
+                      .Find(std::string("Box/Comfort/") + c.toggle)
+                      ->gameObject()
+                      .GetComponent<Toggle>()
+                      ->isOn(),
+                  c.option != ComfortOption::ReduceFlashes)
+            << c.toggle;
+    fakes.prefs.SetInt(PrefsNames::VIBRATION_OFF, 7);
+    EXPECT_FALSE(Saved().LoadComfortOption(ComfortOption::VibrationOff)) << "damaged reads off";
+}
+
+TEST_F(SettingsManagerTest, TheGraphicsControlSaysWhetherTheScreenEffectsAreOn) {
+    settings = world().CreateObject("Settings")->AddComponent<SettingsManager>();
+    GameObject* panel = MenuPanels::BuildSettings(world(), *settings, [] {});
+    panel->SetActive(true);
+    Frames(1);
+    const Text* state = settings->graphicsStateText.Get();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->phraseKey(), "Settings/Effects Off");
+    settings->ToggleGraphicsQuality();
+    EXPECT_EQ(state->phraseKey(), "Settings/Effects On");
 }
 
 }  // namespace
