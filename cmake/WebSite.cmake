@@ -14,10 +14,8 @@ target_link_options(skyrun PRIVATE
   "SHELL:--preload-file ${SKYRUN_WEB_FONTS}@/fonts"
   "SHELL:--exclude-file *.md")
 
-file(GLOB SYNTH_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/synth/*.cpp")
-add_executable(skyrun_synth ${SYNTH_SOURCES} "${CMAKE_SOURCE_DIR}/engine/audio/WavWriter.cpp")
-target_include_directories(skyrun_synth PRIVATE "${CMAKE_SOURCE_DIR}")
-target_compile_options(skyrun_synth PRIVATE -O2)
+include(cmake/Synth.cmake)
+skyrun_add_synth(skyrun_synth)
 set_target_properties(skyrun_synth PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SKYRUN_SITE_DIR}"
   OUTPUT_NAME synth SUFFIX ".js")
 target_link_options(skyrun_synth PRIVATE
