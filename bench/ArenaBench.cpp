@@ -120,7 +120,7 @@ void BM_LevelFrameStepAtLevel30(benchmark::State& state) {
         app->Step();
     }
     if (GameManager* game = run.game())
-        state.counters["enemies"] = static_cast<double>(game->levelManager->enemiesInLevel.size());
+        state.counters["enemies"] = static_cast<double>(game->wiring.levelManager->enemiesInLevel.size());
     state.counters["runs_restarted"] = static_cast<double>(run.runs() - runsBefore);
     state.SetItemsProcessed(state.iterations());
     app.reset();

@@ -56,14 +56,14 @@ void KeepAlive(GameObject& object) {
 }
 
 void Populate(GameManager& game) {
-    LevelManager& level = *game.levelManager;
+    LevelManager& level = *game.wiring.levelManager;
     for (const Placement& placement : kPlacements) {
         const Template& kind = level.enemyTemplates[static_cast<std::size_t>(placement.kind)];
         GameObject* object = Instantiate(kind, placement.at, IdentityQuat());
         KeepAlive(*object);
         ArenaEnemy* enemy = object->GetComponentInChildren<ArenaEnemy>();
         if (!enemy) continue;
-        if (auto* ai = dynamic_cast<EnemyAIBase*>(enemy)) ai->gameManager = &game;
+        if (auto* ai = dynamic_cast<EnemyAIBase*>(enemy)) ai->run = game.Context();
         enemy->enemyType = placement.kind;
         enemy->SetDifficulty(static_cast<float>(kLevel) / 6.0f + 1.0f);
         level.enemiesInLevel.emplace_back(enemy);
@@ -109,7 +109,7 @@ void BM_EveryEnemyKindAtLevel30(benchmark::State& state) {
     }
     tally.Report(state);
     state.counters["shots_in_flight"] = static_cast<double>(app->world().FindObjectsOfType<ProjectileBase>().size());
-    state.counters["enemies"] = static_cast<double>(game->levelManager->enemiesInLevel.size());
+    state.counters["enemies"] = static_cast<double>(game->wiring.levelManager->enemiesInLevel.size());
     app.reset();
     Platform::SetPrefs(nullptr);
     Log::SetQuiet(false);

@@ -27,9 +27,9 @@ namespace {
 EnemyAIBase* Spawn(GameManager& game, const char* name, EnemyTypes type, Vec3 at) {
     GameObject* object = Instantiate(Template::Find(name), at, IdentityQuat());
     auto* enemy = object->GetComponent<EnemyAIBase>();
-    enemy->gameManager = &game;
+    enemy->run = game.Context();
     enemy->enemyType = type;
-    game.levelManager->enemiesInLevel.emplace_back(enemy);
+    game.wiring.levelManager->enemiesInLevel.emplace_back(enemy);
     return enemy;
 }
 
@@ -49,7 +49,7 @@ void Populate(GameManager& game) {
         ->lifeTime = 1e6f;
     Instantiate(Template::Find("Loot Box"), {2.0f, 0.0f, 0.0f}, IdentityQuat())
         ->GetComponent<LootScript>()
-        ->Init(&game);
+        ->Init(game.Context());
 }
 
 void BM_LevelFrameStepFieldEnemies(benchmark::State& state) {

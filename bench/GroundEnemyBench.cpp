@@ -37,7 +37,7 @@ std::unique_ptr<App> StartFight() {
     for (int round = 0; round < 2; ++round)
         for (const char* kind : kinds) {
             GameObject* enemy = Instantiate(Template::Find(kind), {x, 0.0f, 0.0f}, IdentityQuat());
-            enemy->GetComponent<EnemyAIBase>()->gameManager = game;
+            enemy->GetComponent<EnemyAIBase>()->run = game->Context();
             x += 1.7f;
         }
     // Past the first walks, into steady fire.

@@ -2,6 +2,7 @@
 // What the run (level director, mystery box, head) needs of any enemy. The enemies' own base
 // class implements it one floor up, so the arena never includes the enemies folder.
 #include "engine/scene/Component.h"
+#include "game/arena/RunContext.h"
 #include "game/common/EnemyTypes.h"
 
 namespace skyrun {
@@ -34,6 +35,8 @@ public:
     // True once the level director has removed the enemy.
     bool isDead = false;
     EnemyTypes enemyType = EnemyTypes::Soldier;
+    // Handed by the level director as it spawns the enemy.
+    RunContext run;
 
 private:
     bool reversed_ = false;

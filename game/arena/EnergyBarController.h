@@ -11,6 +11,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "game/arena/HeartBar.h"
 
 namespace skyrun {
 
@@ -19,7 +20,7 @@ class PlayerControllerBase;
 class RectTransform;
 class Text;
 
-class EnergyBarController : public Component {
+class EnergyBarController : public HeartBar {
 public:
     // Canvas units between two hearts (the container's layout unit).
     static constexpr float kHeartSpacing = 70.0f;
@@ -42,13 +43,13 @@ public:
     void Update() override;
 
     // Loses one heart, animated.
-    void Hit();
+    void Hit() override;
     // Gives one heart back and tells the head.
     void CompleteRegeneration();
     // The head came back from a death: whatever the bar showed, it ends with heart 0 only.
-    void Revive();
+    void Revive() override;
     // The head died of a shot: the bar goes away.
-    void Die();
+    void Die() override;
 
 private:
     Routine BuildAfter(float seconds);

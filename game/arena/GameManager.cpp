@@ -4,12 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/IPreferenceStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/CataloguePage.h"
@@ -28,11 +26,11 @@
 namespace skyrun {
 
 void GameManager::Start() {
-    if (loadingImage) loadingImage->gameObject().SetActive(true);
-    currentHighscore = Saved().GetHighscore();
-    if (vignetteEffect)
-        vignetteEffect->SetEnabled(Saved().GetSettings(DataStorage::SettingSections::Graphics) >
-                                   0.5f);
+    if (wiring.loadingImage) wiring.loadingImage->gameObject().SetActive(true);
+    score.currentHighscore = Saved().GetHighscore();
+    if (wiring.vignetteEffect)
+        wiring.vignetteEffect->SetEnabled(
+            Saved().GetSettings(DataStorage::SettingSections::Graphics) > 0.5f);
     SpawnPlayer();
     currentPlayedRound = Saved().GetCurrentPlayedRound() + 1;
     Saved().SetCurrentPlayedRound(currentPlayedRound);
@@ -44,11 +42,11 @@ void GameManager::Start() {
 void GameManager::SpawnPlayer() {
     int index = static_cast<int>(SelectedCharacter::Owned());
     if (index < 0 || index >= kCharacterCount ||
-        !playerTemplates[static_cast<std::size_t>(index)]) {
+        !wiring.playerTemplates[static_cast<std::size_t>(index)]) {
         Log::Warning("no template for character " + std::to_string(index) + "; using Robot");
         index = static_cast<int>(CharacterNames::Robot);
     }
-    GameObject* head = Instantiate(playerTemplates[static_cast<std::size_t>(index)],
+    GameObject* head = Instantiate(wiring.playerTemplates[static_cast<std::size_t>(index)],
                                    Vec3(0.0f, 5.0f, 0.0f), IdentityQuat());
     playerController = head->GetComponent<PlayerControllerBase>();
     // Every step of the run from here on needs the head; without one the run stands still.
@@ -56,23 +54,37 @@ void GameManager::SpawnPlayer() {
         SetEnabled(false);
         return;
     }
-    playerController->gameManager = this;
-    if (energyBarController) {
-        playerController->energyBar = energyBarController;
-        energyBarController->playerController = playerController;
+    const RunContext run = Context();
+    playerController->run = run;
+    if (wiring.levelManager) wiring.levelManager->run = run;
+    if (wiring.energyBarController) {
+        playerController->energyBar = wiring.energyBarController;
+        wiring.energyBarController->playerController = playerController;
     }
-    if (cameraController) cameraController->player = playerController;
+    if (wiring.cameraController) wiring.cameraController->player = playerController;
+}
+
+RunContext GameManager::Context() {
+    return {.isTutorial = wiring.isTutorial,
+            .head = playerController,
+            .levelDirector = wiring.levelManager,
+            .audio = wiring.audioManager,
+            .camera = wiring.gameCamera,
+            .hud = &hud,
+            .score = &score,
+            .flow = this,
+            .items = wiring.itemManager};
 }
 
 void GameManager::Update() {
-    if (Input::GetKeyDown(Key::Escape) && !isTutorial) OnEscape();
+    if (Input::GetKeyDown(Key::Escape) && !wiring.isTutorial) OnEscape();
     if (Session().developerKeys && Input::GetKeyDown(Key::K)) DebugKill();
 }
 
 void GameManager::OnEscape() {
     // A page still playing its close is closed already: Escape then pauses as usual.
-    if (cataloguePanel && cataloguePanel->isShowing()) {
-        cataloguePanel->Hide();
+    if (wiring.cataloguePanel && wiring.cataloguePanel->isShowing()) {
+        wiring.cataloguePanel->Hide();
         return;
     }
     if (isPaused)
@@ -86,76 +98,73 @@ void GameManager::OnEscape() {
 void GameManager::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) return;
     if (SceneManager::ActiveSceneName() == "Tutorial") return;
-    if (rateReviewPanel && rateReviewPanel->activeInHierarchy()) return;
+    if (wiring.rateReviewPanel && wiring.rateReviewPanel->activeInHierarchy()) return;
     pauseGame();
 }
 
 void GameManager::AddScore(int amount) {
-    playerScore += amount;
-    if (playerScoreText) playerScoreText->SetText(std::to_string(playerScore));
-    if (playerScoreAnimator) playerScoreAnimator->SetTrigger("blink");
-    if (playerScoreSubAnimator) playerScoreSubAnimator->SetTrigger("blink");
-    if (playerScore > currentHighscore && !isHighscoreChanged) {
-        isHighscoreChanged = true;
-        if (playerScoreSubAnimator) playerScoreSubAnimator->SetTrigger("new best");
-    }
+    score.AddScore(amount);
 }
 
 void GameManager::HitShake() {
-    if (gameCamera) gameCamera->SetTrigger("HitShake");
+    Context().HitShake();
 }
 
 void GameManager::DangerShake(bool isShake) {
-    if (gameCamera) gameCamera->SetBool("DangerShake", isShake);
+    Context().DangerShake(isShake);
+}
+
+bool GameManager::HeadIsDead() const {
+    return playerController && playerController->IsDead();
 }
 
 void GameManager::pauseGame() {
     // Focus can be lost before Start has spawned the head, so the head may still be missing.
     if (isPaused || (playerController && playerController->IsDead())) return;
     isPaused = true;
-    if (levelManager) levelManager->PauseInvert();
-    if (pausePanel) {
-        pausePanel->SetActive(true);
+    if (wiring.levelManager) wiring.levelManager->PauseInvert();
+    if (wiring.pausePanel) {
+        wiring.pausePanel->SetActive(true);
         if (playerController) {
             Vec3 at = playerController->transform().position();
             at.x = RunRules::PausePanelX(at.x);
-            pausePanel->transform().SetPosition(at);
+            wiring.pausePanel->transform().SetPosition(at);
         }
     }
-    if (audioManager) audioManager->PauseMusic();
+    if (wiring.audioManager) wiring.audioManager->PauseMusic();
     Time::SetTimeScale(0.0f);
-    if (pauseButton) pauseButton->SetTrigger("out");
+    hud.ShowPauseButton(false);
 }
 
 void GameManager::resumeGame() {
     isPaused = false;
-    if (pausePanel) pausePanel->SetActive(false);
+    if (wiring.pausePanel) wiring.pausePanel->SetActive(false);
     Time::SetTimeScale(1.0f);
-    if (levelManager) levelManager->ResumeInvert();
-    if (audioManager) audioManager->ResumeMusic();
-    if (pauseButton) pauseButton->SetTrigger("in");
+    if (wiring.levelManager) wiring.levelManager->ResumeInvert();
+    if (wiring.audioManager) wiring.audioManager->ResumeMusic();
+    hud.ShowPauseButton(true);
 }
 
 void GameManager::FreezeGame() {
-    if (audioManager) audioManager->MuteMusic();
+    if (wiring.audioManager) wiring.audioManager->MuteMusic();
     Time::SetTimeScale(0.0f);
 }
 
 void GameManager::UnFreezeGame() {
     if (isPaused) {
         // A pause taken meanwhile stays in force.
-        if (audioManager) audioManager->PauseMusic();
+        if (wiring.audioManager) wiring.audioManager->PauseMusic();
         return;
     }
     Time::SetTimeScale(1.0f);
-    if (audioManager) audioManager->ResumeMusic();
+    if (wiring.audioManager) wiring.audioManager->ResumeMusic();
 }
 
 void GameManager::ShowCatalogue(CatalogueObjects catalogueObject) {
-    if (!cataloguePanel) return;
-    cataloguePanel->gameObject().SetActive(true);
-    cataloguePanel->Init(catalogueObject, this);
-    if (pauseButton) pauseButton->SetTrigger("out");
+    if (!wiring.cataloguePanel) return;
+    wiring.cataloguePanel->gameObject().SetActive(true);
+    wiring.cataloguePanel->Init(catalogueObject, this);
+    hud.ShowPauseButton(false);
     FreezeGame();
 }
 
@@ -167,13 +176,13 @@ void GameManager::ShowRevivePanel(DeathType gameOverType) {
     playerController->FreeController();
     deathType = gameOverType;
     const bool available = PluginManager::adsPlugin().IsRewardedAdAvailable();
-    if (!RunRules::OffersRevive(available, reviveUsed, playerScore)) {
+    if (!RunRules::OffersRevive(available, reviveUsed, score.playerScore)) {
         Gameover(false);
         return;
     }
     reviveOffer_ = ReviveOffer::Open;
     reviveTimerHandle = StartRoutine(ReviveCountdown());
-    if (revivePanel) revivePanel->SetActive(true);
+    if (wiring.revivePanel) wiring.revivePanel->SetActive(true);
 }
 
 Routine GameManager::ReviveCountdown() {
@@ -181,7 +190,7 @@ Routine GameManager::ReviveCountdown() {
         co_await Seconds{1.0f};
         if (reviveTime <= 0) break;
         --reviveTime;
-        if (reviveTimerText) reviveTimerText->SetText(std::to_string(reviveTime));
+        if (wiring.reviveTimerText) wiring.reviveTimerText->SetText(std::to_string(reviveTime));
     }
     reviveTimerHandle = {};
     SkipRevive();
@@ -219,17 +228,17 @@ void GameManager::OnRewardedVideoClosed(bool success) {
     reviveUsed = true;
     HideRevivePanel();
     playerController->Revive();
-    if (pauseButton) pauseButton->SetTrigger("in");
-    if (levelManager) {
-        levelManager->ResumeInvert();
-        levelManager->PlayerRevived();
+    hud.ShowPauseButton(true);
+    if (wiring.levelManager) {
+        wiring.levelManager->ResumeInvert();
+        wiring.levelManager->PlayerRevived();
     }
     Platform::Analytics().LogEvent("Watch Video Ad", {{"Revive Reward", std::string("Revive")}});
 }
 
 void GameManager::HideRevivePanel() {
-    if (!revivePanel) return;
-    if (auto* animated = revivePanel->GetComponentInChildren<Animator>())
+    if (!wiring.revivePanel) return;
+    if (auto* animated = wiring.revivePanel->GetComponentInChildren<Animator>())
         animated->SetTrigger("hide");
 }
 
@@ -237,21 +246,21 @@ void GameManager::SkipRevive() {
     if (reviveOffer_ == ReviveOffer::Closed) return;
     reviveOffer_ = ReviveOffer::Closed;
     StopReviveCountdown();
-    if (reviveButton) reviveButton->SetInteractable(false);
+    if (wiring.reviveButton) wiring.reviveButton->SetInteractable(false);
     HideRevivePanel();
     Gameover(false);
 }
 
 void GameManager::Gameover(bool skipImmediate) {
     const bool shot = deathType == DeathType::BulletHitDeath;
-    if (shot && paperHoleTemplate)
-        Instantiate(paperHoleTemplate, playerController->transform().position(), IdentityQuat());
+    if (shot && wiring.paperHoleTemplate)
+        Instantiate(wiring.paperHoleTemplate, playerController->transform().position(), IdentityQuat());
     Invoke([this] { showResults(); }, shot || skipImmediate ? 0.5f : 2.5f);
     if (auto* items = playerController->gameObject().GetComponent<HeadItemsHook>())
         items->SetSpriteOrder(6);
-    const int level = levelManager ? levelManager->CurrentLevel() : 0;
+    const int level = wiring.levelManager ? wiring.levelManager->CurrentLevel() : 0;
     Platform::Analytics().LogEvent(
-        "Level Failed", {{"Level", std::int64_t{level}}, {"Score", std::int64_t{playerScore}}});
+        "Level Failed", {{"Level", std::int64_t{level}}, {"Score", std::int64_t{score.playerScore}}});
 }
 
 void GameManager::showResults() {
@@ -260,7 +269,7 @@ void GameManager::showResults() {
     resultsShown = true;
     const Vec3 at = playerController->transform().position();
     Ref<GameOverScript> panel =
-        RunRules::UsesLeftGameOverPanel(at.x) ? gameoverPanelLeft : gameoverPanelRight;
+        RunRules::UsesLeftGameOverPanel(at.x) ? wiring.gameoverPanelLeft : wiring.gameoverPanelRight;
     if (panel) {
         panel->transform().SetPosition(at);
         panel->gameObject().SetActive(true);
@@ -269,28 +278,14 @@ void GameManager::showResults() {
         // The run's results and the panel's coins reach the disk together or not at all.
         PreferenceTransaction payout = Saved().WritesTogether();
         XpCounter();
-        if (panel) panel->Init(playerScore, erasersCollected, deathType);
+        if (panel) panel->Init(score.playerScore, score.erasersCollected, deathType);
     }
     if (deathType == DeathType::BulletHitDeath) playerController->PlayDieAnimation();
 }
 
 void GameManager::XpCounter() {
-    remainedScore = RunRules::RemainedScore(Saved().GetRemainedXp(), playerScore);
-    if (isHighscoreChanged) {
-        Saved().SaveHighscore(playerScore);
-        PluginManager::socialPlugin().SumbitScoreToLeaderboard(playerScore);
-    }
-    if (levelManager && levelManager->CurrentLevel() > Saved().GetLastLevel())
-        Saved().SaveLastLevel(levelManager->CurrentLevel());
-    CreditRunItems();
-    Saved().SaveRemainedXp(remainedScore);
-}
-
-void GameManager::CreditRunItems() {
-    if (runItemsCredited_) return;
-    runItemsCredited_ = true;
-    if (erasersCollected >= 1) Saved().AddCurrencyItem(CurrencyName::Eraser, erasersCollected);
-    if (coinsCollected >= 1) Saved().AddCurrencyItem(CurrencyName::KiroCoin, coinsCollected);
+    score.XpCounter(wiring.levelManager ? std::optional(wiring.levelManager->CurrentLevel())
+                                        : std::nullopt);
 }
 
 void GameManager::Unpause() {
@@ -301,8 +296,8 @@ void GameManager::Unpause() {
 
 void GameManager::Leave(const std::string& sceneName) {
     // Leaving from the pause or the revive offer keeps what the boxes gave, as game over does.
-    CreditRunItems();
-    if (loadingImage) loadingImage->SetTrigger("show");
+    score.CreditRunItems();
+    if (wiring.loadingImage) wiring.loadingImage->SetTrigger("show");
     Invoke([sceneName] { SceneManager::LoadScene(sceneName); }, 0.5f);
 }
 
@@ -323,28 +318,15 @@ void GameManager::ShowLastAvailableCharacter() {
 }
 
 void GameManager::ShowNotification(const std::string& iconSprite, float showTime) {
-    ShowNotification(iconSprite);
-    notificationHide_ = StartRoutine(HideNotificationAfter(showTime));
+    hud.ShowNotification(iconSprite, showTime);
 }
 
 void GameManager::ShowNotification(const std::string& iconSprite) {
-    // The box notice and the invert countdown share the label: a new show keeps it up.
-    StopRoutine(notificationHide_);
-    if (mysteryBoxItemImage) mysteryBoxItemImage->SetSprite(iconSprite);
-    if (!mysteryBoxNotificationAnimator) return;
-    // Off and on again, so the show animation starts from its beginning.
-    GameObject& notification = mysteryBoxNotificationAnimator->gameObject();
-    notification.SetActive(false);
-    notification.SetActive(true);
-}
-
-Routine GameManager::HideNotificationAfter(float seconds) {
-    co_await Seconds{seconds};
-    HideNotification();
+    hud.ShowNotification(iconSprite);
 }
 
 void GameManager::HideNotification() {
-    if (mysteryBoxNotificationAnimator) mysteryBoxNotificationAnimator->SetTrigger("hide");
+    hud.HideNotification();
 }
 
 }  // namespace skyrun

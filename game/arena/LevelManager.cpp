@@ -15,8 +15,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/arena/GameAudio.h"
-#include "game/arena/GameManager.h"
-#include "game/arena/PlayerControllerBase.h"
+#include "game/arena/RunFlow.h"
+#include "game/arena/RunHud.h"
+#include "game/arena/RunScore.h"
 #include "game/arena/StarManager.h"
 #include "game/levels/LevelDesignFile.h"
 #include "game/levels/LevelGenerator.h"
@@ -112,7 +113,7 @@ LevelClass& LevelManager::Record() {
 }
 
 bool LevelManager::PlayerDead() const {
-    return gameManager && gameManager->playerController && gameManager->playerController->IsDead();
+    return run.flow && run.flow->HeadIsDead();
 }
 
 void LevelManager::RefillSpawnPoints() {
@@ -188,7 +189,7 @@ void LevelManager::SpawnEnemy() {
         return;
     }
     enemy = arrived;
-    if (handOver) handOver(*arrived);
+    arrived->run = run;
     arrived->SetDifficulty(static_cast<float>(currentLevel_) / 6.0f + 1.0f);
     arrived->enemyType = kind;
     enemiesInLevel.push_back(arrived);
@@ -268,7 +269,7 @@ void LevelManager::GiveUp() {
 void LevelManager::FirstSighting(CatalogueObjects catalogueObject) {
     if (Saved().GetCatalogueShownStatus(catalogueObject)) return;
     Saved().SetCatalogueShownStatus(catalogueObject);
-    if (gameManager) gameManager->ShowCatalogue(catalogueObject);
+    if (run.flow) run.flow->ShowCatalogue(catalogueObject);
 }
 
 void LevelManager::SpawnStar() {
@@ -280,10 +281,19 @@ void LevelManager::SpawnStar() {
     GameObject* star = Instantiate(starTemplate, at, IdentityQuat());
     star_ = star;
     if (auto* manager = star->GetComponentInChildren<StarManager>()) {
-        manager->gameManager = gameManager;
+        manager->run = run;
+        manager->owner = this;
         manager->SetIndex(Record().startingStarCount - starRemoved);
         manager->pointOffScreenIndicator = pointIndicator;
     }
+}
+
+float LevelManager::StarEatTime() const {
+    return starEatTime > 0.0f ? starEatTime : 1.0f;
+}
+
+int LevelManager::StarPoints() const {
+    return RunScore::STAR_POINT * (currentLevel_ + 1);
 }
 
 void LevelManager::RemoveStar() {
@@ -322,7 +332,7 @@ void LevelManager::NextLevel() {
     }
     nextLevelSkipped_ = false;
     LogLevelEvent("Level Complete");
-    if (gameManager) gameManager->AddScore(GameManager::LEVEL_POINT * (currentLevel_ + 1));
+    if (run.score) run.score->AddScore(RunScore::LEVEL_POINT * (currentLevel_ + 1));
     RefillSpawnPoints();
     currentLevel_ += 1;
     levelSelector = currentLevel_;
@@ -372,17 +382,16 @@ void LevelManager::RemoveEnemy(ArenaEnemy& enemyToRemove, bool destroyImidiate) 
 }
 
 void LevelManager::Reverse(bool lootReverse) {
-    if (gameManager && gameManager->mysteryBoxItemText)
-        gameManager->mysteryBoxItemText->SetPhrase("Game/Mystery Box Items/Invert");
-    if (gameManager && gameManager->audioManager) gameManager->audioManager->PlayInvertMusic();
+    if (run.hud) run.hud->WriteNotificationPhrase("Game/Mystery Box Items/Invert");
+    if (run.audio) run.audio->PlayInvertMusic();
     isInvert = true;
     if (invertColorEffect) invertColorEffect->SetEnabled(true);
-    if (gameManager && gameManager->gameCamera) gameManager->gameCamera->SetBool("IsInvert", true);
+    if (run.camera) run.camera->SetBool("IsInvert", true);
     for (const Ref<ArenaEnemy>& live : enemiesInLevel)
         if (live) live->ApplyReverse();
     isLootInvert = lootReverse;
     currentInvertTime = lootReverse ? kLootInvertTime : static_cast<float>(currentLevel_ + 1) * 0.5f;
-    if (gameManager) gameManager->ShowNotification(invertNotificationIcon);
+    if (run.hud) run.hud->ShowNotification(invertNotificationIcon);
     StopRoutineHandle(countdownStart_);
     countdownStart_ = StartRoutine(StartCountdownAfter(1.0f));
 }
@@ -394,8 +403,7 @@ void LevelManager::ResumeInvert() {
 
 void LevelManager::TickInvert() {
     currentInvertTime -= Time::deltaTime();
-    if (gameManager && gameManager->mysteryBoxItemText)
-        gameManager->mysteryBoxItemText->SetText(TwoDecimals(std::max(currentInvertTime, 0.0f)));
+    if (run.hud) run.hud->WriteNotification(TwoDecimals(std::max(currentInvertTime, 0.0f)));
     if (currentInvertTime >= kCountdownEnd) return;
     currentInvertTime = 0.0f;
     invertCountDown = false;
@@ -407,15 +415,15 @@ void LevelManager::TickInvert() {
 
 // Music, colours and the camera back to normal, the countdown and its notification away.
 void LevelManager::EndInvertLook() {
-    if (gameManager && gameManager->audioManager) gameManager->audioManager->PlayGameMusic();
+    if (run.audio) run.audio->PlayGameMusic();
     isInvert = false;
     if (invertColorEffect && invertColorEffect->enabled()) invertColorEffect->SetEnabled(false);
-    if (gameManager && gameManager->gameCamera) gameManager->gameCamera->SetBool("IsInvert", false);
+    if (run.camera) run.camera->SetBool("IsInvert", false);
     invertCountDown = false;
     StopRoutineHandle(countdownStart_);
-    if (!gameManager) return;
-    gameManager->HideNotification();
-    if (gameManager->mysteryBoxItemText) gameManager->mysteryBoxItemText->SetText("0.00");
+    if (!run.hud) return;
+    run.hud->HideNotification();
+    run.hud->WriteNotification("0.00");
 }
 
 void LevelManager::RemoveLootReverse() {

@@ -5,7 +5,6 @@
 // invert mode (also started by a mystery box), opens the catalogue on first sightings and pays
 // the level score. Levels come from the designed list, or are generated past its end.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,26 +16,26 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "game/arena/ArenaEnemy.h"
+#include "game/arena/RunContext.h"
+#include "game/arena/StarOwner.h"
 #include "game/common/CatalogueObjects.h"
 #include "game/levels/LevelClass.h"
 
 namespace skyrun {
 
 class ColorCurvesEffect;
-class GameManager;
 class GameObject;
 class Text;
 
-class LevelManager : public Component {
+class LevelManager : public StarOwner {
 public:
     // Scene-configured.
-    Ref<GameManager> gameManager;
+    // Handed by the run manager once the head is spawned.
+    RunContext run;
     Ref<GameObject> skipLevelButton;
     // Shows the skip button (the developer god mode, set by the scene from the start-up flags).
     bool godMode = false;
     std::array<Template, kEnemyTypeCount> enemyTemplates{};
-    // Hands the run manager to each new enemy; the scene sets it, as it knows the enemies' base.
-    std::function<void(ArenaEnemy&)> handOver;
     Template starTemplate;
     Ref<GameObject> pointIndicator;
     std::vector<Vec3> cloudSpawnPoints;
@@ -87,6 +86,11 @@ public:
     const LevelClass& CurrentRecord() const;
 
     void RemoveStar();
+    // The level's stars: eaten in `starEatTime` (1 s when unset), paying the star points of
+    // the level, and removed when eaten.
+    float StarEatTime() const override;
+    int StarPoints() const override;
+    void StarEaten() override { RemoveStar(); }
     void NextLevel();
     void Reverse(bool lootReverse);
     // Ends a mystery-box invert; the level goes on.

@@ -7,9 +7,11 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/arena/GameAudio.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/IThunderCloud.h"
 #include "game/arena/LevelManager.h"
+#include "game/arena/RunFlow.h"
+#include "game/arena/RunHud.h"
+#include "game/arena/RunScore.h"
 
 namespace skyrun {
 
@@ -35,8 +37,8 @@ void LootScript::Awake() {
                   [this](const AnimationEventArg&) { gameObject().world().Destroy(&gameObject()); });
 }
 
-void LootScript::Init(GameManager* game) {
-    gameManager = game;
+void LootScript::Init(const RunContext& context) {
+    run = context;
     landingRange = Random::Rand(-0.25f, -0.1f);
 }
 
@@ -48,8 +50,8 @@ void LootScript::Update() {
     }
     if (isLanded) return;
     if (lootAnimator) lootAnimator->SetTrigger("Landing");
-    if (gameManager && gameManager->audioManager && !landSound.empty())
-        gameManager->audioManager->PlaySound(landSound);
+    if (run.audio && !landSound.empty())
+        run.audio->PlaySound(landSound);
     Invoke([this] { DestroyMe(); }, 4.0f);
     isLanded = true;
 }
@@ -77,14 +79,14 @@ void LootScript::MakeLoot() {
     if (lootAnimator) lootAnimator->SetTrigger("Collect");
     if (myCollider) myCollider->SetEnabled(false);
     thereIsCloud = CloudAlive();
-    const LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
+    const LevelManager* level = run.levelDirector.Get();
     Apply(DrawEffect(thereIsCloud, level && level->isInvert, level ? level->CurrentLevel() : 0));
-    if (gameManager && gameManager->audioManager && !collectSound.empty())
-        gameManager->audioManager->PlaySound(collectSound);
+    if (run.audio && !collectSound.empty())
+        run.audio->PlaySound(collectSound);
 }
 
 bool LootScript::CloudAlive() const {
-    const LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
+    const LevelManager* level = run.levelDirector.Get();
     if (!level) return false;
     for (const Ref<ArenaEnemy>& enemy : level->enemiesInLevel)
         if (enemy && !enemy->IsDead() && IsCloud(enemy->enemyType)) return true;
@@ -92,8 +94,8 @@ bool LootScript::CloudAlive() const {
 }
 
 void LootScript::Apply(Effect effect) {
-    if (!gameManager) return;
-    GameManager& game = *gameManager;
+    if (!run.flow) return;
+    RunScore& score = *run.score;
     switch (effect) {
         case Thunder:
             OrderLongThunder();
@@ -105,33 +107,33 @@ void LootScript::Apply(Effect effect) {
             break;
         case Erasers: {
             const int n = Random::RandInt(1, 4);
-            game.erasersCollected += n;
+            score.erasersCollected += n;
             Notify(eraserItemSprite,
                    WithNumber(TranslatedPhrase("Game/Mystery Box Items/Plus N Erasers"), n));
             break;
         }
         case Coins: {
-            const int n = DrawCoins(game.levelManager ? game.levelManager->CurrentLevel() : 0);
-            game.coinsCollected += n;
+            const int n = DrawCoins(run.levelDirector ? run.levelDirector->CurrentLevel() : 0);
+            score.coinsCollected += n;
             Notify(scoreItemSprite, WithNumber(TranslatedPhrase("Game/Mystery Box Items/Plus N Coins"), n));
             break;
         }
         case Invert:
             // The countdown writes and keeps the label itself.
-            if (game.levelManager) game.levelManager->Reverse(true);
+            if (run.levelDirector) run.levelDirector->Reverse(true);
             break;
     }
 }
 
 void LootScript::Notify(const std::string& icon, const std::string& text) {
-    if (gameManager->mysteryBoxItemText) gameManager->mysteryBoxItemText->SetText(text);
-    gameManager->ShowNotification(icon, 2.5f);
+    run.hud->WriteNotification(text);
+    run.hud->ShowNotification(icon, 2.5f);
 }
 
 // Delayed calls of the effects run on the run manager: the box may be gone by then.
 void LootScript::OrderLongThunder() {
-    const Ref<LevelManager> level = gameManager->levelManager;
-    gameManager->Invoke(
+    const Ref<LevelManager> level = run.levelDirector;
+    run.flow->Invoke(
         [level] {
             if (!level) return;
             for (const Ref<ArenaEnemy>& enemy : level->enemiesInLevel)
@@ -141,11 +143,11 @@ void LootScript::OrderLongThunder() {
 }
 
 void LootScript::ReleaseWind() {
-    const Ref<LevelManager> level = gameManager->levelManager;
+    const Ref<LevelManager> level = run.levelDirector;
     Vec3 at = transform().position();
     at.z = 0.0f;
     const Quat turn = Euler(0.0f, 0.0f, Random::Rand(0.0f, 360.0f));
-    gameManager->Invoke(
+    run.flow->Invoke(
         [level, at, turn] {
             if (!level) return;
             const auto index = static_cast<std::size_t>(EnemyTypes::wind);

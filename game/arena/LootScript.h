@@ -8,16 +8,17 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Component.h"
+#include "game/arena/RunContext.h"
 
 namespace skyrun {
 
-class GameManager;
 
 class LootScript : public Component {
 public:
     enum Effect { Thunder = 0, Wind = 1, Erasers = 2, Coins = 3, Invert = 4 };
 
-    Ref<GameManager> gameManager;
+    // Handed by the plane that drops the box (Init).
+    RunContext run;
     Ref<Animator> lootAnimator;
     Ref<Collider2D> myCollider;
     float speed = 2.0f;
@@ -35,7 +36,7 @@ public:
 
     void Awake() override;
     void Update() override;
-    void Init(GameManager* game);
+    void Init(const RunContext& context);
     void MakeLoot();
     void DestroyMe();
     bool IsOpened() const { return opened_; }

@@ -8,14 +8,15 @@
 #include "engine/scene/World.h"
 #include "game/arena/AnimationCustomEvents.h"
 #include "game/arena/ArenaShot.h"
-#include "game/arena/EnergyBarController.h"
 #include "game/arena/GameAudio.h"
 #include "game/arena/FollowerBonus.h"
-#include "game/arena/GameManager.h"
+#include "game/arena/HeartBar.h"
 #include "game/arena/HitReaction.h"
 #include "game/arena/JetpackRules.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/LootScript.h"
+#include "game/arena/RunFlow.h"
+#include "game/arena/RunHud.h"
 #include "game/arena/StarManager.h"
 #include "game/arena/TutorialManager.h"
 #include "game/common/Blends.h"
@@ -27,7 +28,7 @@ namespace skyrun {
 
 void PlayerControllerBase::Start() {
     // The game manager spawns the head and wires itself in; a head without it cannot play.
-    if (!SKYRUN_ASSERT(gameManager, "head started without its game manager")) SetEnabled(false);
+    if (!SKYRUN_ASSERT(run.flow, "head started without its game manager")) SetEnabled(false);
     SKYRUN_ASSERT(myRigidBody, "head template did not wire its rigid body");
     SKYRUN_ASSERT(animator, "head template did not wire its animator");
     boundXMin = -9.0f;
@@ -135,17 +136,17 @@ StarManager* PlayerControllerBase::TouchedStar(GameObject& contact) const {
 }
 
 StarManager* PlayerControllerBase::CurrentStar() const {
-    if (gameManager->isTutorial) {
+    if (run.isTutorial) {
         auto* tutorial = World::Current().FindObjectOfType<TutorialManager>();
         return tutorial ? tutorial->point.Get() : nullptr;
     }
-    LevelManager* level = gameManager->levelManager.Get();
+    LevelManager* level = run.levelDirector.Get();
     GameObject* star = level ? level->Star() : nullptr;
     return star ? star->GetComponentInChildren<StarManager>() : nullptr;
 }
 
 void PlayerControllerBase::HandleShot(GameObject& shot, const Tags::ShotTag& kind) {
-    if (gameManager->levelManager) gameManager->levelManager->noHitFlag = false;
+    if (run.levelDirector) run.levelDirector->noHitFlag = false;
     const bool thunder = kind.electrocutes;
     ReactToHit(thunder, Shooter(shot));
     if (animator) animator->SetBool("hit", true);
@@ -186,13 +187,13 @@ void PlayerControllerBase::ReactToHit(bool thunder, std::optional<EnemyTypes> by
 
 void PlayerControllerBase::Shake(bool danger) {
     if (danger)
-        gameManager->DangerShake(true);
+        run.DangerShake(true);
     else
-        gameManager->HitShake();
+        run.HitShake();
 }
 
 void PlayerControllerBase::PlaySound(const std::string& clip) {
-    if (gameManager->audioManager) gameManager->audioManager->PlaySound(clip);
+    if (run.audio) run.audio->PlaySound(clip);
 }
 
 void PlayerControllerBase::restoreHit(float delay) {
@@ -210,8 +211,8 @@ void PlayerControllerBase::Death(DeathType deathType, std::optional<EnemyTypes> 
     if (isDead) return;
     isDead = true;
     killer = by;
-    if (gameManager->pauseButton) gameManager->pauseButton->SetTrigger("out");
-    gameManager->HitShake();
+    if (run.hud) run.hud->ShowPauseButton(false);
+    run.HitShake();
     if (deathType == DeathType::EatenDeath) {
         Vibration::Play(HapticFeedback::Error);
         gameObject().SetActive(false);
@@ -219,11 +220,11 @@ void PlayerControllerBase::Death(DeathType deathType, std::optional<EnemyTypes> 
         Vibration::Play(HapticFeedback::Heavy);
         if (myRigidBody) myRigidBody->SetSimulated(false);
     }
-    gameManager->DangerShake(false);
+    run.DangerShake(false);
     if (auto* events = gameObject().GetComponentInChildren<AnimationCustomEvents>(true))
         events->DieEye();
-    if (gameManager->levelManager) gameManager->levelManager->invertCountDown = false;
-    gameManager->ShowRevivePanel(deathType);
+    if (run.levelDirector) run.levelDirector->invertCountDown = false;
+    run.flow->ShowRevivePanel(deathType);
 }
 
 void PlayerControllerBase::Revive() {
@@ -239,7 +240,7 @@ void PlayerControllerBase::Revive() {
 }
 
 void PlayerControllerBase::RestoreFromDanger() {
-    gameManager->DangerShake(false);
+    run.DangerShake(false);
     hits -= 1;
 }
 

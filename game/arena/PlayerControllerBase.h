@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
+#include "game/arena/RunContext.h"
 #include "game/common/CharacterNames.h"
 #include "game/common/DeathType.h"
 #include "game/common/Direction.h"
@@ -23,8 +24,7 @@
 
 namespace skyrun {
 
-class EnergyBarController;
-class GameManager;
+class HeartBar;
 class StarManager;
 
 class PlayerControllerBase : public Component {
@@ -58,9 +58,10 @@ public:
     int hits = 0;
     // The kind of enemy whose shot, strike or bite ended the head; none for a debug kill.
     std::optional<EnemyTypes> killer;
-    Ref<GameManager> gameManager;
+    // Handed by the run manager as it spawns the head.
+    RunContext run;
     Ref<ParticleSystem> bloodParticle;
-    Ref<EnergyBarController> energyBar;
+    Ref<HeartBar> energyBar;
     std::string hitSound;
     std::string dieSound;
 

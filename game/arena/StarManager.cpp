@@ -7,14 +7,11 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/arena/EdgePointer.h"
 #include "game/arena/GameAudio.h"
-#include "game/arena/GameManager.h"
-#include "game/arena/LevelManager.h"
-#include "game/arena/TutorialManager.h"
+#include "game/arena/RunScore.h"
 
 namespace skyrun {
 
@@ -33,14 +30,13 @@ void StarManager::Awake() {
 }
 
 void StarManager::Start() {
-    if (revealSounds.empty() || !gameManager || !gameManager->audioManager) return;
+    if (revealSounds.empty() || !run.audio) return;
     const int pick = Random::RandInt(0, static_cast<int>(revealSounds.size()));
-    gameManager->audioManager->PlaySound(revealSounds[static_cast<std::size_t>(pick)].str());
+    run.audio->PlaySound(revealSounds[static_cast<std::size_t>(pick)].str());
 }
 
 float StarManager::StarEatTime() const {
-    const LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
-    return level && level->starEatTime > 0.0f ? level->starEatTime : 1.0f;
+    return owner ? owner->StarEatTime() : 1.0f;
 }
 
 void StarManager::SetIndex(int index) {
@@ -68,18 +64,11 @@ void StarManager::PlayExplosionSound() {
         myAudioSource->Stop();
         if (!explosionSound.empty()) myAudioSource->PlayOneShot(SoundBank::Get(explosionSound));
     }
-    if (!gameManager) return;
-    const int level = gameManager->levelManager ? gameManager->levelManager->CurrentLevel() : 0;
-    gameManager->AddScore(GameManager::STAR_POINT * (level + 1));
+    if (run.score) run.score->AddScore(owner ? owner->StarPoints() : RunScore::STAR_POINT);
 }
 
 void StarManager::DestroyMe() {
-    if (gameManager && gameManager->isTutorial) {
-        if (auto* tutorial = World::Current().FindObjectOfType<TutorialManager>())
-            tutorial->FinishTutorial();
-        return;
-    }
-    if (gameManager && gameManager->levelManager) gameManager->levelManager->RemoveStar();
+    if (owner) owner->StarEaten();
 }
 
 void StarManager::OnDestroy() {

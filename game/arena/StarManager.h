@@ -1,7 +1,7 @@
 #pragma once
 // A star the head eats by resting on it: the fill animation runs forward while the head
 // touches it and three times slower back when it leaves; at its end the star bursts, pays the
-// score and tells the level director (or the tutorial) it is gone. It shows how many stars the
+// score and tells its owner (the level director or the tutorial) it is gone. It shows how many stars the
 // level still needs and points at itself from the top edge while it is out of view.
 #include <vector>
 
@@ -10,12 +10,13 @@
 #include "engine/core/InternedName.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/arena/RunContext.h"
+#include "game/arena/StarOwner.h"
 
 namespace skyrun {
 
 class AudioSource;
 class CircleCollider2D;
-class GameManager;
 class GameObject;
 class Image;
 class Text;
@@ -24,7 +25,10 @@ class StarManager : public Component {
 public:
     enum class GameType { Multiplayer = 0, Singleplayer = 1 };
 
-    Ref<GameManager> gameManager;
+    // Handed by whoever spawns the star.
+    RunContext run;
+    // Who put the star here; set as it is spawned.
+    Ref<StarOwner> owner;
     Ref<Animator> myAnimator;
     Ref<Text> indexText;
     Ref<AudioSource> myAudioSource;

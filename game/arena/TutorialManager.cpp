@@ -5,8 +5,9 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/arena/GameManager.h"
+#include "game/arena/RunFlow.h"
 #include "game/arena/GameAudio.h"
+#include "game/arena/RunScore.h"
 
 namespace skyrun {
 
@@ -47,7 +48,7 @@ void TutorialManager::Begin(TutorialSteps step) {
     SetShown(moveUp_text, step == TutorialSteps::MoveUp);
     PlaySound(stepSound);
     // A scene on its way out shows the hint but must not stop the clock its load waits on.
-    if (gameManager && gameManager->IsRestarting()) return;
+    if (run.flow && run.flow->IsRestarting()) return;
     frozen_ = true;
     Time::SetTimeScale(0.0f);
 }
@@ -83,20 +84,20 @@ void TutorialManager::LateUpdate() {
     // The pause panel's resume sets the clock running; a step still waiting keeps it stopped,
     // unless the scene is being left, whose load waits on that clock.
     if (!frozen_ || Paused() || Time::timeScale() == 0.0f) return;
-    if (gameManager && gameManager->IsRestarting()) return;
+    if (run.flow && run.flow->IsRestarting()) return;
     Time::SetTimeScale(0.0f);
 }
 
 void TutorialManager::HandleEscape() {
-    if (!Input::GetKeyDown(Key::Escape) || !gameManager || finished) return;
-    if (gameManager->isPaused)
-        gameManager->resumeGame();
+    if (!Input::GetKeyDown(Key::Escape) || !run.flow || finished) return;
+    if (run.flow->IsPaused())
+        run.flow->resumeGame();
     else
-        gameManager->pauseGame();
+        run.flow->pauseGame();
 }
 
 bool TutorialManager::Paused() const {
-    return gameManager && gameManager->isPaused;
+    return run.flow && run.flow->IsPaused();
 }
 
 bool TutorialManager::Counts(const Touch& touch) const {
@@ -203,9 +204,12 @@ Routine TutorialManager::StartGame() {
     gameObject().world().RequestSceneLoad(kLevelScene);
 }
 
+int TutorialManager::StarPoints() const {
+    return RunScore::STAR_POINT;
+}
+
 void TutorialManager::PlaySound(const std::string& clip) const {
-    if (!clip.empty() && gameManager && gameManager->audioManager)
-        gameManager->audioManager->PlaySound(clip);
+    if (!clip.empty() && run.audio) run.audio->PlaySound(clip);
 }
 
 }  // namespace skyrun

@@ -10,15 +10,16 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
+#include "game/arena/RunContext.h"
 #include "game/arena/StarManager.h"
+#include "game/arena/StarOwner.h"
 
 namespace skyrun {
 
-class GameManager;
 class GameObject;
 struct Touch;
 
-class TutorialManager : public Component {
+class TutorialManager : public StarOwner {
 public:
     enum class TutorialSteps { NON = 0, MoveRight = 1, MoveLeft = 2, MoveUp = 3, CollectBaloon = 4 };
 
@@ -32,7 +33,8 @@ public:
     static constexpr const char* kLevelScene = "Level";
 
     TutorialSteps currentStep = TutorialSteps::NON;
-    Ref<GameManager> gameManager;
+    // The run it guides: its flow (pause, leaving), its sound; handed by the scene.
+    RunContext run;
     Ref<GameObject> rightHand;
     Ref<GameObject> rightHand_text;
     Ref<GameObject> leftHand;
@@ -61,6 +63,10 @@ public:
 
     // The tutorial's star was collected.
     void FinishTutorial();
+    // The balloon's star: eaten in a second, paying the first level's star points.
+    float StarEatTime() const override { return 1.0f; }
+    int StarPoints() const override;
+    void StarEaten() override { FinishTutorial(); }
 
 private:
     Routine StepAfter(TutorialSteps step);

@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "game/arena/GameManager.h"
+#include "game/arena/RunFlow.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/autoplay/HeadFlight.h"
@@ -72,7 +72,7 @@ PlayerControllerBase* AutoPilotInput::FlyingHead() {
     PlayerControllerBase* head = head_.Get();
     if (!head || head->IsDead() || !head->gameObject().activeInHierarchy()) return nullptr;
     // Paused or frozen behind a page: a button has to be pressed first.
-    if (head->gameManager && head->gameManager->isPaused) return nullptr;
+    if (head->run.flow && head->run.flow->IsPaused()) return nullptr;
     if (Time::timeScale() <= 0.0f) return nullptr;
     return head;
 }
@@ -80,10 +80,10 @@ PlayerControllerBase* AutoPilotInput::FlyingHead() {
 GoalSeeker::Goal AutoPilotInput::Goal(const PlayerControllerBase& head) const {
     GoalSeeker::Goal goal;
     Vec2 at{0.0f, 0.0f};
-    const LevelManager* level = head.gameManager ? head.gameManager->levelManager.Get() : nullptr;
+    const LevelManager* level = head.run.levelDirector.Get();
     const GameObject* star = level ? level->Star() : nullptr;
     goal.slack = kStarSlack;
-    if (head.gameManager && head.gameManager->isTutorial && TutorialCoach::Balloon(at)) {
+    if (head.run.isTutorial && TutorialCoach::Balloon(at)) {
         goal.at = at;
     } else if (star && star->activeInHierarchy()) {
         goal.at = Vec2(star->transform().position());
@@ -102,7 +102,7 @@ GoalSeeker::Goal AutoPilotInput::Goal(const PlayerControllerBase& head) const {
 void AutoPilotInput::Steer(const PlayerControllerBase& head, std::vector<InputEvent>& out) {
     flown_ += Time::deltaTime();
     HeadFlight flight(head);
-    const LevelManager* level = head.gameManager ? head.gameManager->levelManager.Get() : nullptr;
+    const LevelManager* level = head.run.levelDirector.Get();
     const HazardScan::Daring daring = Daring(head);
     scan_.Scan(level, flight, ThrustPlanner::kHorizon, daring);
     GoalSeeker::Goal goal = Goal(head);
@@ -117,8 +117,7 @@ void AutoPilotInput::Steer(const PlayerControllerBase& head, std::vector<InputEv
 // A box is worth it only while the star is not overdue, and never in the tutorial.
 void AutoPilotInput::DetourForABox(const PlayerControllerBase& head, const HeadFlight& flight,
                                    HazardScan::Daring daring, GoalSeeker::Goal& goal) {
-    const GameManager* game = head.gameManager.Get();
-    if (!game || game->isTutorial || daring != HazardScan::Daring::Careful) return;
+    if (!head.run.flow || head.run.isTutorial || daring != HazardScan::Daring::Careful) return;
     const Vec2 star = goal.at;
     GoalSeeker::Goal detour;
     if (!boxes_.Pick(flight, scan_.hazards(), goal.wandering ? nullptr : &star, detour)) return;
@@ -126,7 +125,7 @@ void AutoPilotInput::DetourForABox(const PlayerControllerBase& head, const HeadF
 }
 
 HazardScan::Daring AutoPilotInput::Daring(const PlayerControllerBase& head) {
-    const LevelManager* level = head.gameManager ? head.gameManager->levelManager.Get() : nullptr;
+    const LevelManager* level = head.run.levelDirector.Get();
     GameObject* star = level ? level->Star() : nullptr;
     if (star != star_.Get()) {
         star_ = star;

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/arena/GameManager.h"
+#include "game/arena/RunFlow.h"
 #include "game/arena/TutorialManager.h"
 
 namespace skyrun {
@@ -21,7 +21,7 @@ bool TutorialCoach::AskedHalves(bool& left, bool& right) {
     const TutorialManager* tutorial = Tutorial();
     if (!tutorial || Time::timeScale() > 0.0f) return false;
     // Behind the pause panel the step waits for the resume, not for a touch.
-    if (tutorial->gameManager && tutorial->gameManager->isPaused) return false;
+    if (tutorial->run.flow && tutorial->run.flow->IsPaused()) return false;
     using Step = TutorialManager::TutorialSteps;
     const Step step = tutorial->currentStep;
     left = step == Step::MoveLeft || step == Step::MoveUp;

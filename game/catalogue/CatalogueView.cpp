@@ -75,7 +75,7 @@ void CatalogueView::Hide() {
     showing_ = false;
     if (gameManager_) {
         gameManager_->UnFreezeGame();
-        if (gameManager_->pauseButton) gameManager_->pauseButton->SetTrigger("in");
+        gameManager_->hud.ShowPauseButton(true);
     }
     if (myAnimator)
         myAnimator->SetTrigger("hide");

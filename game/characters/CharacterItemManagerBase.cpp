@@ -6,7 +6,6 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "game/arena/FollowerController.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/characters/ItemManager.h"
 #include "game/common/EnumNames.h"
@@ -29,7 +28,7 @@ void CharacterItemManagerBase::SetItemManager(ItemManager* itemManager) {
 
 ItemManager* CharacterItemManagerBase::ItemsSource() const {
     if (PlayerControllerBase* player = playerController.Get())
-        return player->gameManager ? player->gameManager->itemManager.Get() : nullptr;
+        return player->run.items.Get();
     return itemManager_.Get();
 }
 

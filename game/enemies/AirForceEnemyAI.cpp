@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/LootScript.h"
 #include "game/common/Tags.h"
@@ -40,8 +39,8 @@ void AirForceEnemyAI::Update() {
     if (IsDead()) return;
     transform().Translate({-speed * Time::deltaTime(), 0.0f, 0.0f});
     if (transform().localPosition().x < -17.0f) {
-        if (gameManager && gameManager->levelManager)
-            gameManager->levelManager->RemoveEnemy(*this, true);
+        if (run.levelDirector)
+            run.levelDirector->RemoveEnemy(*this, true);
         return;
     }
     const float x = transform().position().x;
@@ -54,8 +53,8 @@ void AirForceEnemyAI::Update() {
 
 void AirForceEnemyAI::Shoot() {
     if (enemyAnimator) enemyAnimator->SetTrigger("Shoot");
-    if (attackSounds.size() >= 2 && gameManager && gameManager->audioManager)
-        gameManager->audioManager->PlaySound(attackSounds[static_cast<std::size_t>(Random::RandInt(0, 2))].str());
+    if (attackSounds.size() >= 2 && run.audio)
+        run.audio->PlaySound(attackSounds[static_cast<std::size_t>(Random::RandInt(0, 2))].str());
     const auto index = static_cast<std::size_t>(currentMissile);
     // A rocket that already hit the head on its mount is gone: the shot still counts.
     if (index < rocketScripts.size() && rocketScripts[index])
@@ -65,14 +64,14 @@ void AirForceEnemyAI::Shoot() {
 }
 
 void AirForceEnemyAI::Delivery() {
-    if (!walkSounds.empty() && gameManager && gameManager->audioManager)
-        gameManager->audioManager->PlaySound(walkSounds.front().str());
+    if (!walkSounds.empty() && run.audio)
+        run.audio->PlaySound(walkSounds.front().str());
     if (enemyAnimator) {
         enemyAnimator->SetTrigger("Delivery");
         enemyAnimator->ResetTrigger("Hit");
     }
     GameObject* box = Instantiate(mysteryBoxTemplate, transform().position(), IdentityQuat());
-    if (auto* loot = box->GetComponent<LootScript>()) loot->Init(gameManager.Get());
+    if (auto* loot = box->GetComponent<LootScript>()) loot->Init(run);
 }
 
 void AirForceEnemyAI::OnTriggerEnter2D(Collider2D& other) {
@@ -80,8 +79,8 @@ void AirForceEnemyAI::OnTriggerEnter2D(Collider2D& other) {
     const bool bullet = object.CompareTag(Tags::kBullet);
     if (!bullet && !object.CompareTag(Tags::kThunder) && !object.CompareTag(Tags::kPlayer)) return;
     if (enemyAnimator) enemyAnimator->SetTrigger("Hit");
-    if (gameManager && gameManager->audioManager && !hitSound.empty())
-        gameManager->audioManager->PlaySound(hitSound);
+    if (run.audio && !hitSound.empty())
+        run.audio->PlaySound(hitSound);
     if (bullet)
         if (auto* projectile = object.GetComponentInParent<ProjectileBase>()) projectile->Hit();
 }

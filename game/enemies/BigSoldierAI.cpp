@@ -1,6 +1,5 @@
 #include "game/enemies/BigSoldierAI.h"
 
-#include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 
 namespace skyrun {
@@ -33,7 +32,7 @@ Routine BigSoldierAI::ThrowSequence() {
 }
 
 void BigSoldierAI::setWalkSpeed(float speed) {
-    const LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
+    const LevelManager* level = run.levelDirector.Get();
     const bool inverted = level ? level->isInvert : reversed_;
     runSpeed = speed * difficulty * (inverted ? reverseMult : 1.0f);
 }

@@ -2,7 +2,6 @@
 #include "game/enemies/CloudAIBase.h"
 
 #include "engine/core/Random.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/sound/AudioManager.h"
 
@@ -21,8 +20,8 @@ void CloudAIBase::Start() {
 void CloudAIBase::ToThunder() {
     if (IsDead()) return;
     if (thunderCount >= maxThunder) {
-        if (gameManager && gameManager->levelManager)
-            gameManager->levelManager->RemoveEnemy(*this, false);
+        if (run.levelDirector)
+            run.levelDirector->RemoveEnemy(*this, false);
         return;
     }
     // The strike kind stays as ordered: a long thunder resets it when it has played.
@@ -40,8 +39,8 @@ void CloudAIBase::SetAttackType(int attackType) {
 }
 
 void CloudAIBase::PlayBumpSound() {
-    if (gameManager && gameManager->audioManager && !bumpSound.empty())
-        gameManager->audioManager->PlaySound(bumpSound);
+    if (run.audio && !bumpSound.empty())
+        run.audio->PlaySound(bumpSound);
 }
 
 void CloudAIBase::PlayNormalThunderSound() { PlayAttackClip(Random::RandInt(0, 2)); }
@@ -50,8 +49,8 @@ void CloudAIBase::PlayLongThunderSound() { PlayAttackClip(2); }
 
 void CloudAIBase::PlayAttackClip(int index) {
     if (index >= static_cast<int>(attackSounds.size())) return;
-    if (gameManager && gameManager->audioManager)
-        gameManager->audioManager->PlaySound(attackSounds[static_cast<std::size_t>(index)].str());
+    if (run.audio)
+        run.audio->PlaySound(attackSounds[static_cast<std::size_t>(index)].str());
 }
 
 }  // namespace skyrun

@@ -3,7 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/GameObject.h"
-#include "game/arena/GameManager.h"
+#include "game/arena/RunScore.h"
 #include "game/arena/LevelManager.h"
 #include "game/common/Tags.h"
 #include "game/enemies/CloudAIBase.h"
@@ -21,11 +21,11 @@ struct StrikeReward {
 
 StrikeReward RewardFor(EnemyTypes type) {
     switch (type) {
-        case EnemyTypes::Soldier: return {GameManager::SOLDIER_KILL_POINT, 1.5f};
-        case EnemyTypes::Assault: return {GameManager::ASSAULT_KILL_POINT, 1.5f};
-        case EnemyTypes::Sniper: return {GameManager::SNIPER_KILL_POINT, 1.5f};
-        case EnemyTypes::Big: return {GameManager::BIG_KILL_POINT, 2.5f};
-        case EnemyTypes::Robot: return {GameManager::ROBOT_KILL_POINT, 3.0f};
+        case EnemyTypes::Soldier: return {RunScore::SOLDIER_KILL_POINT, 1.5f};
+        case EnemyTypes::Assault: return {RunScore::ASSAULT_KILL_POINT, 1.5f};
+        case EnemyTypes::Sniper: return {RunScore::SNIPER_KILL_POINT, 1.5f};
+        case EnemyTypes::Big: return {RunScore::BIG_KILL_POINT, 2.5f};
+        case EnemyTypes::Robot: return {RunScore::ROBOT_KILL_POINT, 3.0f};
         default: return {};
     }
 }
@@ -42,15 +42,15 @@ void CloudColliderManager::Strike(EnemyAIBase& enemy) {
     if (enemy.IsDead()) return;
     const StrikeReward reward = RewardFor(enemy.enemyType);
     if (reward.score == 0) return;
-    GameManager* game = cloud->gameManager.Get();
-    if (!game) return;
+    const RunContext& run = cloud->run;
+    if (!run.score) return;
     cloud->isHit = true;
     const Vec3 at = enemy.transform().position() + Vec3(0.0f, reward.popupHeight, 0.0f);
-    if (game->levelManager) game->levelManager->RemoveEnemy(enemy, false);
-    EnemyRewards::CountKill(*game);
+    if (cloud->run.levelDirector) cloud->run.levelDirector->RemoveEnemy(enemy, false);
+    EnemyRewards::CountKill(*run.score);
     if (enemy.enemyType == EnemyTypes::Sniper) PluginManager::socialPlugin().IncrementSniperHunter();
     if (enemy.enemyType == EnemyTypes::Big) PluginManager::socialPlugin().IncrementBigGuyHunter();
-    EnemyRewards::PayBonus(*game, reward.score, at);
+    EnemyRewards::PayBonus(run, reward.score, at);
 }
 
 void CloudColliderManager::OnCollisionEnter2D(const Collision2D& collision) {
@@ -62,8 +62,8 @@ void CloudColliderManager::Bump(Vec3 headPosition) {
     cloud->SetAttackType(2);
     cloud->PlayBumpSound();
     gameObject().SetActive(false);
-    if (GameManager* game = cloud->gameManager.Get())
-        EnemyRewards::PayBonus(*game, GameManager::HIT_CLOUD_BONUS,
+    if (cloud->run.score)
+        EnemyRewards::PayBonus(cloud->run, RunScore::HIT_CLOUD_BONUS,
                                headPosition + Vec3(0.0f, 1.5f, 0.0f));
     cloud->isHit = false;
 }

@@ -1,7 +1,6 @@
 #include "game/enemies/EnemyAIBase.h"
 
 #include "engine/core/Random.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/GameAudio.h"
 
 namespace skyrun {
@@ -15,9 +14,9 @@ void EnemyAIBase::PlayAttackSound() { PlayOneOf(attackSounds); }
 void EnemyAIBase::PlayWalkSound() { PlayOneOf(walkSounds); }
 
 void EnemyAIBase::PlayOneOf(const SoundNames& clips) {
-    if (clips.empty() || !gameManager || !gameManager->audioManager) return;
+    if (clips.empty() || !run.audio) return;
     const int pick = Random::RandInt(0, static_cast<int>(clips.size()));
-    gameManager->audioManager->PlaySound(clips[static_cast<std::size_t>(pick)].str());
+    run.audio->PlaySound(clips[static_cast<std::size_t>(pick)].str());
 }
 
 }  // namespace skyrun

@@ -14,11 +14,9 @@
 
 namespace skyrun {
 
-class GameManager;
 
 class EnemyAIBase : public ArenaEnemy {
 public:
-    Ref<GameManager> gameManager;
     Template bulletTemplate;
     Ref<Animator> enemyAnimator;
     float reverseMult = 1.0f;

@@ -1,33 +1,18 @@
 #include "game/enemies/EnemyRewards.h"
 
-#include <string>
-
-#include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
-#include "engine/ui/Text.h"
-#include "game/arena/GameManager.h"
+#include "game/arena/RunHud.h"
+#include "game/arena/RunScore.h"
 #include "game/services/PluginManager.h"
 
 namespace skyrun {
 
-namespace {
-
-// How long a score pop-up stays (its animation pops and fades within it).
-constexpr float kPopupSeconds = 1.2f;
-
-}  // namespace
-
-void EnemyRewards::PayBonus(GameManager& game, int amount, Vec3 at) {
-    game.AddScore(amount);
-    if (!game.bonusScoreText) return;
-    Transform* canvas = game.worldCanvas ? &game.worldCanvas->transform() : nullptr;
-    GameObject* popup = Instantiate(game.bonusScoreText, at, IdentityQuat(), canvas);
-    if (auto* text = popup->GetComponentInChildren<Text>()) text->SetText(std::string("+").append(std::to_string(amount)));
-    popup->world().Destroy(popup, kPopupSeconds);
+void EnemyRewards::PayBonus(const RunContext& run, int amount, Vec3 at) {
+    if (run.score) run.score->AddScore(amount);
+    if (run.hud) run.hud->ShowBonus(amount, at);
 }
 
-void EnemyRewards::CountKill(GameManager& game) {
-    game.enemiesKilled += 1;
+void EnemyRewards::CountKill(RunScore& score) {
+    score.enemiesKilled += 1;
     ISocialPlugin& social = PluginManager::socialPlugin();
     social.UnlockFirstKill();
     social.IncrementUltimateKiller();
@@ -36,9 +21,9 @@ void EnemyRewards::CountKill(GameManager& game) {
 
 int EnemyRewards::EatenScore(EnemyTypes type) {
     switch (type) {
-        case EnemyTypes::Sniper: return GameManager::SNIPER_KILL_POINT;
-        case EnemyTypes::Assault: return GameManager::ASSAULT_KILL_POINT;
-        case EnemyTypes::Soldier: return GameManager::SOLDIER_KILL_POINT;
+        case EnemyTypes::Sniper: return RunScore::SNIPER_KILL_POINT;
+        case EnemyTypes::Assault: return RunScore::ASSAULT_KILL_POINT;
+        case EnemyTypes::Soldier: return RunScore::SOLDIER_KILL_POINT;
         default: return 0;
     }
 }

@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/World.h"
-#include "game/arena/GameManager.h"
 #include "game/enemies/EnemyAIBase.h"
 #include "game/arena/GameAudio.h"
 
@@ -33,8 +32,8 @@ void ExplodingMissile::Explode() {
     if (bangEffect) bangEffect->SetActive(true);
     if (auto* blast = gameObject().GetComponent<CircleCollider2D>()) blast->SetRadius(kBlastRadius);
     // The run, not the shooter, plays the bang: the thrower may be gone by now.
-    if (gameManager_ && gameManager_->audioManager)
-        gameManager_->audioManager->PlaySound(explosionSound);
+    if (run_.audio)
+        run_.audio->PlaySound(explosionSound);
     Destroy(&gameObject(), kBlastSeconds);
 }
 

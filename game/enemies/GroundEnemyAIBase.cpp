@@ -7,7 +7,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/enemies/ProjectileBase.h"
@@ -214,7 +213,7 @@ Routine GroundEnemyAIBase::StopCelebrate(float seconds) {
 }
 
 void GroundEnemyAIBase::ReverseFactors(float& runMult, float& shootMult) const {
-    const LevelManager* level = gameManager ? gameManager->levelManager.Get() : nullptr;
+    const LevelManager* level = run.levelDirector.Get();
     runMult = level ? level->reverseRunSpeedMult : kReverseRunSpeedMult;
     shootMult = level ? level->reverseShootDelayMult : kReverseShootDelayMult;
 }
@@ -258,8 +257,8 @@ Quat GroundEnemyAIBase::DrawnUpRotation(const Transform& t) {
 }
 
 bool GroundEnemyAIBase::HeadPosition(Vec3& out) const {
-    if (!gameManager || !gameManager->playerController) return false;
-    out = gameManager->playerController->transform().position();
+    if (!run.head) return false;
+    out = run.head->transform().position();
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/enemies/EnemyAIBase.h"
 
@@ -19,14 +18,14 @@ void ProjectileBase::initBullet(Quat bulletRotation, EnemyAIBase* owner, float d
 void ProjectileBase::SetShooter(EnemyAIBase* owner) {
     shooter = owner;
     if (!owner) return;
-    gameManager_ = owner->gameManager;
+    run_ = owner->run;
 }
 
 ArenaEnemy* ProjectileBase::Shooter() const { return shooter.Get(); }
 
 bool ProjectileBase::HeadPosition(Vec3& out) const {
-    if (!gameManager_ || !gameManager_->playerController) return false;
-    out = gameManager_->playerController->transform().position();
+    if (!run_.head) return false;
+    out = run_.head->transform().position();
     return true;
 }
 

@@ -5,11 +5,11 @@
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/arena/ArenaShot.h"
+#include "game/arena/RunContext.h"
 
 namespace skyrun {
 
 class EnemyAIBase;
-class GameManager;
 
 class ProjectileBase : public ArenaShot {
 public:
@@ -43,7 +43,7 @@ protected:
     void DisableColliders();
     void HideAllButLastChild();
     float destroyDelay_ = 1.5f;
-    Ref<GameManager> gameManager_;
+    RunContext run_;
 };
 
 }  // namespace skyrun

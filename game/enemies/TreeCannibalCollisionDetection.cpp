@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/PlayerControllerBase.h"
+#include "game/arena/RunScore.h"
 #include "game/common/Tags.h"
 #include "game/enemies/EnemyRewards.h"
 #include "game/enemies/TreeCannibalEnemyAI.h"
@@ -72,10 +72,9 @@ void TreeCannibalCollisionDetection::EnemyEntered(EnemyAIBase& enemy) {
     isEating = true;
     tree->Cancel(stopEating_);
     stopEating_ = tree->Schedule([this] { isEating = false; }, 2.0f);
-    GameManager* game = tree->gameManager.Get();
-    if (!game) return;
-    EnemyRewards::CountKill(*game);
-    EnemyRewards::PayBonus(*game, score, at);
+    if (!tree->run.score) return;
+    EnemyRewards::CountKill(*tree->run.score);
+    EnemyRewards::PayBonus(tree->run, score, at);
 }
 
 void TreeCannibalCollisionDetection::WakeUp() {

@@ -2,7 +2,7 @@
 #include "game/enemies/TreeCannibalEnemyAI.h"
 
 #include "engine/core/Log.h"
-#include "game/arena/GameManager.h"
+#include "game/arena/RunScore.h"
 #include "game/arena/LevelManager.h"
 #include "game/enemies/EnemyRewards.h"
 #include "game/services/PluginManager.h"
@@ -16,8 +16,8 @@ void TreeCannibalEnemyAI::Awake() {
 void TreeCannibalEnemyAI::WakeUp() {
     SetAnimBool("isAwake", true);
     Play(wakeSound);
-    if (gameManager)
-        EnemyRewards::PayBonus(*gameManager, GameManager::WAKE_TREE_BONUS,
+    if (run.score)
+        EnemyRewards::PayBonus(run, RunScore::WAKE_TREE_BONUS,
                                transform().position() + Vec3(0.0f, 4.5f, 0.0f));
 }
 
@@ -45,7 +45,7 @@ void TreeCannibalEnemyAI::EatEnemy(EnemyAIBase& enemy) {
     SetAnimBool("eatTarget", true);
     Log::Info("Enemy eat");
     if (LevelManager* level = Level()) level->RemoveEnemy(enemy, true);
-    if (gameManager) gameManager->HitShake();
+    run.HitShake();
 }
 
 void TreeCannibalEnemyAI::PlaySleepSound() { Play(sleepSound); }

@@ -2,7 +2,6 @@
 #include "game/enemies/TreeEnemyAIBase.h"
 
 #include "engine/routine/Routine.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/sound/AudioManager.h"
@@ -19,8 +18,8 @@ void TreeEnemyAIBase::Cancel(RoutineHandle& handle) {
 }
 
 void TreeEnemyAIBase::Play(const std::string& clip) const {
-    if (gameManager && gameManager->audioManager && !clip.empty())
-        gameManager->audioManager->PlaySound(clip);
+    if (run.audio && !clip.empty())
+        run.audio->PlaySound(clip);
 }
 
 void TreeEnemyAIBase::SetAnimBool(const char* name, bool value) const {
@@ -32,11 +31,11 @@ void TreeEnemyAIBase::SetAnimTrigger(const char* name) const {
 }
 
 PlayerControllerBase* TreeEnemyAIBase::Player() const {
-    return gameManager ? gameManager->playerController.Get() : nullptr;
+    return run.head.Get();
 }
 
 LevelManager* TreeEnemyAIBase::Level() const {
-    return gameManager ? gameManager->levelManager.Get() : nullptr;
+    return run.levelDirector.Get();
 }
 
 void TreeEnemyAIBase::KillPlayer() const {

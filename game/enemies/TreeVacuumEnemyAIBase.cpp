@@ -1,6 +1,6 @@
 #include "game/enemies/TreeVacuumEnemyAIBase.h"
 
-#include "game/arena/GameManager.h"
+#include "game/arena/RunScore.h"
 #include "game/arena/PlayerControllerBase.h"
 #include "game/enemies/EnemyRewards.h"
 #include "game/enemies/VacuumColliderEvents.h"
@@ -38,8 +38,8 @@ void TreeVacuumEnemyAIBase::GiveEscapeBonus() { StartRoutine(EscapeBonus()); }
 Routine TreeVacuumEnemyAIBase::EscapeBonus() {
     co_await Seconds{0.5f};
     const PlayerControllerBase* head = Player();
-    if (!gameManager || (head && head->IsDead())) co_return;
-    EnemyRewards::PayBonus(*gameManager, GameManager::ESCAPE_VACUUM_BONUS,
+    if (!run.score || (head && head->IsDead())) co_return;
+    EnemyRewards::PayBonus(run, RunScore::ESCAPE_VACUUM_BONUS,
                            transform().position() + Vec3(0.0f, 4.0f, 0.0f));
 }
 

@@ -61,7 +61,7 @@ void AutoplayRunLog::Report(const GameManager& game) {
     reported_ = true;
     ++runs_;
     RunResult result;
-    result.level = game.levelManager ? game.levelManager->CurrentLevel() : 0;
+    result.level = game.wiring.levelManager ? game.wiring.levelManager->CurrentLevel() : 0;
     result.score = game.PlayerScore();
     result.death = game.deathType;
     if (game.playerController) result.killer = game.playerController->killer;

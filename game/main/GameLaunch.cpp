@@ -5,7 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "game/arena/GameManager.h"
 #include "game/devtools/FPSDisplay.h"
 #include "game/scenes/CatalogueScene.h"
 #include "game/scenes/CreditsScene.h"

@@ -20,7 +20,6 @@
 #include "game/characters/ItemCatalogue.h"
 #include "game/characters/ItemManager.h"
 #include "game/common/Tags.h"
-#include "game/enemies/EnemyAIBase.h"
 #include "game/levels/LevelsJson.h"
 #include "game/session/GameSession.h"
 #include "game/sound/AudioManager.h"
@@ -49,27 +48,22 @@ constexpr const char* kPaperHole = "Paper Hole";
 ColorCurvesEffect* BuildCamera(World& world, GameManager& game) {
     GameObject* rig = world.CreateObject("Camera Rig");
     rig->transform().SetPosition({0.0f, 1.5f, -8.8f});
-    game.cameraController = rig->AddComponent<CameraController>();
+    game.wiring.cameraController = rig->AddComponent<CameraController>();
     GameObject* mount = world.CreateObject("Camera Mount", &rig->transform());
     mount->transform().SetLocalPosition({0.0f, LevelScene::kCameraLift, 0.0f});
     GameObject* view = world.CreateObject("Main Camera", &mount->transform());
     view->SetTag(Tags::kMainCamera);
     view->AddComponent<Camera>()->fieldOfView = LevelScene::kFieldOfView;
-    game.gameCamera = view->AddComponent<Animator>();
-    game.gameCamera->SetController(ArenaControllers::GameCamera());
+    game.wiring.gameCamera = view->AddComponent<Animator>();
+    game.wiring.gameCamera->SetController(ArenaControllers::GameCamera());
     view->AddComponent<ShakeDamper>();
-    game.vignetteEffect = view->AddComponent<VignetteEffect>();
+    game.wiring.vignetteEffect = view->AddComponent<VignetteEffect>();
     auto* invert = view->AddComponent<ColorCurvesEffect>();
     invert->SetEnabled(false);
     return invert;
 }
 
-void SetUpLevels(LevelManager& level, GameManager& game) {
-    level.gameManager = &game;
-    Ref<GameManager> run = &game;
-    level.handOver = [run](ArenaEnemy& enemy) {
-        if (auto* ai = dynamic_cast<EnemyAIBase*>(&enemy)) ai->gameManager = run;
-    };
+void SetUpLevels(LevelManager& level) {
     level.godMode = Session().godMode;
     const auto& names = EnemyTemplateNames::All();
     for (std::size_t i = 0; i < names.size(); ++i) level.enemyTemplates[i] = Template::Find(names[i]);
@@ -114,9 +108,9 @@ void BuildArena(World& world) {
 
 void SetCharacterTemplates(GameManager& game) {
     for (int index = 0; index < kCharacterCount; ++index)
-        game.playerTemplates[static_cast<std::size_t>(index)] =
+        game.wiring.playerTemplates[static_cast<std::size_t>(index)] =
             Template::Find(CharacterDressing::DressedName(static_cast<CharacterNames>(index)));
-    game.paperHoleTemplate = Template::Find(kPaperHole);
+    game.wiring.paperHoleTemplate = Template::Find(kPaperHole);
 }
 
 ItemManager* BuildItemManager(World& world, GameManager& game) {
@@ -166,16 +160,16 @@ void LevelScene::Build(World& world) {
     SpriteCache::InternArtNames();
     GameObject* managers = world.CreateObject("GameManager");
     auto* game = managers->AddComponent<GameManager>();
-    game->audioManager = managers->AddComponent<AudioManager>();
+    game->wiring.audioManager = managers->AddComponent<AudioManager>();
     managers->AddComponent<MenuNavigationSwitch>()->gameManager = game;
     auto* level = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    game->levelManager = level;
-    game->itemManager = BuildItemManager(world, *game);
+    game->wiring.levelManager = level;
+    game->wiring.itemManager = BuildItemManager(world, *game);
     level->invertColorEffect = BuildStage(world, *game);
     auto* fade = level->invertColorEffect->gameObject().AddComponent<InvertFade>();
     fade->level = level;
     fade->effect = level->invertColorEffect;
-    SetUpLevels(*level, *game);
+    SetUpLevels(*level);
     FieldEnemyTemplates::Assign(*game);
     ArenaPanels::BuildHud(world, *game);
     LevelHud::Build(world, *game, *level);

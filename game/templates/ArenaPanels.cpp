@@ -64,8 +64,8 @@ void BuildScore(GameObject& hud, GameManager& game) {
                                .size = {HudLayout::kScorePlateSize.x, 120},
                                .anchor = {0.5f, 1.0f}},
                               96, true);
-    game.playerScoreText = score;
-    game.playerScoreAnimator =
+    game.wiring.playerScoreText = score;
+    game.wiring.playerScoreAnimator =
         AddAnimator(score->gameObject(), ArenaControllers::ScoreBlink(), false);
     RectTransform* sub = UF::Box(hud, "Score Sub",
                                  {.position = HudLayout::kNewBestAt,
@@ -75,7 +75,7 @@ void BuildScore(GameObject& hud, GameManager& game) {
                              {.size = HudLayout::kNewBestSize}, 40);
     best->color = Color::FromHex("#E07A7A");
     best->gameObject().SetActive(false);
-    game.playerScoreSubAnimator =
+    game.wiring.playerScoreSubAnimator =
         AddAnimator(sub->gameObject(), ArenaControllers::ScoreSub(), false);
 }
 
@@ -91,7 +91,7 @@ void ArenaPanels::BuildHud(World& world, GameManager& game) {
         On(game, &GameManager::pauseGame), "ui/pause_button");
     // The arrows and Space fly the head: focus must not land here for Space to press it.
     pause->navigable = false;
-    game.pauseButton = AddAnimator(pause->gameObject(), ArenaControllers::PauseButton(), true);
+    game.wiring.pauseButton = AddAnimator(pause->gameObject(), ArenaControllers::PauseButton(), true);
     auto* seeThrough = hud.AddComponent<HudSeeThrough>();
     auto cover = [&hud](std::initializer_list<const char*> names) {
         HudSeeThrough::Cover made;
@@ -110,20 +110,21 @@ void ArenaPanels::BuildPausePanel(World& world, GameManager& game) {
     // Low enough to clear a star pointer hanging below the score plate on a 21:9 screen.
     GameObject* root = world.CreateObject("Pause Panel");
     RectTransform* frame =
-        UF::PanelOverHud(*root, {.position = {0, -80}, .size = {520, 470}}, true);
-    GameObject& content = PopPanel(frame->gameObject(), {0, 0}, {520, 470});
-    UF::AddText(content, "Title", Phrase("Game/Paused"), {.position = {0, 160}, .size = {480, 90}},
+        UF::PanelOverHud(*root, {.position = {0, -80}, .size = {680, 500}}, true);
+    // Wide enough for the longest translation of Restart and Main menu at a readable size.
+    GameObject& content = PopPanel(frame->gameObject(), {0, 0}, {680, 500});
+    UF::AddText(content, "Title", Phrase("Game/Paused"), {.position = {0, 170}, .size = {600, 90}},
                 72);
     UF::AddButton(content, "Resume", Phrase("Game/Resume"),
-                  {.position = {0, 45}, .size = {380, 105}}, On(game, &GameManager::resumeGame));
+                  {.position = {0, 50}, .size = {480, 110}}, On(game, &GameManager::resumeGame));
     UF::AddButton(content, "Restart", Phrase("Game/Restart"),
-                  {.position = {-100, -95}, .size = {190, 105}}, On(game, &GameManager::Restart));
+                  {.position = {-152, -95}, .size = {290, 110}}, On(game, &GameManager::Restart));
     UF::AddButton(content, "Main Menu", Phrase("Game/Main Menu"),
-                  {.position = {100, -95}, .size = {190, 105}},
+                  {.position = {152, -95}, .size = {290, 110}},
                   On(game, &GameManager::GoToMainMenu));
     root->transform().SetPosition({0.0f, 5.0f, -1.0f});
     root->SetActive(false);
-    game.pausePanel = root;
+    game.wiring.pausePanel = root;
 }
 
 void ArenaPanels::BuildRevivePanel(World& world, GameManager& game) {
@@ -133,19 +134,19 @@ void ArenaPanels::BuildRevivePanel(World& world, GameManager& game) {
                 {.position = {0, 220}, .size = {640, 100}}, 80);
     Text* timer =
         UF::AddText(content, "Timer", "5", {.position = {0, 95}, .size = {200, 130}}, 120, true);
-    game.reviveTimerText = timer;
-    game.reviveButton =
+    game.wiring.reviveTimerText = timer;
+    game.wiring.reviveButton =
         UF::AddButton(content, "Revive Button", Phrase("Game/Revive/Watch"),
                       {.position = {0, -70}, .size = {480, 130}}, On(game, &GameManager::Revive));
     UF::AddButton(content, "Skip Button", Phrase("Game/Revive/No Thanks"),
                   {.position = {0, -215}, .size = {320, 95}}, On(game, &GameManager::SkipRevive));
     canvas->gameObject().SetActive(false);
-    game.revivePanel = &canvas->gameObject();
+    game.wiring.revivePanel = &canvas->gameObject();
 }
 
 void ArenaPanels::BuildGameOverPanels(World& world, GameManager& game) {
-    game.gameoverPanelLeft = GameOverPanel::Build(world, game, "Game Over Left");
-    game.gameoverPanelRight = GameOverPanel::Build(world, game, "Game Over Right");
+    game.wiring.gameoverPanelLeft = GameOverPanel::Build(world, game, "Game Over Left");
+    game.wiring.gameoverPanelRight = GameOverPanel::Build(world, game, "Game Over Right");
 }
 
 void ArenaPanels::BuildCataloguePage(World& world, GameManager& game) {
@@ -153,7 +154,7 @@ void ArenaPanels::BuildCataloguePage(World& world, GameManager& game) {
 }
 
 void ArenaPanels::BuildLoadingCover(World& world, GameManager& game) {
-    game.loadingImage = UF::LoadingCover(world, LoadingCard::Paint);
+    game.wiring.loadingImage = UF::LoadingCover(world, LoadingCard::Paint);
 }
 
 }  // namespace skyrun

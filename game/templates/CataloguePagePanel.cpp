@@ -121,7 +121,7 @@ void CataloguePagePanel::Build(World& world, GameManager& game) {
                   });
     view->myAnimator = Unscaled(root, "warning_popup");
     root.SetActive(false);
-    game.cataloguePanel = view;
+    game.wiring.cataloguePanel = view;
 }
 
 }  // namespace skyrun

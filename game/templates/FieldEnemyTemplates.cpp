@@ -310,7 +310,7 @@ void Register() {
 }
 
 void Assign(GameManager& game) {
-    game.bonusScoreText = Template::Find(kBonusScore);
+    game.wiring.bonusScoreText = Template::Find(kBonusScore);
 }
 
 }  // namespace skyrun::FieldEnemyTemplates

@@ -13,6 +13,7 @@
 #include "game/arena/GameManager.h"
 #include "game/arena/GameOverScript.h"
 #include "game/templates/UiFactory.h"
+#include "game/widgets/FitToCanvasHeight.h"
 
 namespace skyrun {
 
@@ -21,9 +22,10 @@ namespace {
 using UF = UiFactory;
 constexpr Vec2 kPaperSize{660, 820};
 // Where the page settles on the screen, in canvas units: low enough to clear the score plate
-// and "New best!" above it on a 21:9 screen, the shortest canvas the game lays out for.
+// and "New best!" above it. On a 21:9 screen, the shortest canvas the game lays out for, the
+// page keeps this much clear of the bottom edge by drawing smaller.
 constexpr Vec2 kFramePosition{0, -97};
-constexpr float kFrameScale = 0.85f;
+constexpr float kFrameMargin = 20.0f;
 
 template <typename Target>
 std::function<void()> On(Target& target, void (Target::*call)()) {
@@ -43,12 +45,12 @@ Animator* Animated(GameObject& object, const char* controller) {
 // One "icon, caption, value" column of the results row.
 Text* ResultColumn(GameObject& content, const char* name, const Phrase& caption,
                    const std::string& icon, float x) {
-    RectTransform* column = UF::Box(content, name, {.position = {x, 80}, .size = {200, 170}});
+    // The icon stands over its caption, so the caption has the column's whole width.
+    RectTransform* column = UF::Box(content, name, {.position = {x, 95}, .size = {200, 170}});
     GameObject& box = column->gameObject();
-    if (!icon.empty()) UF::AddImage(box, "Icon", icon, {.position = {-55, 40}, .size = {70, 70}});
-    UF::AddText(box, "Caption", caption,
-                {.position = {icon.empty() ? 0.0f : 30.0f, 40}, .size = {150, 60}}, 34);
-    return UF::AddText(box, "Value", "0", {.position = {0, -35}, .size = {200, 80}}, 60, true);
+    if (!icon.empty()) UF::AddImage(box, "Icon", icon, {.position = {0, 58}, .size = {54, 54}});
+    UF::AddText(box, "Caption", caption, {.position = {0, 5}, .size = {200, 50}}, 34);
+    return UF::AddText(box, "Value", "0", {.position = {0, -50}, .size = {200, 70}}, 56, true);
 }
 
 void BuildScore(GameObject& content, GameOverScript& script) {
@@ -70,30 +72,30 @@ void BuildScore(GameObject& content, GameOverScript& script) {
 
 void BuildButtons(GameObject& content, GameOverScript& script, GameManager& game) {
     UF::AddButton(content, "Restart", Phrase("Game/Game Over/Restart"),
-                  {.position = {-150, -60}, .size = {270, 105}}, On(game, &GameManager::Restart));
+                  {.position = {-150, -45}, .size = {280, 100}}, On(game, &GameManager::Restart));
     UF::AddButton(content, "Main Menu", Phrase("Game/Main Menu"),
-                  {.position = {150, -60}, .size = {270, 105}},
+                  {.position = {150, -45}, .size = {280, 100}},
                   On(game, &GameManager::GoToMainMenu));
     UF::AddButton(content, "Share", Phrase("Game/Game Over/Share"),
-                  {.position = {-150, -160}, .size = {230, 75}},
+                  {.position = {-150, -155}, .size = {280, 96}},
                   On(script, &GameOverScript::ShareScore));
     UF::AddButton(content, "Leaderboard", Phrase("Game/Game Over/Leaderboard"),
-                  {.position = {150, -160}, .size = {230, 75}},
+                  {.position = {150, -155}, .size = {280, 96}},
                   On(script, &GameOverScript::ShowLeaderboard));
 }
 
 // The card at the foot of the paper: the character, the message and the buy button.
 void BuildUnlockCard(GameObject& paper, GameOverScript& script, GameManager& game) {
     RectTransform* card =
-        UF::Box(paper, "Unlock Card", {.position = {0, -305}, .size = {600, 190}});
+        UF::Box(paper, "Unlock Card", {.position = {0, -310}, .size = {600, 180}});
     GameObject& box = card->gameObject();
-    UF::AddImage(box, "Paper", "ui/card", {.size = {600, 190}});
+    UF::AddImage(box, "Paper", "ui/card", {.size = {600, 180}});
     script.unlockImage =
-        UF::AddImage(box, "Character", "", {.position = {-215, 0}, .size = {150, 150}});
+        UF::AddImage(box, "Character", "", {.position = {-220, 0}, .size = {130, 130}});
     script.unlockText =
-        UF::AddText(box, "Message", "", {.position = {40, 35}, .size = {360, 100}}, 32, true);
+        UF::AddText(box, "Message", "", {.position = {55, 30}, .size = {420, 112}}, 32, true);
     Button* buy = UF::AddButton(box, "Buy", Phrase("Game/Game Over/Buy"),
-                                {.position = {40, -50}, .size = {200, 70}},
+                                {.position = {55, -52}, .size = {200, 64}},
                                 On(game, &GameManager::ShowLastAvailableCharacter));
     script.buyButton = &buy->gameObject();
     script.unlockAnimator = Animated(box, "unlock_card");
@@ -115,7 +117,10 @@ GameOverScript* GameOverPanel::Build(World& world, GameManager& game, const char
     auto* script = root->AddComponent<GameOverScript>();
     RectTransform* frame =
         UF::PanelOverHud(*root, {.position = kFramePosition, .size = kPaperSize}, false);
-    frame->transform().SetLocalScale({kFrameScale, kFrameScale, 1.0f});
+    auto* fit = frame->gameObject().AddComponent<FitToCanvasHeight>();
+    fit->height = kPaperSize.y;
+    fit->centreY = kFramePosition.y;
+    fit->margin = kFrameMargin;
     RectTransform* content = UF::Box(frame->gameObject(), "Content", {.size = kPaperSize});
     GameObject& paper = content->gameObject();
     UF::AddImage(paper, "Paper", "ui/panel", {.size = kPaperSize});

@@ -49,7 +49,7 @@ void HeartBarTemplate::Build(World& world, GameManager& game) {
     countdown->gameObject().SetActive(false);
     controller->regenerationText = countdown;
     controller->myAnimator = bar.AddComponent<Animator>("heart_bar");
-    game.energyBarController = controller;
+    game.wiring.energyBarController = controller;
 }
 
 }  // namespace skyrun

@@ -51,11 +51,11 @@ void BuildNotification(GameObject& hud, GameManager& game) {
     RectTransform* note = UF::Box(
         hud, "Notification", {.position = {330, -110}, .size = {560, 130}, .anchor = {0.0f, 1.0f}});
     UF::AddImage(note->gameObject(), "Paper", "ui/panel", {.size = {560, 130}});
-    game.mysteryBoxItemImage = UF::AddImage(note->gameObject(), "Icon", "arena/star_fill",
+    game.wiring.mysteryBoxItemImage = UF::AddImage(note->gameObject(), "Icon", "arena/star_fill",
                                             {.position = {-200, 0}, .size = {100, 100}});
-    game.mysteryBoxItemText = UF::AddText(note->gameObject(), "Text", "",
+    game.wiring.mysteryBoxItemText = UF::AddText(note->gameObject(), "Text", "",
                                           {.position = {60, 0}, .size = {400, 110}}, 60, true);
-    game.mysteryBoxNotificationAnimator = PopIn(note->gameObject());
+    game.wiring.mysteryBoxNotificationAnimator = PopIn(note->gameObject());
     note->gameObject().SetActive(false);
 }
 

@@ -39,7 +39,10 @@ constexpr float kPriceY = -60.0f;
 constexpr float kBuyY = -150.0f;
 constexpr float kSelectY = -128.0f;
 // Two lines under the select button, for the long hints of some languages.
-constexpr float kFlipY = -190.0f;
+constexpr float kFlipY = -198.0f;
+// Each stat's label stands over its bar, so the label has the card's whole width.
+constexpr float kSpeedY = 2.0f;
+constexpr float kHealthY = -55.0f;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -96,10 +99,10 @@ void AddControls(GameObject& sides, SelectionCard& card, std::function<void()> b
                           ->gameObject();
     GameObject& front = Side(sides, "Front");
     card.flipToText = UF::AddText(front, "Flip", Phrase("Item Selection/Flip to buy"),
-                                  {.position = {0, kFlipY}, .size = {280, 52}}, 22);
+                                  {.position = {0, kFlipY}, .size = {280, 76}}, 31);
     card.selectButton =
         &UF::AddButton(front, "Select", Phrase("Item Selection/Select"),
-                       {.position = {0, kSelectY}, .size = {240, 70}}, std::move(select))
+                       {.position = {0, kSelectY}, .size = {240, 64}}, std::move(select))
              ->gameObject();
     card.selectedText = &UF::AddText(front, "Selected", Phrase("Item Selection/Selected"),
                                      {.position = {0, kSelectY}, .size = {280, 64}}, 40)
@@ -110,11 +113,10 @@ void AddControls(GameObject& sides, SelectionCard& card, std::function<void()> b
 void AddStatBar(GameObject& front, const char* name, const Phrase& label, float y,
                 Ref<Image>& fill) {
     UF::AddText(front, std::string(name) + " Label", label,
-                {.position = {-65, y}, .size = {160, 32}}, 22);
-    UF::AddImage(front, std::string(name) + " Bar", "", {.position = {80, y}, .size = {110, 22}},
-                 Color::FromHex("#E3DCC8"));
-    Image* bar = UF::AddImage(front, name, "", {.position = {80, y}, .size = {110, 22}},
-                              Color::FromHex("#6BB86B"));
+                {.position = {0, y}, .size = {280, 40}}, 31);
+    const UiBox track{.position = {0, y - 27.0f}, .size = {220, 14}};
+    UF::AddImage(front, std::string(name) + " Bar", "", track, Color::FromHex("#E3DCC8"));
+    Image* bar = UF::AddImage(front, name, "", track, Color::FromHex("#6BB86B"));
     bar->type = Image::Type::Filled;
     fill = bar;
 }
@@ -149,15 +151,15 @@ CharacterCardScript* SelectionCards::AddCharacterCard(GameObject& list, Characte
     card->characterName = character;
     card->characterSprite = "characters/" + Lower(EnumName(character)) + "/head";
     card->characterImage =
-        UF::AddImage(front, "Picture", "", {.position = {0, 49}, .size = {140, 140}});
+        UF::AddImage(front, "Picture", "", {.position = {0, 72}, .size = {96, 96}});
     card->characterNameText =
         UF::AddText(front, "Name", "", {.position = {0, kNameY}, .size = kNameBox}, kNameFont);
     UF::AddText(back, "Name", "Character Names/" + EnumName(character),
                 {.position = {0, kNameY}, .size = kNameBox}, kNameFont);
     UF::AddImage(back, "Picture", card->characterSprite,
                  {.position = {0, kPictureY}, .size = {140, 140}});
-    AddStatBar(front, "Speed", Phrase("Item Selection/Speed"), -40, card->speedFillImage);
-    AddStatBar(front, "Health", Phrase("Item Selection/Health"), -76, card->healthFillImage);
+    AddStatBar(front, "Speed", Phrase("Item Selection/Speed"), kSpeedY, card->speedFillImage);
+    AddStatBar(front, "Health", Phrase("Item Selection/Health"), kHealthY, card->healthFillImage);
     return card;
 }
 

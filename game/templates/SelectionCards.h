@@ -15,7 +15,8 @@ class ItemSelectionManager;
 class SelectionCards {
 public:
     static constexpr float kCardWidth = 320.0f;
-    static constexpr float kCardHeight = 500.0f;
+    // Tall enough for two stat rows and a two-line hint at a size a phone shows readably.
+    static constexpr float kCardHeight = 540.0f;
     static constexpr float kCardGap = 40.0f;
     static constexpr float kIconSize = 140.0f;
 

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/arena/GameManager.h"
 #include "game/arena/TutorialManager.h"
 #include "game/templates/ArenaControllers.h"
 #include "game/templates/StarTemplate.h"
@@ -123,7 +122,10 @@ void TutorialPanels::BuildBalloon(World& world, TutorialManager& tutorial) {
     GameObject* star = Instantiate(Template::Find(StarTemplate::kName), kBalloonAt + kStarOffset,
                                    IdentityQuat(), &balloon->transform());
     tutorial.point = star->GetComponent<StarManager>();
-    if (tutorial.point) tutorial.point->gameManager = tutorial.gameManager;
+    if (tutorial.point) {
+        tutorial.point->owner = &tutorial;
+        tutorial.point->run = tutorial.run;
+    }
     balloon->SetActive(false);
 }
 

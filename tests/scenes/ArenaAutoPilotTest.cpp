@@ -248,7 +248,7 @@ TEST_F(ArenaAutoPilotTest, SeededRunsEatStarsAndPassLevels) {
     StartLevel();
     ASSERT_TRUE(RunUntil(60.0f, [&] { return level->CurrentLevel() >= 1; }))
         << "stars eaten: " << level->starRemoved;
-    EXPECT_GE(game->PlayerScore(), 3 * GameManager::STAR_POINT + GameManager::LEVEL_POINT);
+    EXPECT_GE(game->PlayerScore(), 3 * RunScore::STAR_POINT + RunScore::LEVEL_POINT);
 }
 
 TEST_F(ArenaAutoPilotTest, PressesThroughPanelsToTheNextRun) {
@@ -267,7 +267,7 @@ TEST_F(ArenaAutoPilotTest, PressesThroughPanelsToTheNextRun) {
         }
         PressKey(Key::K);
         ASSERT_TRUE(player->IsDead());
-        EXPECT_EQ(game->revivePanel->activeSelf(), c.reviveOffered);
+        EXPECT_EQ(game->wiring.revivePanel->activeSelf(), c.reviveOffered);
         ASSERT_TRUE(RunUntil(12.0f, [&] { return !first && CurrentGame(); }))
             << "no new run started";
         EXPECT_EQ(ads->shows, 0) << "the revive is declined, never watched";

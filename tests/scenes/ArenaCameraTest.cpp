@@ -18,7 +18,7 @@ namespace {
 
 class ArenaCameraTest : public LevelFixture {
 protected:
-    Transform& Rig() const { return game->cameraController->transform(); }
+    Transform& Rig() const { return game->wiring.cameraController->transform(); }
     // Holds the head at `at` for `seconds`, so the camera settles on it.
     void HoldHead(Vec3 at, float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ArenaCameraTest, TheCameraHeadsForAThirdOfTheHeadsSidewaysAndClimbsBackAndTilts) {
     StartLevel();
-    CameraController& camera = *game->cameraController;
+    CameraController& camera = *game->wiring.cameraController;
     const Vec3 target = camera.AliveTarget({6.0f, 7.0f, 0.0f});
     EXPECT_NEAR(target.x, 2.0f, 1e-5f);
     EXPECT_NEAR(target.y, 2.0f, 1e-5f);

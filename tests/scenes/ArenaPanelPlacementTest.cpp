@@ -91,15 +91,15 @@ TEST_F(ArenaPanelPlacementTest, EveryPanelSettlesInOnePlaceClearOfTheHud) {
             HoldHead({x, 6.0f, 0.0f});
             game->pauseGame();
             Frames(30);
-            check(seen[0], PageOf(*game->pausePanel), x);
+            check(seen[0], PageOf(*game->wiring.pausePanel), x);
             game->resumeGame();
             HoldHead({x, 6.0f, 0.0f});
             game->DebugKill();
             Seconds(4.0f);
             ASSERT_TRUE(game->resultsShown);
-            GameOverScript& results = game->gameoverPanelLeft->gameObject().activeSelf()
-                                          ? *game->gameoverPanelLeft
-                                          : *game->gameoverPanelRight;
+            GameOverScript& results = game->wiring.gameoverPanelLeft->gameObject().activeSelf()
+                                          ? *game->wiring.gameoverPanelLeft
+                                          : *game->wiring.gameoverPanelRight;
             check(seen[1], PageOf(results.gameObject()), x);
         }
     }
@@ -110,7 +110,7 @@ TEST_F(ArenaPanelPlacementTest, ThePausePanelDimsTheGameBehindIt) {
     game->pauseGame();
     Frames(30);
     const Graphic* shade = nullptr;
-    for (Graphic* graphic : game->pausePanel->GetComponentsInChildren<Graphic>())
+    for (Graphic* graphic : game->wiring.pausePanel->GetComponentsInChildren<Graphic>())
         if (graphic->gameObject().name() == "Shade") shade = graphic;
     ASSERT_NE(shade, nullptr);
     EXPECT_GT(shade->color.a, 0.3f);

@@ -40,7 +40,7 @@ protected:
     }
 
     std::string HeadState() const { return player->animator->currentStateName(); }
-    Animator& CameraAnimator() const { return *game->gameCamera; }
+    Animator& CameraAnimator() const { return *game->wiring.gameCamera; }
 };
 
 TEST_F(ArenaPlayerTest, HeldHalvesGiveTheThrustOfTheTable) {
@@ -274,9 +274,9 @@ TEST_F(ArenaPlayerTest, ThreeHeartsShakeHitHitDangerAndTheFourthHitKills) {
     }
     EXPECT_EQ(player->hits, 3);
     EXPECT_EQ(player->HearthsRemained(), 0);
-    EXPECT_EQ(game->energyBarController->hits, 3);
-    EXPECT_TRUE(game->energyBarController->isRegenerating);
-    EXPECT_FALSE(game->levelManager->noHitFlag);
+    EXPECT_EQ(game->wiring.energyBarController->hits, 3);
+    EXPECT_TRUE(game->wiring.energyBarController->isRegenerating);
+    EXPECT_FALSE(game->wiring.levelManager->noHitFlag);
     HitWith();
     EXPECT_TRUE(player->IsDead());
     EXPECT_EQ(game->deathType, DeathType::BulletHitDeath);

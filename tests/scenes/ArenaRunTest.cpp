@@ -23,12 +23,12 @@ namespace {
 
 class ArenaRunTest : public LevelFixture {
 protected:
-    bool ReviveOffered() const { return game->revivePanel->activeSelf(); }
+    bool ReviveOffered() const { return game->wiring.revivePanel->activeSelf(); }
     bool ResultsShown() const {
-        return game->gameoverPanelLeft->gameObject().activeSelf() ||
-               game->gameoverPanelRight->gameObject().activeSelf();
+        return game->wiring.gameoverPanelLeft->gameObject().activeSelf() ||
+               game->wiring.gameoverPanelRight->gameObject().activeSelf();
     }
-    std::string TimerText() const { return game->reviveTimerText->text(); }
+    std::string TimerText() const { return game->wiring.reviveTimerText->text(); }
     void Kill() { PressKey(Key::K); }
     int Events(const std::string& name, const std::string& key) const {
         int count = 0;
@@ -78,9 +78,9 @@ TEST_F(ArenaRunTest, CountdownShowsFourToZeroAndTheOfferExpiresAtSixSeconds) {
         EXPECT_EQ(TimerText(), shown);
         Frames(59);
     }
-    EXPECT_EQ(game->revivePanel->GetComponentInChildren<Animator>()->IsTriggerSet("hide"), false);
+    EXPECT_EQ(game->wiring.revivePanel->GetComponentInChildren<Animator>()->IsTriggerSet("hide"), false);
     Frames(1);
-    EXPECT_FALSE(game->reviveButton->interactable()) << "expired at 6 s";
+    EXPECT_FALSE(game->wiring.reviveButton->interactable()) << "expired at 6 s";
     Seconds(0.5f);
     EXPECT_TRUE(ResultsShown());
     EXPECT_EQ(ads->shows, 0);
@@ -95,14 +95,14 @@ TEST_F(ArenaRunTest, WatchedVideoRevivesWithOneHeartAndTheOfferNeverComesAgain) 
     ASSERT_EQ(ads->shows, 1);
     ads->start(true);
     EXPECT_EQ(Time::timeScale(), 0.0f) << "frozen while the video plays";
-    EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Muted);
+    EXPECT_EQ(game->wiring.audioManager->musicState(), AudioManager::MusicState::Muted);
     Seconds(8.0f);
     EXPECT_FALSE(ResultsShown()) << "the countdown stopped when the video was chosen";
-    game->levelManager->currentInvertTime = 4.0f;
+    game->wiring.levelManager->currentInvertTime = 4.0f;
     ads->done(true);
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_TRUE(game->pauseButton->IsTriggerSet("in"));
-    EXPECT_TRUE(game->levelManager->invertCountDown) << "the invert countdown goes on";
+    EXPECT_TRUE(game->wiring.pauseButton->IsTriggerSet("in"));
+    EXPECT_TRUE(game->wiring.levelManager->invertCountDown) << "the invert countdown goes on";
     EXPECT_FALSE(player->IsDead());
     EXPECT_TRUE(player->myRigidBody->simulated());
     EXPECT_EQ(player->HearthsRemained(), 1);
@@ -115,7 +115,7 @@ TEST_F(ArenaRunTest, WatchedVideoRevivesWithOneHeartAndTheOfferNeverComesAgain) 
     Seconds(0.2f);
     EXPECT_FALSE(player->hit);
 
-    game->revivePanel->SetActive(false);
+    game->wiring.revivePanel->SetActive(false);
     Kill();
     EXPECT_FALSE(ReviveOffered());
     Seconds(0.5f);
@@ -132,7 +132,7 @@ TEST_F(ArenaRunTest, AVideoThatFailsUnfreezesAndEndsTheRun) {
     ads->start(true);
     ads->done(false);
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Playing);
+    EXPECT_EQ(game->wiring.audioManager->musicState(), AudioManager::MusicState::Playing);
     EXPECT_TRUE(player->IsDead());
     EXPECT_FALSE(game->reviveUsed);
     Seconds(0.5f);
@@ -185,7 +185,7 @@ TEST_F(ArenaRunTest, OnlyTheFirstAnswerToTheReviveOfferCounts) {
         StartLevel();
         const int erasers = Saved().GetCurrencyBalance(CurrencyName::Eraser);
         const int failed = Events("Level Failed", "Level");
-        game->erasersCollected = 2;
+        game->score.erasersCollected = 2;
         game->AddScore(600);
         Kill();
         ASSERT_TRUE(ReviveOffered());
@@ -217,7 +217,7 @@ TEST_F(ArenaRunTest, BothDeathsReleaseTheControlsAndStopTheHeadTheirOwnWay) {
         input.TouchDown(0, kRight);
         Frames(20);
         game->DangerShake(true);
-        game->levelManager->invertCountDown = true;
+        game->wiring.levelManager->invertCountDown = true;
         haptics.Clear();
         const Vec3 at = player->transform().position();
         player->Death(c.type);
@@ -226,10 +226,10 @@ TEST_F(ArenaRunTest, BothDeathsReleaseTheControlsAndStopTheHeadTheirOwnWay) {
         EXPECT_EQ(haptics.Played(), std::vector<HapticFeedback>{c.haptic});
         EXPECT_EQ(player->gameObject().activeSelf(), c.headActive);
         EXPECT_EQ(player->myRigidBody->simulated(), c.simulated);
-        EXPECT_TRUE(game->gameCamera->IsTriggerSet("HitShake"));
-        EXPECT_FALSE(game->gameCamera->GetBool("DangerShake"));
-        EXPECT_TRUE(game->pauseButton->IsTriggerSet("out"));
-        EXPECT_FALSE(game->levelManager->invertCountDown);
+        EXPECT_TRUE(game->wiring.gameCamera->IsTriggerSet("HitShake"));
+        EXPECT_FALSE(game->wiring.gameCamera->GetBool("DangerShake"));
+        EXPECT_TRUE(game->wiring.pauseButton->IsTriggerSet("out"));
+        EXPECT_FALSE(game->wiring.levelManager->invertCountDown);
         auto* events = player->gameObject().GetComponent<AnimationCustomEvents>();
         EXPECT_TRUE(events->eyesAnimator->IsTriggerSet("die"));
         // The controls are let go and the body stopped, though the finger stays down.
@@ -250,9 +250,9 @@ TEST_F(ArenaRunTest, ARestartedRunStartsFromTheDeclaredDefaultsAndMayBeRevivedAg
     ads->available = true;
     StartLevel();
     game->AddScore(700);
-    game->erasersCollected = 1;
-    game->coinsCollected = 2;
-    game->enemiesKilled = 3;
+    game->score.erasersCollected = 1;
+    game->score.coinsCollected = 2;
+    game->score.enemiesKilled = 3;
     Kill();
     Seconds(2.0f);
     game->Revive();
@@ -267,14 +267,14 @@ TEST_F(ArenaRunTest, ARestartedRunStartsFromTheDeclaredDefaultsAndMayBeRevivedAg
     Frames(2);
     game = world().FindObjectOfType<GameManager>();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->playerScore, 0);
+    EXPECT_EQ(game->score.playerScore, 0);
     EXPECT_EQ(game->reviveTime, 5);
     EXPECT_FALSE(game->reviveUsed);
-    EXPECT_FALSE(game->isHighscoreChanged);
+    EXPECT_FALSE(game->score.isHighscoreChanged);
     EXPECT_FALSE(game->isPaused);
     EXPECT_EQ(game->deathType, DeathType::EatenDeath);
-    EXPECT_EQ(game->erasersCollected + game->coinsCollected + game->enemiesKilled, 0);
-    EXPECT_EQ(game->currentHighscore, 700);
+    EXPECT_EQ(game->score.erasersCollected + game->score.coinsCollected + game->score.enemiesKilled, 0);
+    EXPECT_EQ(game->score.currentHighscore, 700);
     player = game->playerController.Get();
     EXPECT_EQ(player->hits, 0);
     game->AddScore(500);
@@ -290,18 +290,18 @@ TEST_F(ArenaRunTest, AStartedRunWithAVideoReadyAsksForNone) {
 
 TEST_F(ArenaRunTest, PauseHoldsTheInvertCountdownAndASecondPauseChangesNothing) {
     StartLevel();
-    game->levelManager->invertCountDown = true;
-    game->levelManager->currentInvertTime = 2.0f;
+    game->wiring.levelManager->invertCountDown = true;
+    game->wiring.levelManager->currentInvertTime = 2.0f;
     player->transform().SetPosition({2.0f, 6.0f, 0.0f});
     game->pauseGame();
-    EXPECT_FALSE(game->levelManager->invertCountDown);
-    EXPECT_TRUE(game->pauseButton->IsTriggerSet("out"));
+    EXPECT_FALSE(game->wiring.levelManager->invertCountDown);
+    EXPECT_TRUE(game->wiring.pauseButton->IsTriggerSet("out"));
     player->transform().SetPosition({-4.0f, 6.0f, 0.0f});
     game->pauseGame();
-    EXPECT_FLOAT_EQ(game->pausePanel->transform().position().x, 2.0f) << "already paused";
+    EXPECT_FLOAT_EQ(game->wiring.pausePanel->transform().position().x, 2.0f) << "already paused";
     game->resumeGame();
-    EXPECT_TRUE(game->levelManager->invertCountDown);
-    EXPECT_TRUE(game->pauseButton->IsTriggerSet("in"));
+    EXPECT_TRUE(game->wiring.levelManager->invertCountDown);
+    EXPECT_TRUE(game->wiring.pauseButton->IsTriggerSet("in"));
 }
 
 TEST_F(ArenaRunTest, NotificationReplaysItsShowAndHidesAfterItsTimeOrWhenTold) {
@@ -310,8 +310,8 @@ TEST_F(ArenaRunTest, NotificationReplaysItsShowAndHidesAfterItsTimeOrWhenTold) {
     auto* animator = notification->AddComponent<Animator>();
     animator->SetController(ArenaControllers::PopPanel());
     auto* icon = world().CreateObject("Icon", &notification->transform())->AddComponent<Image>();
-    game->mysteryBoxNotificationAnimator = animator;
-    game->mysteryBoxItemImage = icon;
+    game->wiring.mysteryBoxNotificationAnimator = animator;
+    game->wiring.mysteryBoxItemImage = icon;
     Seconds(0.5f);
     ASSERT_EQ(animator->currentStateName(), "Shown");
 
@@ -352,7 +352,7 @@ TEST_F(ArenaRunTest, LeavingCoversTheScreenAndLoadsItsSceneAfterHalfASecond) {
         Ref<GameManager> leaving = game;
         c.leave(*game);
         EXPECT_EQ(game->IsRestarting(), c.restarting);
-        EXPECT_TRUE(game->loadingImage->IsTriggerSet("show"));
+        EXPECT_TRUE(game->wiring.loadingImage->IsTriggerSet("show"));
         Frames(25);
         EXPECT_TRUE(leaving) << "not yet";
         Frames(6);
@@ -372,17 +372,17 @@ TEST_F(ArenaRunTest, EscapePausesAndResumesAndAfterDeathLeavesToTheMainMenu) {
     StartLevel();
     PressKey(Key::Escape);
     EXPECT_TRUE(game->isPaused);
-    EXPECT_TRUE(game->pausePanel->activeSelf());
+    EXPECT_TRUE(game->wiring.pausePanel->activeSelf());
     EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Paused);
+    EXPECT_EQ(game->wiring.audioManager->musicState(), AudioManager::MusicState::Paused);
     const Vec3 frozenAt = player->transform().position();
     Frames(30);
     EXPECT_EQ(player->transform().position(), frozenAt) << "time stands still while paused";
     PressKey(Key::Escape);
     EXPECT_FALSE(game->isPaused);
-    EXPECT_FALSE(game->pausePanel->activeSelf());
+    EXPECT_FALSE(game->wiring.pausePanel->activeSelf());
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Playing);
+    EXPECT_EQ(game->wiring.audioManager->musicState(), AudioManager::MusicState::Playing);
 
     Kill();
     Seconds(1.0f);
@@ -397,10 +397,10 @@ TEST_F(ArenaRunTest, EscapeWithTheCataloguePageClosesItAndKeepsThePauseAsItWas) 
     StartLevel();
     game->ShowCatalogue(CatalogueObjects::Cloud);
     EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Muted);
+    EXPECT_EQ(game->wiring.audioManager->musicState(), AudioManager::MusicState::Muted);
     PressKey(Key::Escape);
     Frames(15);  // the page's close animation
-    EXPECT_FALSE(game->cataloguePanel->gameObject().activeSelf());
+    EXPECT_FALSE(game->wiring.cataloguePanel->gameObject().activeSelf());
     EXPECT_FALSE(game->isPaused);
     EXPECT_EQ(Time::timeScale(), 1.0f);
 
@@ -408,16 +408,16 @@ TEST_F(ArenaRunTest, EscapeWithTheCataloguePageClosesItAndKeepsThePauseAsItWas) 
     game->ShowCatalogue(CatalogueObjects::Tree);
     PressKey(Key::Escape);
     Frames(15);  // the close animation runs while the pause holds time still
-    EXPECT_FALSE(game->cataloguePanel->gameObject().activeSelf());
+    EXPECT_FALSE(game->wiring.cataloguePanel->gameObject().activeSelf());
     EXPECT_TRUE(game->isPaused);
     EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_EQ(game->audioManager->musicState(), AudioManager::MusicState::Paused);
+    EXPECT_EQ(game->wiring.audioManager->musicState(), AudioManager::MusicState::Paused);
 }
 
 TEST_F(ArenaRunTest, LosingFocusPausesOnlyWhileAliveAndNoReviewPanelIsUp) {
     StartLevel();
     GameObject* review = world().CreateObject("Rate Review Panel");
-    game->rateReviewPanel = review;
+    game->wiring.rateReviewPanel = review;
     input.Focus(false);
     Frames(1);
     EXPECT_FALSE(game->isPaused) << "review panel up";
@@ -439,7 +439,7 @@ TEST_F(ArenaRunTest, LosingFocusPausesOnlyWhileAliveAndNoReviewPanelIsUp) {
 TEST_F(ArenaRunTest, LosingFocusInTheTutorialDoesNotPause) {
     World::RegisterScene("Tutorial", [](World& w) {
         LevelScene::Build(w);
-        w.FindObjectOfType<GameManager>()->isTutorial = true;
+        w.FindObjectOfType<GameManager>()->wiring.isTutorial = true;
     });
     ASSERT_TRUE(world().LoadSceneNow("Tutorial"));
     Frames(2);
@@ -461,8 +461,8 @@ TEST_F(ArenaRunTest, PausePanelSitsAtTheHeadAndMovesRightFarLeft) {
         SCOPED_TRACE(c.playerX);
         player->transform().SetPosition({c.playerX, 6.0f, 0.0f});
         game->pauseGame();
-        EXPECT_FLOAT_EQ(game->pausePanel->transform().position().x, c.panelX);
-        EXPECT_FLOAT_EQ(game->pausePanel->transform().position().y, 6.0f);
+        EXPECT_FLOAT_EQ(game->wiring.pausePanel->transform().position().x, c.panelX);
+        EXPECT_FLOAT_EQ(game->wiring.pausePanel->transform().position().y, 6.0f);
         game->resumeGame();
     }
 }
@@ -470,18 +470,18 @@ TEST_F(ArenaRunTest, PausePanelSitsAtTheHeadAndMovesRightFarLeft) {
 TEST_F(ArenaRunTest, PassingTheHighScoreShowsNewBestOnceAndStoresIt) {
     Saved().SaveHighscore(1000);
     StartLevel();
-    Animator& sub = *game->playerScoreSubAnimator;
+    Animator& sub = *game->wiring.playerScoreSubAnimator;
     game->AddScore(1000);
-    EXPECT_FALSE(game->isHighscoreChanged) << "equal is not past";
+    EXPECT_FALSE(game->score.isHighscoreChanged) << "equal is not past";
     EXPECT_FALSE(sub.IsTriggerSet("new best"));
     game->AddScore(50);
-    EXPECT_TRUE(game->isHighscoreChanged);
+    EXPECT_TRUE(game->score.isHighscoreChanged);
     EXPECT_TRUE(sub.IsTriggerSet("new best"));
     Frames(1);
     EXPECT_EQ(sub.currentStateName(), "NewBest");
     game->AddScore(50);
     EXPECT_FALSE(sub.IsTriggerSet("new best"));
-    EXPECT_EQ(game->playerScoreText->text(), "1100");
+    EXPECT_EQ(game->wiring.playerScoreText->text(), "1100");
     Kill();
     Seconds(0.5f);
     EXPECT_EQ(Saved().GetHighscore(), 1100);
@@ -494,18 +494,18 @@ TEST_F(ArenaRunTest, ExperienceCarriesOverModulo10000) {
     Kill();
     Seconds(0.5f);
     EXPECT_EQ(prefs.GetInt(PrefsNames::REMAINED_XP), 500);
-    EXPECT_EQ(game->remainedScore, 500);
+    EXPECT_EQ(game->score.remainedScore, 500);
     EXPECT_EQ(Saved().GetHighscore(), 700);
 }
 
 TEST_F(ArenaRunTest, LastLevelIsStoredOnlyWhenTheRunExceedsIt) {
     Saved().SaveLastLevel(3);
     StartLevel();
-    EXPECT_EQ(game->levelManager->CurrentLevel(), 3) << "the run starts at the stored level";
-    game->levelManager->SetCurrentLevel(2);
+    EXPECT_EQ(game->wiring.levelManager->CurrentLevel(), 3) << "the run starts at the stored level";
+    game->wiring.levelManager->SetCurrentLevel(2);
     game->XpCounter();
     EXPECT_EQ(Saved().GetLastLevel(), 3);
-    game->levelManager->SetCurrentLevel(5);
+    game->wiring.levelManager->SetCurrentLevel(5);
     game->XpCounter();
     EXPECT_EQ(Saved().GetLastLevel(), 5);
 }
@@ -514,8 +514,8 @@ TEST_F(ArenaRunTest, CollectedErasersAndCoinsAreCreditedWithTheResults) {
     StartLevel();
     const int erasers = Saved().GetCurrencyBalance(CurrencyName::Eraser);
     const int coins = Saved().GetCurrencyBalance(CurrencyName::KiroCoin);
-    game->erasersCollected = 3;
-    game->coinsCollected = 40;
+    game->score.erasersCollected = 3;
+    game->score.coinsCollected = 40;
     Kill();
     Kill();  // a second kill while dead must not end the run twice
     Seconds(0.5f);
@@ -526,10 +526,10 @@ TEST_F(ArenaRunTest, CollectedErasersAndCoinsAreCreditedWithTheResults) {
 
 TEST_F(ArenaRunTest, TheRunsResultsAndTheirCoinsReachTheDiskInOneCommit) {
     StartLevel();
-    game->playerScore = 5000;  // a new best, coins for the score and experience to carry
-    game->isHighscoreChanged = true;
-    game->erasersCollected = 3;
-    game->coinsCollected = 40;
+    game->score.playerScore = 5000;  // a new best, coins for the score and experience to carry
+    game->score.isHighscoreChanged = true;
+    game->score.erasersCollected = 3;
+    game->score.coinsCollected = 40;
     Kill();
     Frames(1);
     const int commits = prefs.SyncCount();
@@ -547,8 +547,8 @@ TEST_F(ArenaRunTest, BulletDeathLeavesAHoleAndShowsResultsAfterHalfASecond) {
     Frames(29);
     EXPECT_FALSE(ResultsShown());
     Frames(1);
-    EXPECT_TRUE(game->gameoverPanelLeft->gameObject().activeSelf()) << "right half uses left";
-    EXPECT_TRUE(game->gameoverPanelLeft->initialized());
+    EXPECT_TRUE(game->wiring.gameoverPanelLeft->gameObject().activeSelf()) << "right half uses left";
+    EXPECT_TRUE(game->wiring.gameoverPanelLeft->initialized());
     EXPECT_EQ(player->animator->IsTriggerSet("die") || player->animator->IsName("Die"), true);
 }
 
@@ -561,8 +561,8 @@ TEST_F(ArenaRunTest, EatenDeathHidesTheHeadAndShowsResultsAfterTwoAndAHalfSecond
     Seconds(2.4f);
     EXPECT_FALSE(ResultsShown());
     Seconds(0.1f);
-    EXPECT_TRUE(game->gameoverPanelRight->gameObject().activeSelf()) << "x = 0 uses right";
-    EXPECT_FALSE(game->gameoverPanelRight->paperHole->activeSelf()) << "an eaten head leaves no hole";
+    EXPECT_TRUE(game->wiring.gameoverPanelRight->gameObject().activeSelf()) << "x = 0 uses right";
+    EXPECT_FALSE(game->wiring.gameoverPanelRight->paperHole->activeSelf()) << "an eaten head leaves no hole";
 }
 
 TEST_F(ArenaRunTest, RestartReloadsTheSceneUnpausedAfterHalfASecond) {

@@ -178,9 +178,11 @@ TEST_F(ArenaStarTest, ADeadHeadStartsNoEatingButItsContactEndStillLeavesTheStar)
 
 TEST_F(ArenaStarTest, TheTutorialsStarIsEatenByTheSameContactAndFinishesTheTutorial) {
     StartLevel();
-    game->isTutorial = true;
     auto* tutorial = world().CreateObject("Tutorial")->AddComponent<TutorialManager>();
     StarManager& star = Current();
+    // The head and the star belong to a tutorial run.
+    player->run.isTutorial = true;
+    star.owner = tutorial;
     tutorial->point = &star;
     player->OnTriggerEnter2D(Contact(star));
     EXPECT_TRUE(star.isOnStar());

@@ -42,7 +42,7 @@ protected:
     EnemyAIBase* Shooter(const char* name) {
         GameObject* object = Instantiate(Template::Find(name), Vec3(-8, 0, 0), IdentityQuat());
         auto* enemy = object->GetComponent<EnemyAIBase>();
-        enemy->gameManager = game;
+        enemy->run = game->Context();
         enemy->SetIsDead(true);
         return enemy;
     }
@@ -87,16 +87,16 @@ TEST_F(AutoplayRunLogTest, NamesTheDeathAndTheEnemyEachKillerDeals) {
             GameObject* object =
                 Instantiate(Template::Find(c.killer), Vec3(-8, 0, 0), IdentityQuat());
             auto* sniper = object->GetComponent<SniperEnemyAI>();
-            sniper->gameManager = game;
+            sniper->run = game->Context();
             sniper->Shoot(IdentityQuat());
             sniper->shotObject->transform().SetPosition(Head());
         } else if (killer == "Enemy/CanibalTree") {
             GameObject* tree = Instantiate(Template::Find(c.killer), Head(), IdentityQuat());
-            tree->GetComponent<TreeCannibalEnemyAI>()->gameManager = game;
+            tree->GetComponent<TreeCannibalEnemyAI>()->run = game->Context();
             tree->GetComponent<TreeCannibalEnemyAI>()->EatPlayer();
         } else if (killer == "Enemy/VacuumTree") {
             GameObject* tree = Instantiate(Template::Find(c.killer), Head(), IdentityQuat());
-            tree->GetComponent<TreeVacuumEnemyAIBase>()->gameManager = game;
+            tree->GetComponent<TreeVacuumEnemyAIBase>()->run = game->Context();
             tree->GetComponent<TreeVacuumEnemyAIBase>()->EatPlayer();
         } else {
             GameObject* shot = Instantiate(Template::Find(c.killer), Head(), IdentityQuat());
@@ -119,7 +119,7 @@ TEST_F(AutoplayRunLogTest, CountsEachBoxTheHeadOpenedOnceAndNotTheOthers) {
     // touches.
     for (const Vec3 offset : {Vec3(0, 0, 0), Vec3(6, 0, 0)}) {
         GameObject* box = Instantiate(Template::Find("Loot Box"), Head() + offset, IdentityQuat());
-        box->GetComponent<LootScript>()->Init(game);
+        box->GetComponent<LootScript>()->Init(game->Context());
     }
     Seconds(1.0f);
     game->DebugKill();

@@ -69,7 +69,7 @@ TEST_F(ButtonSoundTest, AButtonThatClosesItsOwnPanelIsStillHeardWhileTheGameIsMu
     EXPECT_TRUE(ClickStillPlays());
     EXPECT_NEAR(heard->Last(kClick)->started.gain, 1.0f, 1e-4f);
     Frames(15);  // the page's close animation
-    EXPECT_FALSE(game->cataloguePanel->gameObject().activeSelf());
+    EXPECT_FALSE(game->wiring.cataloguePanel->gameObject().activeSelf());
 }
 
 TEST_F(ButtonSoundTest, EveryFactoryButtonClicksBeforeItsActionFromOnePlayer) {

@@ -11,7 +11,7 @@ namespace {
 
 class CataloguePageTest : public LevelFixture {
 protected:
-    CatalogueView& Page() const { return dynamic_cast<CatalogueView&>(*game->cataloguePanel); }
+    CatalogueView& Page() const { return dynamic_cast<CatalogueView&>(*game->wiring.cataloguePanel); }
     bool PageUp() const { return Page().gameObject().activeSelf(); }
     // The picture and info objects on show, by name.
     std::vector<std::string> ShownParts() const {

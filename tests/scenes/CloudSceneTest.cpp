@@ -106,9 +106,9 @@ TEST_P(CloudKillTest, LightningKillsGroundSoldiersForTheirScoreAndIgnoresTheRest
     Ref<EnemyAIBase> target = Soldier(GetParam().kind, kCloudAt.x);
     RunTo(4.0f);
     const bool killable = GetParam().score > 0;
-    EXPECT_EQ(game->playerScore, GetParam().score);
+    EXPECT_EQ(game->score.playerScore, GetParam().score);
     EXPECT_EQ(Alive(target), !killable);
-    EXPECT_EQ(game->enemiesKilled, killable ? 1 : 0);
+    EXPECT_EQ(game->score.enemiesKilled, killable ? 1 : 0);
     EXPECT_EQ(social->Count("UnlockFirstKill"), killable ? 1 : 0);
     if (GetParam().extraAchievement) {
         EXPECT_EQ(social->Count(GetParam().extraAchievement), 1);
@@ -138,7 +138,7 @@ TEST_F(CloudSceneTest, LightningKillsOneSoldierPerBumpOfTheHead) {
     RunTo(4.0f);
     EXPECT_EQ(alive(), 2) << "the first strike takes one";
     Bump();
-    EXPECT_EQ(game->playerScore, 150 + 50);
+    EXPECT_EQ(game->score.playerScore, 150 + 50);
     EXPECT_FALSE(ZoneOn("BodyZone"));
     RunTo(7.0f);
     EXPECT_EQ(alive(), 1) << "the long thunder after the bump takes one more";
@@ -147,7 +147,7 @@ TEST_F(CloudSceneTest, LightningKillsOneSoldierPerBumpOfTheHead) {
     Bump();
     RunTo(10.5f);
     EXPECT_EQ(alive(), 0) << "the strike after the next bump takes the last";
-    EXPECT_EQ(game->playerScore, 3 * 150 + 2 * 50);
+    EXPECT_EQ(game->score.playerScore, 3 * 150 + 2 * 50);
     ASSERT_EQ(strikes.size(), 3u);
     EXPECT_EQ(strikes[1].kind, "LongStrike");
     EXPECT_EQ(strikes[2].kind, "LongStrike");
@@ -158,7 +158,7 @@ TEST_F(CloudSceneTest, WithoutABumpTheLightningKillsNoSecondSoldier) {
     Ref<EnemyAIBase> second = Soldier(EnemyTypes::Assault, kCloudAt.x + 0.1f);
     RunTo(8.0f);
     EXPECT_NE(Alive(first), Alive(second));
-    EXPECT_EQ(game->enemiesKilled, 1);
+    EXPECT_EQ(game->score.enemiesKilled, 1);
 }
 
 TEST_F(CloudSceneTest, ASoldierInItsRemovalIsNotStruckAgain) {
@@ -166,8 +166,8 @@ TEST_F(CloudSceneTest, ASoldierInItsRemovalIsNotStruckAgain) {
     RunTo(2.0f);
     level->RemoveEnemy(*soldier, false);  // its removal plays until 4 s
     RunTo(3.9f);
-    EXPECT_EQ(game->playerScore, 0);
-    EXPECT_EQ(game->enemiesKilled, 0);
+    EXPECT_EQ(game->score.playerScore, 0);
+    EXPECT_EQ(game->score.enemiesKilled, 0);
 }
 
 }  // namespace

@@ -165,14 +165,14 @@ TEST_F(FairHitTest, EveryEnemyBodyLiesWithinItsDrawing) {
 TEST_F(FairHitTest, TheMouthStillTakesASoldierWalkingPastTheTree) {
     FreezeHead({-8.0f, 9.0f, 0.0f});
     GameObject* tree = Instantiate(Template::Find("Enemy/CanibalTree"), {0.0f, -1.4f, 0.0f}, IdentityQuat());
-    tree->GetComponent<EnemyAIBase>()->gameManager = game;
+    tree->GetComponent<EnemyAIBase>()->run = game->Context();
     auto* soldier = Spawn("Enemy/Soldior", {0.0f, 0.0f, 0.0f});
     soldier->enemyType = EnemyTypes::Soldier;
     level->enemiesInLevel.emplace_back(soldier);
     Frames(2);
     tree->GetComponent<TreeColliderEvents>()->TrunONEatingCollider();
     Frames(3);
-    EXPECT_EQ(game->enemiesKilled, 1);
+    EXPECT_EQ(game->score.enemiesKilled, 1);
 }
 
 // The camera backs off as the head climbs: at the ceiling a world unit is fewest pixels.

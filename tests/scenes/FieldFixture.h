@@ -49,7 +49,7 @@ protected:
 
     void SetUp() override {
         StartLevel();
-        level = game->levelManager.Get();
+        level = game->wiring.levelManager.Get();
         // The head floats where the test puts it: no gravity, no drift.
         player->myRigidBody->SetBodyType(RigidbodyType2D::Kinematic);
         PlaceHead({0.0f, 9.5f, 0.0f});

@@ -40,7 +40,7 @@ TEST_F(FieldLookTest, EveryFieldEnemyIsDrawnFromItsOwnArtAndAnimations) {
     Instantiate(Template::Find("Enemy/wind"), {-2.0f, 4.0f, 0.0f}, Euler(0.0f, 0.0f, 30.0f));
     Instantiate(Template::Find("Loot Box"), {1.0f, 3.0f, 0.0f}, IdentityQuat())
         ->GetComponent<LootScript>()
-        ->Init(game);
+        ->Init(game->Context());
     Frames(30);
     const CapturedImage calm = app.render().CaptureFrame();
     Save(calm, "field_calm.png");

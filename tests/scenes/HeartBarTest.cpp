@@ -17,7 +17,7 @@ namespace {
 
 class HeartBarTest : public LevelFixture {
 protected:
-    EnergyBarController& Bar() const { return *game->energyBarController; }
+    EnergyBarController& Bar() const { return *game->wiring.energyBarController; }
     std::string Heart(int j) const {
         return Bar().hearts.at(static_cast<std::size_t>(j))->gameObject().GetComponent<Animator>()
             ->currentStateName();
@@ -154,7 +154,7 @@ TEST_F(HeartBarTest, ARevivedHeadHasOnlyHeartZeroWhateverKilledIt) {
         EXPECT_NE(BarState(), "Hidden") << "the bar shows the revive";
         Seconds(2.4f);
         EXPECT_EQ(BarState(), "Hidden");
-        game->revivePanel->SetActive(false);
+        game->wiring.revivePanel->SetActive(false);
     }
 }
 

@@ -210,20 +210,20 @@ TEST_F(LevelDirectorTest, ALastWaveShowsHalfTheLevelNumberAndLastsHalfASecondPer
         EXPECT_TRUE(level->isInvert);
         EXPECT_FLOAT_EQ(level->currentInvertTime, c.length);
         EXPECT_EQ(Enemy(0).reverses, 1);
-        EXPECT_TRUE(game->gameCamera->GetBool("IsInvert"));
+        EXPECT_TRUE(game->wiring.gameCamera->GetBool("IsInvert"));
         // The countdown starts after 1 s and ends when less than 0.1 s is left.
         Seconds(1.0f + c.length - 0.2f);
         EXPECT_TRUE(level->isInvert);
         EXPECT_EQ(level->enemiesInLevel.size(), 2u);
         Seconds(0.2f);
         EXPECT_FALSE(level->isInvert);
-        EXPECT_FALSE(game->gameCamera->GetBool("IsInvert"));
+        EXPECT_FALSE(game->wiring.gameCamera->GetBool("IsInvert"));
         EXPECT_TRUE(level->enemiesInLevel.empty()) << "a last wave clears the enemies";
         EXPECT_EQ(Title(), "Level " + std::to_string(c.currentLevel + 2));
         const int score = game->PlayerScore();
         Seconds(3.0f);
         EXPECT_EQ(level->CurrentLevel(), c.currentLevel + 1);
-        EXPECT_EQ(game->PlayerScore() - score, GameManager::LEVEL_POINT * (c.currentLevel + 1));
+        EXPECT_EQ(game->PlayerScore() - score, RunScore::LEVEL_POINT * (c.currentLevel + 1));
         EXPECT_EQ(Saved().GetLastLevel(), c.currentLevel + 1);
     }
 }
@@ -233,13 +233,13 @@ TEST_F(LevelDirectorTest, AMysteryBoxInvertLastsFiveSecondsAndKeepsTheEnemies) {
     Seconds(3.1f);
     level->Reverse(true);
     EXPECT_EQ(Enemy(0).reverses, 1);
-    EXPECT_EQ(game->mysteryBoxItemText->text(), "Game/Mystery Box Items/Invert");
+    EXPECT_EQ(game->wiring.mysteryBoxItemText->text(), "Game/Mystery Box Items/Invert");
     Seconds(1.0f + 4.8f);
     EXPECT_TRUE(level->isInvert);
-    EXPECT_NEAR(std::stof(game->mysteryBoxItemText->text()), 0.2f, 0.03f) << "the countdown shows";
+    EXPECT_NEAR(std::stof(game->wiring.mysteryBoxItemText->text()), 0.2f, 0.03f) << "the countdown shows";
     Seconds(0.2f);
     EXPECT_FALSE(level->isInvert);
-    EXPECT_EQ(game->mysteryBoxItemText->text(), "0.00");
+    EXPECT_EQ(game->wiring.mysteryBoxItemText->text(), "0.00");
     ASSERT_EQ(level->enemiesInLevel.size(), 2u);
     EXPECT_EQ(Enemy(0).calms, 1);
     EXPECT_EQ(Enemy(1).calms, 1);
@@ -377,10 +377,10 @@ TEST_F(LevelDirectorTest, TheFirstSightingOfAKindOpensItsPageOnceEver) {
         SCOPED_TRACE(static_cast<int>(c.page));
         for (const bool first : {true, false}) {
             PlayLevels(Record(2, 3, 1, false, {Entry(c.kind, 3, 1)}), 3, 0);
-            EXPECT_EQ(game->cataloguePanel->gameObject().activeSelf(), first);
+            EXPECT_EQ(game->wiring.cataloguePanel->gameObject().activeSelf(), first);
             EXPECT_EQ(Time::timeScale(), first ? 0.0f : 1.0f) << "the page freezes the game";
             EXPECT_TRUE(Saved().GetCatalogueShownStatus(c.page));
-            if (first) game->cataloguePanel->Hide();
+            if (first) game->wiring.cataloguePanel->Hide();
         }
     }
 }
@@ -395,7 +395,9 @@ TEST_F(LevelDirectorTest, EverySpawnedEnemyKnowsTheRunAndItsDifficulty) {
     for (const Ref<ArenaEnemy>& e : level->enemiesInLevel) {
         auto* enemy = dynamic_cast<EnemyAIBase*>(e.Get());
         ASSERT_NE(enemy, nullptr);
-        EXPECT_EQ(enemy->gameManager.Get(), game);
+        EXPECT_EQ(enemy->run.flow.Get(), game);
+        EXPECT_EQ(enemy->run.head.Get(), game->playerController.Get());
+        EXPECT_EQ(enemy->run.levelDirector.Get(), level);
         EXPECT_FLOAT_EQ(enemy->difficulty, 2.0f) << "level 6 gives 6 / 6 + 1";
     }
 }

@@ -36,19 +36,19 @@ TEST_F(LevelSceneTest, StartsWithTheRobotHeadAtItsSpawnPointAndTheDisplayReady) 
     EXPECT_EQ(player->transform().position(), Vec3(0.0f, 5.0f, 0.0f));
     EXPECT_EQ(player->characterName, CharacterNames::Robot);
     EXPECT_TRUE(player->gameObject().CompareTag("Player"));
-    EXPECT_EQ(player->gameManager.Get(), game);
-    EXPECT_TRUE(game->itemManager);
-    EXPECT_EQ(player->energyBar.Get(), game->energyBarController.Get());
-    EXPECT_EQ(game->energyBarController->playerController.Get(), player);
-    EXPECT_EQ(game->playerScoreText->text(), "0");
+    EXPECT_EQ(player->run.flow.Get(), game);
+    EXPECT_TRUE(game->wiring.itemManager);
+    EXPECT_EQ(player->energyBar.Get(), game->wiring.energyBarController.Get());
+    EXPECT_EQ(game->wiring.energyBarController->playerController.Get(), player);
+    EXPECT_EQ(game->wiring.playerScoreText->text(), "0");
     EXPECT_NE(Camera::main(), nullptr);
     for (const char* name : {"Paper", "Ground", "HUD"})
         EXPECT_NE(world().Find(name), nullptr) << name;
-    EXPECT_FALSE(game->pausePanel->activeSelf());
-    EXPECT_FALSE(game->revivePanel->activeSelf());
-    EXPECT_FALSE(game->gameoverPanelLeft->gameObject().activeSelf());
-    EXPECT_FALSE(game->gameoverPanelRight->gameObject().activeSelf());
-    EXPECT_TRUE(game->loadingImage->gameObject().activeSelf()) << "the cover lifts at start";
+    EXPECT_FALSE(game->wiring.pausePanel->activeSelf());
+    EXPECT_FALSE(game->wiring.revivePanel->activeSelf());
+    EXPECT_FALSE(game->wiring.gameoverPanelLeft->gameObject().activeSelf());
+    EXPECT_FALSE(game->wiring.gameoverPanelRight->gameObject().activeSelf());
+    EXPECT_TRUE(game->wiring.loadingImage->gameObject().activeSelf()) << "the cover lifts at start";
     Frames(1);
     EXPECT_EQ(player->boundXMin, -9.0f);
     EXPECT_EQ(player->boundXMax, 9.0f);
@@ -60,7 +60,7 @@ TEST_F(LevelSceneTest, VignetteFollowsTheGraphicsSetting) {
         ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
         Frames(1);
         game = world().FindObjectOfType<GameManager>();
-        EXPECT_EQ(game->vignetteEffect->enabled(), quality > 0.5f) << quality;
+        EXPECT_EQ(game->wiring.vignetteEffect->enabled(), quality > 0.5f) << quality;
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(LevelSceneTest, EveryEnemyKindHasARealTemplateAndThePlaneFiresRealRockets
     ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
     Frames(1);
     game = world().FindObjectOfType<GameManager>();
-    const LevelManager& level = *game->levelManager;
+    const LevelManager& level = *game->wiring.levelManager;
     for (int index = 0; index < kEnemyTypeCount; ++index) {
         const auto kind = static_cast<EnemyTypes>(index);
         const Template& slot = level.enemyTemplates[static_cast<std::size_t>(index)];

@@ -19,7 +19,7 @@ namespace {
 
 class LoadingCardTest : public LevelFixture {
 protected:
-    Transform& Cover() const { return game->loadingImage->transform(); }
+    Transform& Cover() const { return game->wiring.loadingImage->transform(); }
     std::string TipShown() const {
         return Cover().Find("Card/Tip")->gameObject().GetComponent<Text>()->phraseKey();
     }
@@ -29,8 +29,8 @@ TEST_F(LoadingCardTest, TheCoverShowsATitleATipAndATurningDoodleThatFadeWithTheP
     StartLevel();
     Seconds(1.0f);  // the cover the arena opened with has gone
     EXPECT_FALSE(Cover().Find("Card")->gameObject().activeInHierarchy());
-    game->loadingImage->gameObject().SetActive(true);
-    game->loadingImage->SetTrigger("show");
+    game->wiring.loadingImage->gameObject().SetActive(true);
+    game->wiring.loadingImage->SetTrigger("show");
     Time::SetTimeScale(0.0f);  // the tutorial's end holds the game still under the cover
     Frames(3);
     const float fading = Cover().Find("Card")->gameObject().GetComponent<CanvasGroup>()->alpha;

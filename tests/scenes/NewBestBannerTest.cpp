@@ -40,7 +40,7 @@ TEST_F(NewBestBannerTest, NewBestNeverLiesOverAnotherBanner) {
         game->AddScore(5000);  // past the best of a fresh profile
         Frames(1);
         const std::vector<std::pair<std::string, GameObject*>> banners{
-            {"notice", &game->mysteryBoxNotificationAnimator->gameObject()},
+            {"notice", &game->wiring.mysteryBoxNotificationAnimator->gameObject()},
             {"level title", &level->levelTitleAnimator->gameObject()},
             {"tutorial title",
              &world().Find("Tutorial Title")->transform().Find("Banner")->gameObject()},

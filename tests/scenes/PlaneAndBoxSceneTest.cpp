@@ -61,7 +61,7 @@ protected:
     LootScript* Box(Vec3 at) {
         GameObject* object = Instantiate(Template::Find("Loot Box"), at, IdentityQuat());
         auto* box = object->GetComponent<LootScript>();
-        box->Init(game);
+        box->Init(game->Context());
         return box;
     }
     // Opens `box` with the first seed whose draw gives `effect` in the current state.
@@ -260,11 +260,11 @@ INSTANTIATE_TEST_SUITE_P(Heights, BoxReachTest,
 TEST_F(PlaneAndBoxSceneTest, ABoxOpensOnceAndNotForADeadHead) {
     LootScript* box = Box({2.0f, 5.0f, 0.0f});
     OpenFor(*box, LootScript::Erasers, false);
-    const int erasers = game->erasersCollected;
+    const int erasers = game->score.erasersCollected;
     EXPECT_GE(erasers, 1);
     EXPECT_LE(erasers, 3);
     box->MakeLoot();
-    EXPECT_EQ(game->erasersCollected, erasers);
+    EXPECT_EQ(game->score.erasersCollected, erasers);
     EXPECT_FALSE(box->myCollider->enabled());
 
     LootScript* other = Box({-2.0f, 5.0f, 0.0f});
@@ -312,8 +312,8 @@ TEST_P(BoxCreditTest, BoxItemsReachTheBalancesOnceOnEveryWayOut) {
     OpenFor(*Box({1.0f, 5.0f, 0.0f}), LootScript::Erasers, false);
     OpenFor(*Box({2.0f, 5.0f, 0.0f}), LootScript::Coins, false);
     OpenFor(*Box({3.0f, 5.0f, 0.0f}), LootScript::Coins, false);
-    const int gotErasers = game->erasersCollected;
-    const int gotCoins = game->coinsCollected;
+    const int gotErasers = game->score.erasersCollected;
+    const int gotCoins = game->score.coinsCollected;
     ASSERT_GE(gotCoins, 200) << "two boxes of coins add up";
     GetParam().leave(*game, *player);
     Seconds(3.0f);
@@ -345,7 +345,7 @@ TEST_F(PlaneAndBoxSceneTest, TheInvertCountdownKeepsTheLabelABoxNoticeWouldHaveH
     GameObject* notification = world().CreateObject("Mystery Box Notification");
     auto* animator = notification->AddComponent<Animator>();
     animator->SetController(ArenaControllers::PopPanel());
-    game->mysteryBoxNotificationAnimator = animator;
+    game->wiring.mysteryBoxNotificationAnimator = animator;
     level->SetCurrentLevel(20);
     OpenFor(*Box({1.0f, 5.0f, 0.0f}), LootScript::Coins, false);
     Seconds(1.0f);

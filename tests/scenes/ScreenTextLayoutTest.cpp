@@ -38,6 +38,14 @@ struct Window {
 constexpr Window kWindows[] = {{1280, 720, false}, {1920, 1080, false}, {2560, 1080, false},
                                {1024, 768, false}, {844, 390, true}};
 
+// The menus, and the run's pause and results: the arena itself changes every frame.
+std::vector<ScreenTour::Stop> Stops() {
+    std::vector<ScreenTour::Stop> stops = ScreenTour::MenuStops();
+    for (const ScreenTour::Stop& stop : ScreenTour::RunStops())
+        if (stop.open) stops.push_back(stop);
+    return stops;
+}
+
 class ScreenTextLayoutTest : public test::AppFixture, public test::SavedDataScope {
 protected:
     ScreenTextLayoutTest() {
@@ -113,14 +121,15 @@ TEST_F(ScreenTextLayoutTest, EveryLabelFitsAndEveryButtonTakesAFinger) {
         for (const Window& window : kWindows) {
             const Rect view = RenderSystem::FitGameView(window.width, window.height);
             Screen::SetSize(static_cast<int>(view.width), static_cast<int>(view.height));
-            for (const ScreenTour::Stop& screen : ScreenTour::MenuStops()) {
+            for (const ScreenTour::Stop& screen : Stops()) {
                 const std::string where = language + " " + std::to_string(window.width) + "x" +
                                           std::to_string(window.height) + " " + screen.name + ":";
+                Time::SetTimeScale(1.0f);  // the pause before may have stopped time
                 ASSERT_TRUE(world().LoadSceneNow(screen.scene)) << screen.scene;
                 Frames(screen.settleFrames);
                 if (screen.open) {
                     screen.open(world());
-                    Frames(60);
+                    Frames(screen.openFrames);
                 }
                 CheckTexts(where, window.phone);
                 if (window.phone) CheckButtons(where);

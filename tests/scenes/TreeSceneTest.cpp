@@ -51,7 +51,7 @@ TEST_F(TreeSceneTest, LingeringHeadWakesTheTreeForAHundredAndItSleepsThreeSecond
     EXPECT_FALSE(Awake(*tree));
     Seconds(0.2f);
     EXPECT_TRUE(Awake(*tree));
-    EXPECT_EQ(game->playerScore, 100);
+    EXPECT_EQ(game->score.playerScore, 100);
     EXPECT_EQ(social->Count("UnlockWakeUp"), 1);
     PlaceHead(kFarAway);
     Seconds(2.8f);
@@ -143,9 +143,9 @@ TEST_P(TreeMouthTest, EatsBasicAssaultAndSniperSoldiersForTheirScore) {
     OpenMouth(*Cannibal());
     Ref<EnemyAIBase> soldier = Soldier(GetParam().kind, kCannibalAt.x);
     Frames(3);
-    EXPECT_EQ(game->playerScore, GetParam().score);
+    EXPECT_EQ(game->score.playerScore, GetParam().score);
     EXPECT_EQ(Alive(soldier), GetParam().score == 0);
-    EXPECT_EQ(game->enemiesKilled, GetParam().score == 0 ? 0 : 1);
+    EXPECT_EQ(game->score.enemiesKilled, GetParam().score == 0 ? 0 : 1);
     EXPECT_EQ(social->Count("IncrementProKiller"), GetParam().score == 0 ? 0 : 1);
 }
 
@@ -171,7 +171,7 @@ TEST_F(TreeSceneTest, AMouthThatHasEatenWaitsTwoSecondsBeforeTheNextSoldier) {
     second->transform().SetPosition({kCannibalAt.x, 0.8f, 0.0f});
     Frames(3);
     EXPECT_FALSE(Alive(second));
-    EXPECT_EQ(game->playerScore, 300);
+    EXPECT_EQ(game->score.playerScore, 300);
 }
 
 TEST_F(TreeSceneTest, ASoldierAlreadyRemovedIsNeitherEatenNorPaidAgain) {
@@ -180,8 +180,8 @@ TEST_F(TreeSceneTest, ASoldierAlreadyRemovedIsNeitherEatenNorPaidAgain) {
     level->RemoveEnemy(*soldier, false);  // playing its removal
     soldier->transform().SetPosition({kCannibalAt.x, 0.8f, 0.0f});
     Frames(3);
-    EXPECT_EQ(game->playerScore, 0);
-    EXPECT_EQ(game->enemiesKilled, 0);
+    EXPECT_EQ(game->score.playerScore, 0);
+    EXPECT_EQ(game->score.enemiesKilled, 0);
 }
 
 struct EscapeCase {
@@ -207,9 +207,9 @@ TEST_P(VacuumEscapeTest, LeavingAfterTheAttackBeganPaysAHundredHalfASecondLater)
     EXPECT_EQ(player->CurrentZone(), ZoneType::Normal);
     if (GetParam().diesMeanwhile) player->Death(DeathType::BulletHitDeath);
     Seconds(0.4f);
-    EXPECT_EQ(game->playerScore, 0);
+    EXPECT_EQ(game->score.playerScore, 0);
     Seconds(0.2f);
-    EXPECT_EQ(game->playerScore, GetParam().bonus);
+    EXPECT_EQ(game->score.playerScore, GetParam().bonus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exits, VacuumEscapeTest,
@@ -227,7 +227,7 @@ TEST_F(TreeSceneTest, AHeadThatComesBackBeforeTheTreeGivesUpKeepsItSucking) {
     ASSERT_TRUE(tree->isAttack);
     PlaceHead(kFarAway);
     Seconds(1.0f);
-    EXPECT_EQ(game->playerScore, 100);
+    EXPECT_EQ(game->score.playerScore, 100);
     // Back in 1 s after the exit and held there past the 3 s the tree would have waited.
     for (int frame = 0; frame < 150; ++frame) {
         PlaceHead(kNearVacuum);
@@ -235,10 +235,10 @@ TEST_F(TreeSceneTest, AHeadThatComesBackBeforeTheTreeGivesUpKeepsItSucking) {
     }
     EXPECT_TRUE(tree->enemyAnimator->GetBool("vacuum"));
     EXPECT_TRUE(tree->isAttack);
-    const int before = game->playerScore;
+    const int before = game->score.playerScore;
     PlaceHead(kFarAway);
     Seconds(3.2f);
-    EXPECT_EQ(game->playerScore, before + 100);
+    EXPECT_EQ(game->score.playerScore, before + 100);
     EXPECT_FALSE(tree->enemyAnimator->GetBool("vacuum"));
 }
 

@@ -31,7 +31,8 @@ protected:
         Frames(1);
         tutorial = world().FindObjectOfType<TutorialManager>();
         ASSERT_NE(tutorial, nullptr);
-        game = tutorial->gameManager.Get();
+        game = world().FindObjectOfType<GameManager>();
+        EXPECT_EQ(tutorial->run.flow.Get(), game);
         ASSERT_NE(game, nullptr);
     }
 
@@ -266,7 +267,7 @@ TEST_F(DesktopTutorialTest, EscapePausesAndStepInputWaitsForTheResume) {
     WaitForStep();
     Press(Key::Escape);
     EXPECT_TRUE(game->isPaused);
-    EXPECT_TRUE(game->pausePanel->activeSelf());
+    EXPECT_TRUE(game->wiring.pausePanel->activeSelf());
     Press(Key::Right);
     Tap(kRight);
     EXPECT_EQ(tutorial->currentStep, Steps::MoveRight);

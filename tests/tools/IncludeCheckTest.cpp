@@ -78,6 +78,15 @@ TEST_F(IncludeCheckTest, EachWrongIncludeFailsWithItsPlace) {
          {{"game/enemies/Shot.h", "game/menu/Page.h"},
           {"game/menu/Page.h", "game/enemies/Shot.h"}},
          "closes a cycle between"},
+        {"two arena sources that include each other back",
+         {{"game/arena/Head.cpp", "game/arena/Level.h"},
+          {"game/arena/Level.cpp", "game/arena/Head.h"}},
+         "game/arena/Head.cpp:1: #include \"game/arena/Level.h\" and game/arena/Level.cpp:1: "
+         "#include \"game/arena/Head.h\" include each other back"},
+        {"an arena header included back by the source of the header it includes",
+         {{"game/arena/Tutorial.h", "game/arena/Star.h"},
+          {"game/arena/Star.cpp", "game/arena/Tutorial.h"}},
+         "include each other back"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +115,12 @@ TEST_F(IncludeCheckTest, IncludesDownTheFloorsSidewaysAndTheListedExceptionPass)
         {"game/arena/GameManager.cpp", "engine/ui/Button.h"},
         {"game/enemies/Tree.cpp", "game/menu/Page.h"},
         {"game/arena/Head.cpp", "game/menu/Listed.h"},
+        // One way inside the arena, and both ways in a folder that may.
+        {"game/arena/Head.cpp", "game/arena/Level.h"},
+        {"game/arena/Level.h", "game/arena/RunContext.h"},
+        {"game/arena/Head.cpp", "game/arena/Head.h"},
+        {"game/menu/Page.cpp", "game/menu/Card.h"},
+        {"game/menu/Card.cpp", "game/menu/Page.h"},
         {"engine/ui/Button.h", "engine/core/Math.h"},
         {"tests/scenes/RunTest.cpp", "game/scenes/LevelScene.h"},
         {"bench/ArenaBench.cpp", "game/scenes/LevelScene.h"},

@@ -16,6 +16,7 @@ struct Stop {
     const char* scene;  // loaded fresh for every stop
     std::function<void(World&)> open;
     int settleFrames = 90;
+    int openFrames = 60;  // after `open`, for what it shows to come in
 };
 
 inline MainMenuManager& Menu(World& world) {
@@ -56,7 +57,7 @@ inline const std::vector<Stop>& RunStops() {
         {"arena", "Level", nullptr, 240},
         {"pause", "Level", [](World& w) { w.FindObjectOfType<GameManager>()->pauseGame(); }, 240},
         {"results", "Level", [](World& w) { w.FindObjectOfType<GameManager>()->Gameover(true); },
-         240},
+         240, 240},
     };
     return stops;
 }

@@ -58,7 +58,7 @@ bool RenderShape(const Shape& shape, const std::filesystem::path& dir) {
             app.RunFrames(stop.settleFrames);
             if (stop.open) {
                 stop.open(app.world());
-                app.RunFrames(60);
+                app.RunFrames(stop.openFrames);
             }
             app.render().SetDrawEnabled(true);
             app.RunFrames(2);

@@ -125,7 +125,7 @@ protected:
     }
 
     void Enlist(EnemyAIBase& enemy, EnemyTypes type) {
-        enemy.gameManager = game;
+        enemy.run = game->Context();
         enemy.enemyType = type;
         level->enemiesInLevel.emplace_back(&enemy);
     }

@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(world().LoadSceneNow(LevelScene::kName));
         game = world().FindObjectOfType<GameManager>();
         ASSERT_NE(game, nullptr);
-        for (Template& slot : game->playerTemplates) slot = Template{"Test Head", build};
+        for (Template& slot : game->wiring.playerTemplates) slot = Template{"Test Head", build};
         Frames(2);
     }
 };

@@ -33,7 +33,7 @@ protected:
     LootScript* Drop(Vec3 at) {
         GameObject* object = Instantiate(Template::Find("Loot Box"), at, IdentityQuat());
         auto* box = object->GetComponent<LootScript>();
-        box->Init(game);
+        box->Init(game->Context());
         return box;
     }
 

@@ -101,8 +101,8 @@ protected:
         };
         for (Animator* a : world().FindObjectsOfType<Animator>()) animators.push_back(a);
         for (const GameObject* panel : std::initializer_list<const GameObject*>{
-                 game->pausePanel.Get(), game->revivePanel.Get(),
-                 &game->gameoverPanelLeft->gameObject(), &game->gameoverPanelRight->gameObject()})
+                 game->wiring.pausePanel.Get(), game->wiring.revivePanel.Get(),
+                 &game->wiring.gameoverPanelLeft->gameObject(), &game->wiring.gameoverPanelRight->gameObject()})
             add(panel);
         for (const std::string& name : Template::Names()) add(Instantiate(Template::Find(name)));
         return animators;

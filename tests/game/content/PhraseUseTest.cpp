@@ -115,9 +115,9 @@ TEST_F(PhraseUseSceneTest, LevelLabelsAndTheDemoAdPanelUseKnownKeys) {
     StartLevel();
     std::vector<Text*> texts = TextsUnder(world().Find("HUD"));
     for (const GameObject* panel : std::initializer_list<const GameObject*>{
-             game->pausePanel.Get(), game->revivePanel.Get(),
-             &game->gameoverPanelLeft->gameObject(), &game->gameoverPanelRight->gameObject(),
-             &game->cataloguePanel->gameObject()}) {
+             game->wiring.pausePanel.Get(), game->wiring.revivePanel.Get(),
+             &game->wiring.gameoverPanelLeft->gameObject(), &game->wiring.gameoverPanelRight->gameObject(),
+             &game->wiring.cataloguePanel->gameObject()}) {
         const std::vector<Text*> more = TextsUnder(panel);
         texts.insert(texts.end(), more.begin(), more.end());
     }

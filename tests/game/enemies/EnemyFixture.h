@@ -41,7 +41,7 @@ protected:
     T* Spawn(const std::string& name, Vec3 position) {
         GameObject* object = Instantiate(Template::Find(name), position, IdentityQuat());
         T* enemy = object->GetComponent<T>();
-        if (enemy) enemy->gameManager = game;
+        if (enemy) enemy->run = game->Context();
         return enemy;
     }
 

@@ -199,8 +199,8 @@ TEST_F(GroundSoldierTest, InvertedPhaseQuickensTheSoldierAndItsEndRestoresIt) {
     EXPECT_FLOAT_EQ(soldier->runSpeed, 1.0f);
     EXPECT_FLOAT_EQ(soldier->shootDelay, 1.65f);
     // The factors are the level director's.
-    game->levelManager->reverseRunSpeedMult = 2.0f;
-    game->levelManager->reverseShootDelayMult = 0.8f;
+    game->wiring.levelManager->reverseRunSpeedMult = 2.0f;
+    game->wiring.levelManager->reverseShootDelayMult = 0.8f;
     soldier->Reverse();
     EXPECT_FLOAT_EQ(soldier->runSpeed, 2.0f);
     EXPECT_FLOAT_EQ(soldier->shootDelay, 1.32f);

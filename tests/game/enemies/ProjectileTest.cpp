@@ -215,7 +215,7 @@ TEST_F(ProjectileTest, AShotWhoseShooterIsGoneStillHitsTheHead) {
         Frames(3);
         EXPECT_EQ(shot->Shooter(), nullptr) << name;
         EXPECT_EQ(player->hits, hitsBefore + 1) << name;
-        EXPECT_EQ(game->energyBarController->hits, player->hits) << name;
+        EXPECT_EQ(game->wiring.energyBarController->hits, player->hits) << name;
         EXPECT_TRUE(shot->isHit) << name;
         Seconds(2.5f);
         shooter = Spawn("Enemy/Soldior", {-6.0f, 0.0f, 0.0f});

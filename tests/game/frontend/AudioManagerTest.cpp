@@ -221,7 +221,7 @@ TEST_F(AudioManagerTest, TheMusicDipsUnderAHitAndComesBack) {
 TEST_F(AudioManagerTest, InTheTutorialPauseIsIgnoredAndTheMusicVolumeIsNotApplied) {
     World::RegisterScene("Tutorial", [](World& w) {
         LevelScene::Build(w);
-        w.FindObjectOfType<GameManager>()->isTutorial = true;
+        w.FindObjectOfType<GameManager>()->wiring.isTutorial = true;
     });
     Saved().SaveSettings(Section::Music, 0.5f);
     Saved().SaveSettings(Section::SFX, 0.25f);
