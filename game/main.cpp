@@ -29,6 +29,9 @@
 #include "game/services/SocialCatalogue.h"
 #include "game/session/GameSession.h"
 #include "game/startup/GameVersion.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPlatform.h"
+#endif
 
 using namespace skyrun;
 
@@ -177,6 +180,13 @@ int main(int argc, char** argv) {
     MainMenuManager::quitApplication = [&host] { host.app().RequestQuit(); };
     GameLaunch::Begin(host.app().world(), options);
     if (options.autoplay) StartRunLog(host, options.runs);
+#ifdef __EMSCRIPTEN__
+    // In the browser the page drives the frames and tells its tests what is on show.
+    WebPlatform web(Paths::DataDir());
+    web.SetStateReporter(
+        [&host] { return GameStateSummary::CollectWithView(host.app().world()).dump(); });
+    web.Run([&host] { return host.StepWindow(); });
+#endif
     const int result = host.Run(app.FrameLimit());
     if (!options.stateOut.empty() && !WriteState(host.app().world(), options.stateOut)) return 1;
     return result;

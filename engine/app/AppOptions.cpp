@@ -61,6 +61,8 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
          }},
         {"--record", [](AppOptions& o, const std::string& v) { o.record = v; return !v.empty(); }},
         {"--replay", [](AppOptions& o, const std::string& v) { o.replay = v; return !v.empty(); }},
+        {"--frame-costs",
+         [](AppOptions& o, const std::string& v) { o.frameCosts = v; return !v.empty(); }},
     };
     return handlers;
 }
@@ -134,6 +136,8 @@ std::string AppUsage() {
            "                          window size into a PNG and exit (no display needed)\n"
            "  --remote-settings FILE  read remote settings from FILE\n"
            "  --record FILE           write every frame's input and the seed to FILE\n"
+           "  --frame-costs FILE      at the end, write each frame's cost in ms (its own work,\n"
+           "                          not the wait for the display) to FILE, one a line\n"
            "  --replay FILE           play a recording back (from the saved data it started on)\n"
            "  --notifications         list pending local notifications and exit\n"
            "  --help                  show this text\n";

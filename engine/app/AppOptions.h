@@ -26,6 +26,7 @@ struct AppOptions {
     std::string remoteSettings;   // --remote-settings FILE
     std::string record;           // --record FILE (every frame's input and the seed)
     std::string replay;           // --replay FILE (plays a recording back)
+    std::string frameCosts;       // --frame-costs FILE (each frame's own cost, for benchmarks)
     bool listNotifications = false;  // --notifications
     bool help = false;            // --help
 

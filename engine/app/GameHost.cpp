@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app/ScreenshotWriter.h"
+#include <chrono>
 #include <random>
 #include <utility>
 
@@ -177,11 +178,28 @@ bool GameHost::Done() const {
     return app_->quitRequested() || (stopWhen_ && stopWhen_());
 }
 
+void GameHost::StepApp() {
+    if (options_.frameCosts.empty()) {
+        app_->Step();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    app_->Step();
+    frameCosts_.Add(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+bool GameHost::FinishFrameCosts() {
+    if (options_.frameCosts.empty() || frameCosts_.Write(options_.frameCosts)) return true;
+    Log::Warning("cannot write the frame costs to " + options_.frameCosts);
+    return false;
+}
+
 int GameHost::RunHeadless(long frameLimit) {
     // With a stop condition and no frame limit, the run lasts until the condition holds.
     const long frames = frameLimit > 0 || !stopWhen_ ? OffscreenFrames(frameLimit) : 0;
-    for (long frame = 0; (frames == 0 || frame < frames) && !Done(); ++frame) app_->Step();
-    return 0;
+    for (long frame = 0; (frames == 0 || frame < frames) && !Done(); ++frame) StepApp();
+    return FinishFrameCosts() ? 0 : 1;
 }
 
 int GameHost::RunWindow(long frameLimit) {
@@ -189,10 +207,19 @@ int GameHost::RunWindow(long frameLimit) {
     while (!Done() && (frameLimit <= 0 || Time::frameCount() - first < frameLimit)) {
         // Minimised: wait for the window instead of spinning a core.
         if (sdlInput_->minimized()) SDL_WaitEventTimeout(nullptr, 100);
-        app_->Step();
+        StepApp();
         app_->clock().PaceTo(Time::targetFrameRate());
     }
-    return 0;
+    return FinishFrameCosts() ? 0 : 1;
+}
+
+bool GameHost::StepWindow() {
+    const long limit = options_.FrameLimit();
+    const bool over = Done() || (limit > 0 && Time::frameCount() >= limit);
+    if (!over) StepApp();
+    if (!over && !Done()) return true;
+    FinishFrameCosts();
+    return false;
 }
 
 int GameHost::RunScreenshot(long frameLimit) {

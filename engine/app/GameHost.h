@@ -10,6 +10,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
+#include "engine/app/FrameCostLog.h"
 #include "engine/input/InputTape.h"
 
 struct SDL_Window;
@@ -46,6 +47,9 @@ public:
     // Runs until a quit, the stop condition or `frameLimit` frames (> 0); writes the screenshot
     // when asked. Returns the process exit code.
     int Run(long frameLimit);
+    // One frame of a windowed run, for a main loop the browser drives (it paces the frames);
+    // false once the game has quit or the stop condition holds.
+    bool StepWindow();
     static Mode ModeFor(const AppOptions& options);
 
 private:
@@ -58,6 +62,10 @@ private:
     int RunWindow(long frameLimit);
     int RunHeadless(long frameLimit);
     bool Done() const;
+    // One step of the app, timed when --frame-costs asks.
+    void StepApp();
+    // The frame costs to their file when asked; false (logged) when it cannot be written.
+    bool FinishFrameCosts();
     int RunScreenshot(long frameLimit);
 
     AppOptions options_;
@@ -72,6 +80,7 @@ private:
     std::unique_ptr<InputSource> recorder_;
     std::uint32_t seed_ = 0;
     std::function<bool()> stopWhen_;
+    FrameCostLog frameCosts_;
     std::unique_ptr<App> app_;
 };
 

@@ -14,6 +14,7 @@ void Input::Reset() {
     mouseHeld_ = mouseDown_ = mouseUp_ = {};
     keyHeld_ = keyDown_ = keyUp_ = keyUpPending_ = {};
     mousePosition_ = {0, 0};
+    pointerFinger_ = -1;
     mouseScroll_ = 0.0f;
     hasFocus_ = true;
     focusChanges_.clear();
@@ -94,6 +95,7 @@ Input::Finger* Input::FindFinger(int id) {
 }
 
 void Input::ApplyFinger(const InputEvent& event) {
+    FollowWithPointer(event);
     Finger* finger = FindFinger(event.fingerId);
     if (event.type == Type::FingerDown) {
         if (!finger) {
@@ -114,6 +116,16 @@ void Input::ApplyFinger(const InputEvent& event) {
         else
             finger->ended = true;
     }
+}
+
+// A touch screen has no mouse: the pointer follows the first real finger down until it lifts.
+// The desktop's made-up touches leave it with the mouse.
+void Input::FollowWithPointer(const InputEvent& event) {
+    if (event.fingerId >= kFirstSyntheticFinger) return;
+    if (event.type == Type::FingerDown && pointerFinger_ < 0) pointerFinger_ = event.fingerId;
+    if (event.fingerId != pointerFinger_) return;
+    mousePosition_ = event.position;
+    if (event.type == Type::FingerUp || event.type == Type::FingerCancel) pointerFinger_ = -1;
 }
 
 void Input::Cancel(Finger& finger) {

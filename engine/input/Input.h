@@ -26,6 +26,7 @@ public:
     static bool GetMouseButton(MouseButton b) { return mouseHeld_[Index(b)]; }
     static bool GetMouseButtonDown(MouseButton b) { return mouseDown_[Index(b)]; }
     static bool GetMouseButtonUp(MouseButton b) { return mouseUp_[Index(b)]; }
+    // The mouse, or on a touch screen the first finger down while it stays down.
     static Vec2 mousePosition() { return mousePosition_; }
     // Wheel notches turned this frame, positive away from the user.
     static float mouseScrollDelta() { return mouseScroll_; }
@@ -64,6 +65,7 @@ private:
     static void Apply(const InputEvent& event);
     static void ApplyFinger(const InputEvent& event);
     static Finger* FindFinger(int id);
+    static void FollowWithPointer(const InputEvent& event);
     static void BuildTouches();
     static void Cancel(Finger& finger);
     // Focus lost: every touch and key still down ends, so nothing stays held through a pause.
@@ -73,6 +75,7 @@ private:
     static inline std::vector<Touch> touches_;
     static inline std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
     static inline Vec2 mousePosition_{0, 0};
+    static inline int pointerFinger_ = -1;  // the finger the pointer follows, -1 for none
     static inline float mouseScroll_ = 0.0f;
     static inline std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld_{}, keyDown_{},
         keyUp_{}, keyUpPending_{};

@@ -1,12 +1,11 @@
 #include "engine/render/FontLibrary.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FontFiles.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/render/Utf8.h"
 
@@ -16,11 +15,6 @@ namespace {
 
 constexpr const char* kLatinFallback = "DejaVu Sans";
 constexpr const char* kCjkFallback = "Droid Sans Fallback";
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 // Chinese and Japanese text may break between any two characters.
 bool IsCjk(std::uint32_t cp) {
@@ -54,34 +48,10 @@ bool FontLibrary::CheckUsable() {
     return false;
 }
 
-std::string FontLibrary::FindFontFile(const std::string& pattern) {
-    FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (!query) return {};
-    FcConfigSubstitute(nullptr, query, FcMatchPattern);
-    FcDefaultSubstitute(query);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, query, &result);
-    std::string file;
-    FcChar8* path = nullptr;
-    FcChar8* family = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-        file = reinterpret_cast<char*>(path);
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch) {
-        const std::string wanted = Lower(pattern.substr(0, pattern.find(':')));
-        if (!wanted.empty() && Lower(reinterpret_cast<char*>(family)).rfind(wanted, 0) != 0) {
-            Log::Warning("font '" + pattern + "' is not installed; using '" +
-                         reinterpret_cast<char*>(family) + "' instead");
-        }
-    }
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(query);
-    return file;
-}
-
 int FontLibrary::FaceIndex(const std::string& pattern) {
     auto found = patterns_.find(pattern);
     if (found != patterns_.end()) return found->second;
-    const std::string file = FindFontFile(pattern);
+    const std::string file = FontFiles::Find(pattern);
     int index = -1;
     for (std::size_t i = 0; i < faces_.size(); ++i)
         if (faces_[i].file == file) index = static_cast<int>(i);

@@ -1,5 +1,5 @@
 #pragma once
-// Fonts found through fontconfig, opened per pixel size, with a fallback chain per glyph:
+// Fonts found by the platform (FontFiles), opened per pixel size, with a fallback chain per glyph:
 // the chosen face, then DejaVu Sans (Latin, Greek, Cyrillic), then Droid Sans Fallback
 // (Chinese, Japanese). Glyphs are rasterised once into atlas pages; text layout (wrapping,
 // alignment, line spacing) produces glyph quads.
@@ -58,8 +58,6 @@ public:
     // True when the default face or one of its fallbacks opens; otherwise logs one clear
     // warning (once per process: texts will not show) and answers false.
     bool CheckUsable();
-    // Path of the file fontconfig picks for a pattern, empty if none.
-    static std::string FindFontFile(const std::string& pattern);
 
 private:
     struct Face {

@@ -281,8 +281,8 @@ void ItemSelectionManager::Hide(const Ref<GameObject>& panel) {
     if (auto* animator = target->GetComponent<Animator>()) animator->SetTrigger("hide");
     Invoke(
         [this, panel] {
-            const bool reopened =
-                std::ranges::find(panelTransformList, panel) != panelTransformList.end();
+            const bool reopened = std::find(panelTransformList.begin(), panelTransformList.end(),
+                                            panel) != panelTransformList.end();
             if (!reopened) SetShown(panel, false);
         },
         kHideSeconds);

@@ -58,8 +58,8 @@ void GameLaunch::RegisterScenes(const GameOptions& options) {
     SpinnerScene::Register();
     StoreScene::Register();
     DodgerScene::Register();
-    // This build runs on desktops: a keyboard and a mouse stand in for the touches.
-    TutorialScene::Register({.desktopControls = true});
+    // Without a touch screen, a keyboard and a mouse stand in for the touches.
+    TutorialScene::Register({.desktopControls = !options.touch});
     CatalogueScene::Register();
     DemoAdPanelTemplate::Register();
     GameServicesPanelTemplate::Register();

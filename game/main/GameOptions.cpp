@@ -38,6 +38,8 @@ std::string ParseOwn(const std::vector<std::string>& args, GameOptions& options)
             options.version = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--touch") {
+            options.touch = true;
         } else if (arg == "--runs") {
             if (i + 1 >= args.size()) return "option --runs needs a value";
             if (!ReadRuns(args[++i], options.runs)) return "bad value '" + args[i] + "' for --runs";
@@ -75,6 +77,7 @@ std::string GameUsage() {
            "  --dev                   show the developer start panel\n"
            "  --autoplay              a built-in player plays the arena\n"
            "  --ads none|demo         rewarded-video service (default none)\n"
+           "  --touch                 played on a touch screen: hints name no keys or mouse\n"
            "  --runs R                with --autoplay: print a summary as each run ends, stop after R\n"
            "  --state-out FILE        at exit, write what is on show and what is saved as JSON\n"
            "  --version               print the game's version and exit\n" +

@@ -18,6 +18,7 @@ struct GameOptions {
     bool dev = false;                      // --dev
     bool autoplay = false;                 // --autoplay
     bool demoAds = false;                  // --ads none|demo
+    bool touch = false;                    // --touch (hints name no keys or mouse)
     std::string stateOut;                  // --state-out FILE (a JSON summary at exit)
     int runs = 0;                          // --runs R (autoplay: stop after R runs; 0: no limit)
     bool version = false;                  // --version

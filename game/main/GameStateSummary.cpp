@@ -4,13 +4,18 @@
 #include <fstream>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "game/arena/AnalogJoystick.h"
 #include "game/arena/GameManager.h"
 #include "game/arena/LevelManager.h"
 #include "game/arena/PlayerControllerBase.h"
+#include "game/arena/TutorialManager.h"
 #include "game/common/EnumNames.h"
+#include "game/menu/MainMenuCameraController.h"
 #include "game/save/DataStorage.h"
 
 namespace skyrun {
@@ -46,6 +51,12 @@ nlohmann::ordered_json GameStateSummary::Collect(const World& world) {
     return summary;
 }
 
+nlohmann::ordered_json GameStateSummary::CollectWithView(const World& world) {
+    nlohmann::ordered_json summary = Collect(world);
+    AddView(world, summary);
+    return summary;
+}
+
 void GameStateSummary::AddRun(const World& world, nlohmann::ordered_json& summary) {
     const GameManager* game = world.FindObjectOfType<GameManager>();
     const LevelManager* levels = world.FindObjectOfType<LevelManager>();
@@ -53,6 +64,43 @@ void GameStateSummary::AddRun(const World& world, nlohmann::ordered_json& summar
     summary["level"] = levels ? levels->CurrentLevel() : 0;
     summary["score"] = game ? game->PlayerScore() : 0;
     summary["hearts"] = head ? head->maxHealth - head->hits : 0;
+}
+
+namespace {
+
+nlohmann::ordered_json Point(float x, float y) {
+    return {{"x", x}, {"y", y}};
+}
+
+}  // namespace
+
+void GameStateSummary::AddView(const World& world, nlohmann::ordered_json& summary) {
+    nlohmann::ordered_json view;
+    const Vec2 pointer = Input::mousePosition();
+    view["pointer"] = Point(pointer.x, pointer.y);
+    if (const auto* game = world.FindObjectOfType<GameManager>()) view["paused"] = game->isPaused;
+    if (const auto* tutorial = world.FindObjectOfType<TutorialManager>()) {
+        view["tutorialStep"] = static_cast<int>(tutorial->currentStep);
+        const GameObject* balloon = tutorial->point ? &tutorial->point->gameObject() : nullptr;
+        if (balloon && balloon->activeInHierarchy()) {
+            const Vec3 at = balloon->transform().position();
+            view["balloon"] = Point(at.x, at.y);
+        }
+    }
+    if (const auto* head = world.FindObjectOfType<PlayerControllerBase>()) {
+        const Vec3 at = head->transform().position();
+        view["head"] = Point(at.x, at.y);
+    }
+    if (const auto* menu = world.FindObjectOfType<MainMenuCameraController>()) {
+        const Vec3 rig = menu->transform().position();
+        view["menuCamera"] = {{"x", rig.x}, {"y", rig.y}, {"z", rig.z}};
+    }
+    if (const auto* stick = world.FindObjectOfType<AnalogJoystick>()) {
+        const RectTransform* base = stick->rectTransform.Get();
+        const Vec2 at = base ? base->anchoredPosition() : Vec2{0.0f, 0.0f};
+        view["stick"] = {{"shown", stick->isEnable}, {"x", at.x}, {"y", at.y}};
+    }
+    summary["view"] = view;
 }
 
 void GameStateSummary::AddSaved(nlohmann::ordered_json& summary) {

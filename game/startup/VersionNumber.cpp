@@ -45,7 +45,9 @@ std::string VersionNumber::ToString() const {
 
 std::strong_ordering VersionNumber::operator<=>(const VersionNumber& other) const {
     // Missing components are -1, so they rank below every present one, 0 included.
-    return parts_ <=> other.parts_;
+    for (std::size_t i = 0; i < parts_.size(); ++i)
+        if (parts_[i] != other.parts_[i]) return parts_[i] <=> other.parts_[i];
+    return std::strong_ordering::equal;
 }
 
 }  // namespace skyrun

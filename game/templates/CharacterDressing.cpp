@@ -142,8 +142,8 @@ CharacterItemManagerBase* AddManager(GameObject& root, const Points& p, Characte
 
 std::string ArtGroup(CharacterNames character) {
     std::string folder = EnumName(character);
-    std::ranges::transform(folder, folder.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(folder.begin(), folder.end(), folder.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return "characters/" + folder;
 }
 

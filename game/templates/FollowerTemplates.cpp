@@ -17,8 +17,8 @@ namespace {
 
 void Build(GameObject& root, FollowerNames follower) {
     std::string art = FollowerController::GetFollowerName(follower);
-    std::ranges::transform(art, art.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(art.begin(), art.end(), art.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     root.AddComponent<FollowerController>();
     GameObject* look = root.world().CreateObject("Look", &root.transform());
     look->AddComponent<SpriteRenderer>(

@@ -45,8 +45,8 @@ constexpr float kSpeedY = 2.0f;
 constexpr float kHealthY = -55.0f;
 
 std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 

@@ -107,6 +107,31 @@ TEST_F(InputTest, TwoFingersAreTrackedSeparatelyWithDeltas) {
     EXPECT_EQ(Input::GetTouch(1).deltaPosition, Vec2(20, 30));
 }
 
+// A touch screen has no mouse: the pointer is the first finger down until it lifts; a second
+// finger never moves it, and the desktop's made-up touches leave it with the mouse.
+TEST_F(InputTest, PointerFollowsTheFirstFingerDownOnly) {
+    input.TouchDown(3, {100, 50});
+    Frames(1);
+    EXPECT_EQ(Input::mousePosition(), Vec2(100, 50));
+    input.TouchDown(4, {600, 300});
+    input.TouchMove(3, {140, 70});
+    Frames(1);
+    EXPECT_EQ(Input::mousePosition(), Vec2(140, 70)) << "the second finger took the pointer";
+    input.TouchUp(3, {150, 80});
+    input.TouchMove(4, {610, 310});
+    Frames(1);
+    EXPECT_EQ(Input::mousePosition(), Vec2(150, 80)) << "a finger down before the lift took it";
+    input.TouchUp(4, {610, 310});
+    input.TouchDown(5, {20, 30});
+    Frames(1);
+    EXPECT_EQ(Input::mousePosition(), Vec2(20, 30)) << "the next first finger takes it";
+    input.TouchUp(5, {20, 30});
+    input.MouseDown(MouseButton::Left, {7, 8});
+    input.TouchDown(kFirstSyntheticFinger + 1, {900, 400});
+    Frames(1);
+    EXPECT_EQ(Input::mousePosition(), Vec2(7, 8));
+}
+
 TEST_F(InputTest, KeysAndMouseButtonsReportDownHeldAndUp) {
     input.KeyDown(Key::Escape);
     input.MouseDown(MouseButton::Left, {5, 6});
