@@ -114,7 +114,8 @@ Sound Machine() {
                   0.004f),
             static_cast<float>(i) / 12.0f, 0.5f);
     Samples loop = MakeLoop(motor, 1.0f, 0.04f);
-    return Loop("spinner_machine", 1, loop, SoundKind::Ambience);
+    // The spin is the screen's event, so the machine sounds as loud as a prize, not a backdrop.
+    return Loop("spinner_machine", 1, loop, SoundKind::Pickup);
 }
 
 }  // namespace
