@@ -2,10 +2,12 @@
 // A perspective camera looking along its transform's forward axis (+z unrotated). Viewport
 // points run 0..1 from the bottom left of the game view; screen points are game-view pixels
 // from the bottom left; the z of a viewport or screen point is the depth along the view.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/LetterboxFill.h"
 #include "engine/scene/Component.h"
 
 namespace skyrun {
@@ -29,6 +31,9 @@ public:
     Color backgroundColor = Color::FromHex("#F6F1E4");
     // Bit per GameObject layer (0..31) that this camera draws.
     unsigned cullingMask = 0xFFFFFFFFu;
+    // The main camera's fill for the bars beside a game view of another shape; without one
+    // they are flat background colour.
+    std::optional<LetterboxFill> letterboxFill;
 
     // The camera tagged "MainCamera" that is active and enabled, else the first active one.
     static Camera* main();

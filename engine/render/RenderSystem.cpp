@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/LetterboxPainter.h"
 #include "engine/render/ScreenEffects.h"
 #include "engine/render/SdlConversions.h"
 #include "engine/render/SpriteCache.h"
@@ -197,12 +198,15 @@ void RenderSystem::Render() {
     frame_->SetAlwaysBlend(alwaysBlend_);
     if (drawEnabled_) {
         // Bars beside a game view of another shape take the main camera's background (the
-        // game's paper), not black.
+        // game's paper), not black, and its letterbox fill's rules over it.
         const Camera* main = Camera::main();
         const Color bars = main ? main->backgroundColor : Color::Black();
         SDL_SetRenderDrawColor(renderer_, ColorByte(bars.r), ColorByte(bars.g), ColorByte(bars.b),
                                255);
         SDL_RenderClear(renderer_);
+        if (main && main->letterboxFill)
+            LetterboxPainter::Paint(renderer_, *main->letterboxFill, gameView_, outputWidth_,
+                                    outputHeight_, main);
     }
     for (Camera* camera : Camera::allCameras()) DrawCamera(*camera);
     DrawOverlays();

@@ -96,7 +96,7 @@ void CreditsScene::Register() {
 }
 
 void CreditsScene::Build(World& world) {
-    StartupScene::BuildCamera(world);
+    StartupScene::BuildPaperCamera(world);
     Canvas* canvas = UF::ScreenCanvas(world, "Credits", 0);
     GameObject& root = canvas->gameObject();
     StartupScene::BuildPaperBackdrop(root);

@@ -42,6 +42,21 @@ namespace {
 
 constexpr const char* kPaperHole = "Paper Hole";
 
+// The bars beside the view continue the tiles' rules (3 of the tile's 600 units thick, 90 %
+// opaque, one 0.3 below each tile's top) and the margin sprite's red line.
+LetterboxFill PaperLetterbox() {
+    return {.onWorldPlane = true,
+            .planeZ = 0.5f,
+            .ruleColor = Color::FromHex("#9FC3E6").WithAlpha(0.9f),
+            .ruleSpacing = 0.6f,
+            .rulePhase = 0.4f,
+            .ruleThickness = 0.03f,
+            .margin = true,
+            .marginColor = Color::FromHex("#E07A7A"),
+            .marginX = -10.04f,
+            .marginWidth = 0.04f};
+}
+
 // The rig follows the head; the mount sets the camera above the rig's line, so the view shows
 // the sky the head climbs into instead of the paper under the ground; the camera below the
 // mount shakes on its own animation.
@@ -53,7 +68,9 @@ ColorCurvesEffect* BuildCamera(World& world, GameManager& game) {
     mount->transform().SetLocalPosition({0.0f, LevelScene::kCameraLift, 0.0f});
     GameObject* view = world.CreateObject("Main Camera", &mount->transform());
     view->SetTag(Tags::kMainCamera);
-    view->AddComponent<Camera>()->fieldOfView = LevelScene::kFieldOfView;
+    auto* lens = view->AddComponent<Camera>();
+    lens->fieldOfView = LevelScene::kFieldOfView;
+    lens->letterboxFill = PaperLetterbox();
     game.wiring.gameCamera = view->AddComponent<Animator>();
     game.wiring.gameCamera->SetController(ArenaControllers::GameCamera());
     view->AddComponent<ShakeDamper>();

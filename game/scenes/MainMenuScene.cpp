@@ -156,27 +156,45 @@ void BuildNotifications(World& world) {
 
 // The notebook page far behind the diorama: faint blue rules and the red margin on the paper
 // the camera clears to, wide enough for the settled view and the panel viewpoint.
-void BuildPaperBackdrop(World& world) {
+// The bars beside the view continue the same page, on its plane as the moving camera sees it.
+void BuildPaperBackdrop(World& world, Camera& lens) {
     constexpr float kUnit = 0.05f;  // world units per canvas unit
     constexpr Vec2 kSize{2000.0f, 1200.0f};
+    constexpr Vec3 kCentre{33.0f, 9.0f, 30.0f};
     constexpr float kRuleStep = 36.0f;
+    constexpr float kRuleWidth = 2.4f;
+    constexpr float kMarginX = 160.0f;
+    constexpr float kMarginWidth = 4.0f;
+    const Color rule = Color::FromHex("#9FC3E6");
+    const Color margin = Color::FromHex("#E07A7A");
     Canvas* canvas = UF::WorldCanvas(world, "Paper Backdrop", kSize, kUnit);
     canvas->sortingOrder = -10;
-    canvas->transform().SetPosition({33.0f, 9.0f, 30.0f});
+    canvas->transform().SetPosition(kCentre);
     GameObject& page = canvas->gameObject();
     for (float y = kRuleStep; y < kSize.y; y += kRuleStep)
         UF::AddImage(page, "Rule", "",
-                     {.position = {0, y}, .size = {kSize.x, 2.4f}, .anchor = {0.5f, 0}},
-                     Color::FromHex("#9FC3E6"))
+                     {.position = {0, y}, .size = {kSize.x, kRuleWidth}, .anchor = {0.5f, 0}},
+                     rule)
             ->raycastTarget = false;
     UF::AddImage(page, "Margin", "",
-                 {.position = {160, 0}, .size = {4, kSize.y}, .anchor = {0, 0.5f}},
-                 Color::FromHex("#E07A7A"))
+                 {.position = {kMarginX, 0}, .size = {kMarginWidth, kSize.y}, .anchor = {0, 0.5f}},
+                 margin)
         ->raycastTarget = false;
+    lens.letterboxFill =
+        LetterboxFill{.onWorldPlane = true,
+                      .planeZ = kCentre.z,
+                      .ruleColor = rule,
+                      .ruleSpacing = kRuleStep * kUnit,
+                      .rulePhase = kCentre.y - kSize.y * 0.5f * kUnit,
+                      .ruleThickness = kRuleWidth * kUnit,
+                      .margin = true,
+                      .marginColor = margin,
+                      .marginX = kCentre.x + (kMarginX - kSize.x * 0.5f) * kUnit,
+                      .marginWidth = kMarginWidth * kUnit};
 }
 
-void BuildScenery(World& world) {
-    BuildPaperBackdrop(world);
+void BuildScenery(World& world, Camera& lens) {
+    BuildPaperBackdrop(world, lens);
     Prop(world, "Sun", "menu/sun", {14.0f, 11.0f, 26.0f}, {5.0f, 5.0f}, -9);
     Prop(world, "Cloud", "menu/cloud", {-3.0f, 10.0f, 24.0f}, {7.0f, 3.5f}, -9);
     Prop(world, "Cloud", "menu/cloud", {20.0f, 8.5f, 24.0f}, {6.0f, 3.0f}, -9);
@@ -305,7 +323,7 @@ void MainMenuScene::Build(World& world) {
     // The one music player of the process: made by the first menu, kept across scenes.
     MusicManager::Ensure(world);
     MainMenuCameraController* rig = BuildRig(world);
-    BuildScenery(world);
+    BuildScenery(world, *rig->menuCamera->GetComponent<Camera>());
     GameObject* hub = world.CreateObject("Main Menu Manager");
     auto* menu = hub->AddComponent<MainMenuManager>();
     menu->mainMenuCameraController = rig;

@@ -199,7 +199,7 @@ void SpinnerScene::Register() {
 }
 
 void SpinnerScene::Build(World& world) {
-    StartupScene::BuildCamera(world);
+    StartupScene::BuildPaperCamera(world);
     Canvas* canvas = UF::ScreenCanvas(world, "Spinner", 0);
     GameObject& root = canvas->gameObject();
     StartupScene::BuildPaperBackdrop(root);

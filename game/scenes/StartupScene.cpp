@@ -176,11 +176,40 @@ void BuildDeveloperPanel(World& world, const StartupSettings& settings, Animator
 }
 }  // namespace
 
-void StartupScene::BuildCamera(World& world) {
+namespace {
+// Spacing, width and colours of BuildPaperBackdrop's rules and margin, in canvas units.
+constexpr float kRuleStep = 90.0f;
+constexpr float kRuleWidth = 3.0f;
+constexpr float kMarginX = 220.0f;
+constexpr float kMarginWidth = 5.0f;
+const Color kRuleColor = Color::FromHex("#9FC3E6");
+const Color kMarginColor = Color::FromHex("#E07A7A");
+
+Camera* MakeCamera(World& world) {
     GameObject* camera = world.CreateObject("Main Camera");
     camera->SetTag(Tags::kMainCamera);
     camera->transform().SetPosition({0, 0, -10});
-    camera->AddComponent<Camera>()->backgroundColor = UF::Paper();
+    auto* lens = camera->AddComponent<Camera>();
+    lens->backgroundColor = UF::Paper();
+    return lens;
+}
+}  // namespace
+
+void StartupScene::BuildCamera(World& world) {
+    MakeCamera(world);
+}
+
+void StartupScene::BuildPaperCamera(World& world) {
+    // The canvas is 1080 units tall and its rules stand every kRuleStep up from the bottom,
+    // so from the top too.
+    MakeCamera(world)->letterboxFill = LetterboxFill{.viewHeight = 1080.0f,
+                                                  .ruleColor = kRuleColor,
+                                                  .ruleSpacing = kRuleStep,
+                                                  .ruleThickness = kRuleWidth,
+                                                  .margin = true,
+                                                  .marginColor = kMarginColor,
+                                                  .marginX = kMarginX,
+                                                  .marginWidth = kMarginWidth};
 }
 
 void StartupScene::BuildPaperBackdrop(GameObject& canvasRoot) {
@@ -188,13 +217,17 @@ void StartupScene::BuildPaperBackdrop(GameObject& canvasRoot) {
     for (int rule = 1; rule < 12; ++rule) {
         Image* line =
             UF::AddImage(canvasRoot, "Rule", "",
-                         {.position = {0, rule * 90.0f}, .size = {1920, 3}, .anchor = {0.5f, 0}},
-                         Color::FromHex("#9FC3E6"));
+                         {.position = {0, rule * kRuleStep},
+                          .size = {1920, kRuleWidth},
+                          .anchor = {0.5f, 0}},
+                         kRuleColor);
         line->raycastTarget = false;
     }
     Image* margin = UF::AddImage(canvasRoot, "Margin", "",
-                                 {.position = {220, 0}, .size = {5, 1080}, .anchor = {0, 0.5f}},
-                                 Color::FromHex("#E07A7A"));
+                                 {.position = {kMarginX, 0},
+                                  .size = {kMarginWidth, 1080},
+                                  .anchor = {0, 0.5f}},
+                                 kMarginColor);
     margin->raycastTarget = false;
 }
 
@@ -212,7 +245,7 @@ void StartupScene::Register(const StartupSettings& settings) {
 }
 
 void StartupScene::Build(World& world, const StartupSettings& settings) {
-    BuildCamera(world);
+    BuildPaperCamera(world);
     Animator* cover = BuildLoadingCover(world);
     if (settings.developer) {
         BuildDeveloperPanel(world, settings, cover);

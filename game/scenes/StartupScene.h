@@ -34,6 +34,9 @@ public:
     // notebook paper with its margin under `canvasRoot`, and the paper cover, inactive, whose
     // trigger "show" covers the screen before a load.
     static void BuildCamera(World& world);
+    // The same camera, with the backdrop's rules and margin continued into the bars beside the
+    // game view, for screens that show BuildPaperBackdrop.
+    static void BuildPaperCamera(World& world);
     static void BuildPaperBackdrop(GameObject& canvasRoot);
     static Animator* BuildLoadingCover(World& world);
 };

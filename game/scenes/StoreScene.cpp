@@ -64,7 +64,7 @@ void StoreScene::Register() {
 }
 
 void StoreScene::Build(World& world) {
-    StartupScene::BuildCamera(world);
+    StartupScene::BuildPaperCamera(world);
     Canvas* canvas = UF::ScreenCanvas(world, "Store", 0);
     GameObject& root = canvas->gameObject();
     StartupScene::BuildPaperBackdrop(root);
