@@ -207,6 +207,10 @@ void SqliteDatabase::SetLockWait(int milliseconds) {
     if (db_) sqlite3_busy_timeout(db_, milliseconds);
 }
 
+void SqliteDatabase::ResetLockWait() {
+    SetLockWait(kLockWaitMs);
+}
+
 bool SqliteDatabase::InTransaction() const {
     return db_ != nullptr && sqlite3_get_autocommit(db_) == 0;
 }

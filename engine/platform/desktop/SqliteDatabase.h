@@ -39,8 +39,10 @@ public:
     bool Execute(std::string_view sql);
     // Execute, but a lock held elsewhere is no failure: it gives Busy, without a warning.
     SqliteOutcome Attempt(std::string_view sql);
-    // How long a statement waits for another connection's lock before it gives up as busy.
+    // How long statements wait for another connection's lock before they give up as busy;
+    // ResetLockWait restores the usual short wait.
     void SetLockWait(int milliseconds);
+    void ResetLockWait();
     // True while a transaction begun with Execute("BEGIN ...") is still open.
     bool InTransaction() const;
 

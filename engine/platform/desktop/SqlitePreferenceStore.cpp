@@ -23,6 +23,9 @@ constexpr std::string_view kHas = "SELECT 1 FROM prefs WHERE key = ?1";
 constexpr std::string_view kDeleteKey = "DELETE FROM prefs WHERE key = ?1";
 constexpr std::string_view kDeleteAll = "DELETE FROM prefs";
 constexpr int kKnownTypes = 3;
+// The retry runs every frame for as long as the lock lasts: it only glances at the lock, so a
+// long lock slows no frame.
+constexpr int kRetryLockWaitMs = 5;
 // At quitting a longer wait costs no frame, and what is not saved then is lost.
 constexpr int kLastLockWaitMs = 2000;
 
@@ -230,7 +233,10 @@ void SqlitePreferenceStore::EndGroup() {
 }
 
 void SqlitePreferenceStore::RetryPending() {
-    if (held_ && groupDepth_ == 0) Save();
+    if (!held_ || groupDepth_ > 0) return;
+    db_.SetLockWait(kRetryLockWaitMs);
+    Save();
+    db_.ResetLockWait();
 }
 
 void SqlitePreferenceStore::Queue(PreferenceWrite write) {
