@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
 
 namespace skyrun {
@@ -55,6 +56,8 @@ void App::Step() {
     // 7. Destroys and scene loads last, so nothing vanishes mid-frame.
     world_->FlushDestroys();
     world_->ApplyPendingSceneLoad();
+    // 8. Saved changes a lock held back, after the frame's own writes (scene starts included).
+    Platform::Prefs().RetryPending();
 }
 
 void App::RunFrames(int frames) {

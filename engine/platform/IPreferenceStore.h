@@ -12,7 +12,8 @@ public:
     virtual int GetInt(std::string_view key, int defaultValue = 0) = 0;
     virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) = 0;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) = 0;
-    // Writes are committed when the call returns; a key holds one value of one type.
+    // Writes are committed when the call returns, or held and retried while another program
+    // holds the saved data locked (reads see them meanwhile); a key holds one value of one type.
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
@@ -27,6 +28,12 @@ public:
     // all; groups nest, and only the outermost EndGroup commits. Use PreferenceTransaction.
     virtual void BeginGroup() {}
     virtual void EndGroup() {}
+
+    // Saves changes that could not reach the disk yet (another program held it); called once a
+    // frame, so a held change costs a frame at most a short wait.
+    virtual void RetryPending() {}
+    // True while some change is held in memory only, waiting for a retry.
+    virtual bool HasPendingWrites() const { return false; }
 };
 
 // Groups every write made during its lifetime into one commit (a purchase: coins down and the

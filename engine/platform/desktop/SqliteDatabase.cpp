@@ -15,9 +15,11 @@
 namespace skyrun {
 
 namespace {
-// Long enough for a second instance of the game to finish its write, short enough not to
-// freeze a frame for long if the other instance hangs.
-constexpr int kBusyTimeoutMs = 2000;
+// Long enough for a second instance of the game to finish an ordinary write, short enough to
+// keep a frame smooth: a change that meets a longer lock is kept and retried by the store.
+constexpr int kLockWaitMs = 35;
+// Opening happens once, before play, and gives up on the saved data for the whole session.
+constexpr int kOpenPatienceMs = 2000;
 constexpr int kOpenRetryMs = 10;
 constexpr std::size_t kMaxFinding = 160;
 
@@ -83,7 +85,7 @@ SqliteDatabase::~SqliteDatabase() {
 bool SqliteDatabase::OpenPatiently(std::string& problem, int& code) {
     // Setting up the log mode and the schema can meet another instance doing the same, and
     // SQLite answers some of those clashes with an immediate "busy" instead of waiting.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenPatienceMs);
     while (!Open(problem, code)) {
         bool busy = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
         if (!busy || std::chrono::steady_clock::now() >= deadline) return false;
@@ -97,7 +99,7 @@ bool SqliteDatabase::Open(std::string& problem, int& code) {
     code = sqlite3_open_v2(path_.c_str(), &db_,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (code == SQLITE_OK) {
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db_, kLockWaitMs);
         if (CheckIntegrity(problem, code) && Configure(problem, code)) return true;
     } else {
         problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
@@ -181,14 +183,32 @@ SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
 }
 
 bool SqliteDatabase::Execute(std::string_view sql) {
-    if (!db_) return false;
+    return Run(sql, false) == SqliteOutcome::Done;
+}
+
+SqliteOutcome SqliteDatabase::Attempt(std::string_view sql) {
+    return Run(sql, true);
+}
+
+SqliteOutcome SqliteDatabase::Run(std::string_view sql, bool busyIsExpected) {
+    if (!db_) return SqliteOutcome::Failed;
     char* message = nullptr;
     int code = sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &message);
-    if (code == SQLITE_OK) return true;
-    Log::Warning("saved data " + path_.string() + ": \"" + std::string(sql) +
-                 "\" failed: " + (message ? message : sqlite3_errstr(code)));
+    if (code == SQLITE_OK) return SqliteOutcome::Done;
+    const bool busy = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+    if (!busy || !busyIsExpected)
+        Log::Warning("saved data " + path_.string() + ": \"" + std::string(sql) +
+                     "\" failed: " + (message ? message : sqlite3_errstr(code)));
     sqlite3_free(message);
-    return false;
+    return busy ? SqliteOutcome::Busy : SqliteOutcome::Failed;
+}
+
+void SqliteDatabase::SetLockWait(int milliseconds) {
+    if (db_) sqlite3_busy_timeout(db_, milliseconds);
+}
+
+void SqliteDatabase::ResetLockWait() {
+    SetLockWait(kLockWaitMs);
 }
 
 bool SqliteDatabase::InTransaction() const {

@@ -13,6 +13,9 @@ struct sqlite3_stmt;
 
 namespace skyrun {
 
+// Busy: another connection holds the lock past the wait; the same statement may succeed later.
+enum class SqliteOutcome { Done, Busy, Failed };
+
 class SqliteDatabase {
 public:
     // Opens (or creates) `path` and runs `schema` on it. A file that is not a database or
@@ -34,6 +37,12 @@ public:
     SqliteStatement Prepare(std::string_view sql);
     // Runs statements that return nothing; false (after a warning) when one fails.
     bool Execute(std::string_view sql);
+    // Execute, but a lock held elsewhere is no failure: it gives Busy, without a warning.
+    SqliteOutcome Attempt(std::string_view sql);
+    // How long statements wait for another connection's lock before they give up as busy;
+    // ResetLockWait restores the usual short wait.
+    void SetLockWait(int milliseconds);
+    void ResetLockWait();
     // True while a transaction begun with Execute("BEGIN ...") is still open.
     bool InTransaction() const;
 
@@ -43,6 +52,7 @@ private:
     bool Open(std::string& problem, int& code);
     bool Configure(std::string& problem, int& code);
     bool CheckIntegrity(std::string& problem, int& code);
+    SqliteOutcome Run(std::string_view sql, bool busyIsExpected);
     void MoveAside(const std::string& problem);
     void Close();
 

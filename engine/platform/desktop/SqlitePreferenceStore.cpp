@@ -23,6 +23,11 @@ constexpr std::string_view kHas = "SELECT 1 FROM prefs WHERE key = ?1";
 constexpr std::string_view kDeleteKey = "DELETE FROM prefs WHERE key = ?1";
 constexpr std::string_view kDeleteAll = "DELETE FROM prefs";
 constexpr int kKnownTypes = 3;
+// The retry runs every frame for as long as the lock lasts: it only glances at the lock, so a
+// long lock slows no frame.
+constexpr int kRetryLockWaitMs = 5;
+// At quitting a longer wait costs no frame, and what is not saved then is lost.
+constexpr int kLastLockWaitMs = 2000;
 
 // The whole of `text` as a number, or nothing; from_chars neither throws nor reads past it.
 template <typename Number>
@@ -48,6 +53,13 @@ std::optional<int> IntFromReal(double value) {
     return static_cast<int>(value);
 }
 
+PreferenceWrite WriteOf(PreferenceWrite::Kind kind, std::string_view key) {
+    PreferenceWrite write;
+    write.kind = kind;
+    write.key = key;
+    return write;
+}
+
 std::optional<float> FloatFromReal(double value) {
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
         return std::nullopt;
@@ -57,6 +69,16 @@ std::optional<float> FloatFromReal(double value) {
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file)
     : db_(file, kSchema) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    // A group still open at the end never finished its change; it is not saved by halves.
+    if (!held_ || groupDepth_ > 0) return;
+    db_.SetLockWait(kLastLockWaitMs);
+    Save();
+    if (held_)
+        Log::Warning("saved data " + db_.Path().string() +
+                     " stayed locked by another program; the changes kept since are lost");
+}
 
 bool SqlitePreferenceStore::Find(SqliteStatement& query, std::string_view key, ValueType type) {
     query.BindText(1, key);
@@ -130,64 +152,56 @@ std::string SqlitePreferenceStore::ReadText(SqliteStatement& query, std::string_
 
 int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) {
     if (!db_.IsOpen()) return fallback_.GetInt(key, defaultValue);
+    if (const PreferenceWrite* write = unsaved_.Latest(key))
+        return write->kind == PreferenceWrite::Kind::SetInt ? write->intValue : defaultValue;
     SqliteStatement query = db_.Prepare(kSelect);
     return Find(query, key, ValueType::Int) ? ReadInt(query, key, defaultValue) : defaultValue;
 }
 
 float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) {
     if (!db_.IsOpen()) return fallback_.GetFloat(key, defaultValue);
+    if (const PreferenceWrite* write = unsaved_.Latest(key))
+        return write->kind == PreferenceWrite::Kind::SetFloat ? write->floatValue : defaultValue;
     SqliteStatement query = db_.Prepare(kSelect);
     return Find(query, key, ValueType::Float) ? ReadFloat(query, key, defaultValue) : defaultValue;
 }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
     if (!db_.IsOpen()) return fallback_.GetString(key, defaultValue);
+    if (const PreferenceWrite* write = unsaved_.Latest(key))
+        return write->kind == PreferenceWrite::Kind::SetText ? write->text
+                                                             : std::string(defaultValue);
     SqliteStatement query = db_.Prepare(kSelect);
     return Find(query, key, ValueType::Text) ? ReadText(query, key, defaultValue)
                                              : std::string(defaultValue);
 }
 
-SqliteStatement SqlitePreferenceStore::StartWrite(std::string_view key, ValueType type) {
-    SqliteStatement statement = db_.Prepare(kUpsert);
-    statement.BindText(1, key).BindInt(2, static_cast<int>(type));
-    return statement;
-}
-
-void SqlitePreferenceStore::Finish(SqliteStatement& statement, std::string_view action,
-                                   std::string_view key) {
-    // Outside a group each statement is its own transaction, so returning means committed.
-    if (statement.Run()) return;
-    if (groupDepth_ > 0) groupFailed_ = true;
-    Log::Warning("saved data " + db_.Path().string() + ": cannot " + std::string(action) + " '" +
-                 std::string(key) + "': " + statement.ErrorMessage());
-}
-
 void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
     if (!db_.IsOpen()) return fallback_.SetInt(key, value);
-    if (!MayWrite(key)) return;
-    SqliteStatement statement = StartWrite(key, ValueType::Int);
-    statement.BindInt(3, value);
-    Finish(statement, "write", key);
+    PreferenceWrite write = WriteOf(PreferenceWrite::Kind::SetInt, key);
+    write.intValue = value;
+    Queue(std::move(write));
 }
 
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
     if (!db_.IsOpen()) return fallback_.SetFloat(key, value);
-    if (!MayWrite(key)) return;
-    SqliteStatement statement = StartWrite(key, ValueType::Float);
-    statement.BindDouble(3, value);
-    Finish(statement, "write", key);
+    PreferenceWrite write = WriteOf(PreferenceWrite::Kind::SetFloat, key);
+    write.floatValue = value;
+    Queue(std::move(write));
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
     if (!db_.IsOpen()) return fallback_.SetString(key, value);
-    if (!MayWrite(key)) return;
-    SqliteStatement statement = StartWrite(key, ValueType::Text);
-    statement.BindText(3, value);
-    Finish(statement, "write", key);
+    PreferenceWrite write = WriteOf(PreferenceWrite::Kind::SetText, key);
+    write.text = value;
+    Queue(std::move(write));
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) {
     if (!db_.IsOpen()) return fallback_.HasKey(key);
+    if (const PreferenceWrite* write = unsaved_.Latest(key))
+        return write->kind != PreferenceWrite::Kind::DeleteKey &&
+               write->kind != PreferenceWrite::Kind::DeleteAll;
     SqliteStatement query = db_.Prepare(kHas);
     query.BindText(1, key);
     SqliteStep step = query.Step();
@@ -199,53 +213,98 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) {
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     if (!db_.IsOpen()) return fallback_.DeleteKey(key);
-    if (!MayWrite(key)) return;
-    SqliteStatement statement = db_.Prepare(kDeleteKey);
-    statement.BindText(1, key);
-    Finish(statement, "delete", key);
+    Queue(WriteOf(PreferenceWrite::Kind::DeleteKey, key));
 }
 
 void SqlitePreferenceStore::DeleteAll() {
     if (!db_.IsOpen()) return fallback_.DeleteAll();
-    if (!MayWrite("every key")) return;
-    SqliteStatement statement = db_.Prepare(kDeleteAll);
-    Finish(statement, "delete", "every key");
-}
-
-bool SqlitePreferenceStore::MayWrite(std::string_view key) {
-    // After a failed write SQLite may have undone the transaction already; a later write would
-    // then commit on its own and save a part of the change.
-    if (!groupFailed_) return true;
-    Log::Warning("saved data " + db_.Path().string() + ": not writing '" + std::string(key) +
-                 "': an earlier write of the same change failed");
-    return false;
+    Queue(WriteOf(PreferenceWrite::Kind::DeleteAll, {}));
 }
 
 void SqlitePreferenceStore::BeginGroup() {
     if (!db_.IsOpen()) return fallback_.BeginGroup();
-    if (groupDepth_++ > 0) return;
-    groupFailed_ = false;
-    // IMMEDIATE takes the write lock now (waiting out another instance), so no write inside
-    // the group can meet a busy database halfway through.
-    groupOpen_ = db_.Execute("BEGIN IMMEDIATE");
+    ++groupDepth_;
 }
 
 void SqlitePreferenceStore::EndGroup() {
     if (!db_.IsOpen()) return fallback_.EndGroup();
     if (!SKYRUN_ASSERT(groupDepth_ > 0, "EndGroup without a matching BeginGroup")) return;
-    if (--groupDepth_ > 0) return;
-    CloseGroup();
+    if (--groupDepth_ == 0 && !held_) Save();
 }
 
-void SqlitePreferenceStore::CloseGroup() {
-    const bool failed = groupFailed_;
-    groupFailed_ = false;
-    if (!groupOpen_) return;
-    groupOpen_ = false;
-    if (!failed && db_.Execute("COMMIT")) return;
-    if (db_.InTransaction()) db_.Execute("ROLLBACK");
-    Log::Warning("saved data " + db_.Path().string() +
-                 ": a change of several values failed and none of it was kept");
+void SqlitePreferenceStore::RetryPending() {
+    if (!held_ || groupDepth_ > 0) return;
+    db_.SetLockWait(kRetryLockWaitMs);
+    Save();
+    db_.ResetLockWait();
+}
+
+void SqlitePreferenceStore::Queue(PreferenceWrite write) {
+    unsaved_.Append(std::move(write));
+    // Writes behind held ones wait for the next retry: one lock wait a frame, never one a write.
+    if (groupDepth_ == 0 && !held_) Save();
+}
+
+void SqlitePreferenceStore::Save() {
+    if (unsaved_.Empty()) return;
+    // IMMEDIATE takes the write lock first, so a lock held elsewhere is met before any write.
+    SqliteOutcome outcome = db_.Attempt("BEGIN IMMEDIATE");
+    if (outcome == SqliteOutcome::Done) outcome = WriteUnsaved();
+    if (outcome == SqliteOutcome::Busy) {
+        if (!held_)
+            Log::Warning("saved data " + db_.Path().string() +
+                         " is locked by another program; changes are kept and saved once it "
+                         "is free");
+        held_ = true;
+        return;
+    }
+    if (outcome == SqliteOutcome::Done && held_)
+        Log::Info("saved data " + db_.Path().string() +
+                  ": the changes kept while it was locked are saved");
+    if (outcome == SqliteOutcome::Failed)
+        Log::Warning("saved data " + db_.Path().string() +
+                     ": a change failed and none of it was kept");
+    held_ = false;
+    unsaved_.Clear();
+}
+
+SqliteOutcome SqlitePreferenceStore::WriteUnsaved() {
+    for (const PreferenceWrite& write : unsaved_.Writes()) {
+        if (Apply(write)) continue;
+        db_.Execute("ROLLBACK");
+        return SqliteOutcome::Failed;
+    }
+    const SqliteOutcome commit = db_.Attempt("COMMIT");
+    if (commit != SqliteOutcome::Done && db_.InTransaction()) db_.Execute("ROLLBACK");
+    return commit;
+}
+
+bool SqlitePreferenceStore::Apply(const PreferenceWrite& write) {
+    using Kind = PreferenceWrite::Kind;
+    std::string_view sql = kUpsert;
+    if (write.kind == Kind::DeleteKey) sql = kDeleteKey;
+    if (write.kind == Kind::DeleteAll) sql = kDeleteAll;
+    SqliteStatement statement = db_.Prepare(sql);
+    if (write.kind != Kind::DeleteAll) statement.BindText(1, write.key);
+    switch (write.kind) {
+        case Kind::SetInt:
+            statement.BindInt(2, static_cast<int>(ValueType::Int)).BindInt(3, write.intValue);
+            break;
+        case Kind::SetFloat:
+            statement.BindInt(2, static_cast<int>(ValueType::Float))
+                .BindDouble(3, write.floatValue);
+            break;
+        case Kind::SetText:
+            statement.BindInt(2, static_cast<int>(ValueType::Text)).BindText(3, write.text);
+            break;
+        default:
+            break;
+    }
+    if (statement.Run()) return true;
+    const std::string key = write.kind == Kind::DeleteAll ? "every key" : write.key;
+    Log::Warning("saved data " + db_.Path().string() + ": cannot save '" + key +
+                 "': " + statement.ErrorMessage());
+    return false;
 }
 
 }  // namespace skyrun

@@ -124,16 +124,19 @@ std::string InstanceKey(char tag, int i) {
     return key;
 }
 
-// Writes `count` keys named after `tag`; the exit code is the number of warnings it logged.
+// Writes `count` keys named after `tag`; the exit code is the number of warnings it logged,
+// apart from the notice that the other instance's lock held some writes back for a retry.
 pid_t StartInstance(const std::filesystem::path& file, char tag, int count) {
     pid_t child = ::fork();
     if (child != 0) return child;
     int warnings = 0;
     {
         LogCapture capture;
-        SqlitePreferenceStore store(file);
-        for (int i = 0; i < count; ++i) store.SetInt(InstanceKey(tag, i), i);
-        warnings = capture.CountWarnings();
+        {
+            SqlitePreferenceStore store(file);
+            for (int i = 0; i < count; ++i) store.SetInt(InstanceKey(tag, i), i);
+        }
+        warnings = capture.CountWarnings() - capture.CountWarnings("locked by another program");
     }
     ::_exit(warnings);
 }
