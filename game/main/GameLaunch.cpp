@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/devtools/FPSDisplay.h"
 #include "game/scenes/CatalogueScene.h"
 #include "game/scenes/CreditsScene.h"
@@ -22,7 +24,9 @@
 #include "game/startup/NotificationPump.h"
 #include "game/templates/DemoAdPanelTemplate.h"
 #include "game/templates/GameServicesPanelTemplate.h"
+#include "game/templates/UiFactory.h"
 #include "game/texts/FontSettings.h"
+#include "game/widgets/SavingNotice.h"
 
 namespace skyrun {
 
@@ -65,6 +69,17 @@ void GameLaunch::RegisterScenes(const GameOptions& options) {
     GameServicesPanelTemplate::Register();
 }
 
+// A line at the foot of every screen while saved changes wait for a locked database.
+void GameLaunch::BuildSavingNotice(World& world) {
+    Canvas* canvas = UiFactory::ScreenCanvas(world, "Saving Notice", 90);
+    Text* message = UiFactory::AddText(
+        canvas->gameObject(), "Message", Phrase("Notice/Saving"),
+        {.position = {0, 30}, .size = {900, 70}, .anchor = {0.5f, 0}, .pivot = {0.5f, 0}}, 40);
+    message->gameObject().SetActive(false);
+    canvas->gameObject().AddComponent<SavingNotice>()->label = &message->gameObject();
+    SceneManager::DontDestroyOnLoad(canvas->gameObject());
+}
+
 void GameLaunch::Begin(World& world, const GameOptions& options) {
     ChooseAdService(options);
     world.LoadSceneNow(StartupScene::kName);
@@ -75,6 +90,7 @@ void GameLaunch::Begin(World& world, const GameOptions& options) {
     services->AddComponent<FontSettings>()->fonts = {"DejaVu Sans:bold",
                                                      "DejaVu Sans Condensed:bold"};
     SceneManager::DontDestroyOnLoad(*services);
+    BuildSavingNotice(world);
 }
 
 }  // namespace skyrun

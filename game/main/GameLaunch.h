@@ -15,6 +15,8 @@ public:
     static void RegisterScenes(const GameOptions& options);
     // Chooses the services, then loads "Startup" now and adds the process-long services object.
     static void Begin(World& world, const GameOptions& options);
+    // The notice every screen shows while saved changes wait for a locked database.
+    static void BuildSavingNotice(World& world);
 };
 
 }  // namespace skyrun

@@ -148,6 +148,10 @@ bool DataStorage::KeepsChanges() const {
     return store_.KeepsChanges();
 }
 
+bool DataStorage::HasUnsavedChanges() const {
+    return store_.HasPendingWrites();
+}
+
 void DataStorage::RestoreMissing(const std::function<void()>& writeComplete) {
     MemoryPreferenceStore complete;
     {

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] PreferenceTransaction WritesTogether();
     // False when the saved data could not be opened and changes last only for this run.
     bool KeepsChanges() const;
+    // True while changes wait in memory for a database another program has locked.
+    bool HasUnsavedChanges() const;
     // Runs `writeComplete` against an empty scratch store standing in for the installed one,
     // then copies here, with a warning each, the keys it wrote that this store lacks; keys
     // present keep their values.
