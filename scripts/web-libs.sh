@@ -47,10 +47,10 @@ skyrun_web_versions() {
 
 # Unpacks one source package into $SKYRUN_WEB_CACHE/src and prints its folder.
 skyrun_web_fetch() {
-  local spec="$1" src="$SKYRUN_WEB_CACHE/src/$(echo "$1" | tr =: -_)"
+  local pkg="$1" src="$SKYRUN_WEB_CACHE/src/$(echo "$1" | tr =: -_)"
   if [ ! -d "$src/tree" ]; then
     rm -rf "$src" && mkdir -p "$src"
-    (cd "$src" && skyrun_web_apt source --download-only "$spec" >&2)
+    (cd "$src" && skyrun_web_apt source --download-only "$pkg" >&2)
     (cd "$src" && dpkg-source --no-check -x ./*.dsc tree >&2)
   fi
   echo "$src/tree"
@@ -134,16 +134,16 @@ skyrun_web_build_sqlite3() {
 skyrun_web_libs() {
   export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
   skyrun_web_apt_setup
-  local versions prefix spec name tree key
+  local versions prefix pkg name tree key
   versions="$(skyrun_web_versions)"
   prefix="$SKYRUN_WEB_CACHE/libs-emscripten-$(emcc --version | head -1 | sed 's/.*) \([0-9.]*\).*/\1/')"
   mkdir -p "$prefix"
-  for spec in $versions; do
-    name="${spec%%=*}"
-    key="$( (echo "$spec"; declare -f skyrun_web_cmake_lib "skyrun_web_build_$name") | sha256sum | cut -c1-16)"
+  for pkg in $versions; do
+    name="${pkg%%=*}"
+    key="$( (echo "$pkg"; declare -f skyrun_web_cmake_lib "skyrun_web_build_$name") | sha256sum | cut -c1-16)"
     [ "$(cat "$prefix/.built-$name" 2>/dev/null)" = "$key" ] && continue
-    echo "Building $spec for the web" >&2
-    tree="$(skyrun_web_fetch "$spec")"
+    echo "Building $pkg for the web" >&2
+    tree="$(skyrun_web_fetch "$pkg")"
     rm -rf "$tree/build-web" "$tree/build-host"
     "skyrun_web_build_$name" "$tree" "$prefix"
     echo "$key" >"$prefix/.built-$name"
